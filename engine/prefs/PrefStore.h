@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// A stored value keeps its type: reading a key as another type gives the default.
+using PrefValue = std::variant<std::int32_t, float, std::string>;
+
+// One change since the last save: a new value, or a deletion when value is empty.
+struct PrefChange {
+    std::string key;
+    std::optional<PrefValue> value;
+};
+
+// Where the store's values live between runs. commit() must apply every change or none.
+class PrefBackend {
+public:
+    virtual ~PrefBackend() = default;
+    // Every stored value. A backend that finds its storage damaged sets it aside, logs it and
+    // returns what it could trust (nothing, usually).
+    virtual std::map<std::string, PrefValue> loadAll() = 0;
+    // Applies the changes atomically; false (and logged) when nothing could be written.
+    virtual bool commit(const std::vector<PrefChange>& changes) = 0;
+};
+
+// The game's persistent key-value settings. Reads and writes touch memory only (one key is written
+// every frame in play); save() makes every change since the last save durable in one step.
+class PrefStore {
+public:
+    PrefStore(std::unique_ptr<PrefBackend> backend, Log& log);
+
+    void setInt(std::string_view key, std::int32_t value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view fallback = "") const;
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Writes the pending changes to the backend; they stay pending if the write fails.
+    bool save();
+    bool hasUnsavedChanges() const { return !pending_.empty(); }
+
+    const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
+
+private:
+    void set(std::string_view key, PrefValue value);
+
+    std::unique_ptr<PrefBackend> backend_;
+    Log& log_;
+    std::map<std::string, PrefValue, std::less<>> values_;
+    // Keys changed since the last save, with their latest value (empty for a deletion).
+    std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
+};
+
+// Keeps values in memory only: tests, and runs without a data folder.
+class MemoryPrefBackend : public PrefBackend {
+public:
+    std::map<std::string, PrefValue> loadAll() override { return stored; }
+    bool commit(const std::vector<PrefChange>& changes) override;
+    std::map<std::string, PrefValue> stored;
+};
+
+// An SQLite database file; a damaged file is renamed aside with a timestamp and the store starts
+// empty, so the game never crashes on it and never overwrites it.
+std::unique_ptr<PrefBackend> makeSqlitePrefBackend(const std::string& databasePath, Log& log);
+
+}  // namespace engine
