@@ -9,11 +9,13 @@ namespace engine {
 
 bool AppServices::isOpenableAddress(std::string_view address) {
     const bool http = address.starts_with("http://") || address.starts_with("https://");
-    if (!http) return false;
+    if (!http)
+        return false;
     // Control characters and spaces never belong in an address handed to another program.
     for (char c : address) {
         const auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u == 0x7f) return false;
+        if (u <= 0x20 || u == 0x7f)
+            return false;
     }
     const auto hostStart = address.find("//") + 2;
     return hostStart < address.size() && address[hostStart] != '/';

@@ -5,12 +5,16 @@
 
 namespace engine {
 
-Engine& Component::engine() const { return object_->engine(); }
+Engine& Component::engine() const {
+    return object_->engine();
+}
 
 void Component::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (!created_ || !object_->activeInHierarchy() || !object_->scene().live()) return;
+    if (!created_ || !object_->activeInHierarchy() || !object_->scene().live())
+        return;
     if (enabled && !enableNotified_) {
         enableNotified_ = true;
         onEnable();
@@ -21,7 +25,8 @@ void Component::setEnabled(bool enabled) {
 }
 
 void Component::wake() {
-    if (!alive()) return;
+    if (!alive())
+        return;
     if (!created_) {
         created_ = true;
         registerWithEngine();
@@ -38,13 +43,16 @@ void Component::sleep(bool stopTasks) {
         enableNotified_ = false;
         onDisable();
     }
-    if (stopTasks) stopOwnTasks();
+    if (stopTasks)
+        stopOwnTasks();
 }
 
 void Component::destroyNow() {
-    if (!alive()) return;
+    if (!alive())
+        return;
     sleep(true);
-    if (created_) onDestroy();
+    if (created_)
+        onDestroy();
     unregisterFromEngine();
     endLifetime();
 }

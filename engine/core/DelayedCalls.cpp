@@ -8,20 +8,22 @@ namespace engine {
 
 void DelayedCalls::schedule(Component& owner, std::string name, double dueTime,
                             std::function<void()> op) {
-    calls_.push_back(Call{dueTime, nextOrder_++, Ref<Component>(owner), std::move(name),
-                          std::move(op)});
+    calls_.push_back(
+        Call{dueTime, nextOrder_++, Ref<Component>(owner), std::move(name), std::move(op)});
     std::push_heap(calls_.begin(), calls_.end(), later);
 }
 
 void DelayedCalls::cancel(const Component& owner, std::string_view name) {
     for (auto& call : calls_) {
-        if (call.owner.get() == &owner && call.name == name) call.op = nullptr;
+        if (call.owner.get() == &owner && call.name == name)
+            call.op = nullptr;
     }
 }
 
 void DelayedCalls::cancelAll(const Component& owner) {
     for (auto& call : calls_) {
-        if (call.owner.get() == &owner) call.op = nullptr;
+        if (call.owner.get() == &owner)
+            call.op = nullptr;
     }
 }
 
@@ -42,7 +44,8 @@ void DelayedCalls::runDue(double gameTime) {
             deferred.push_back(std::move(call));
             continue;
         }
-        if (call.op && call.owner) call.op();
+        if (call.op && call.owner)
+            call.op();
     }
     for (auto& call : deferred) {
         calls_.push_back(std::move(call));

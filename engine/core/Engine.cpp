@@ -6,10 +6,9 @@ namespace engine {
 
 Engine::Engine(EngineConfig config)
     : random_(config.seed),
-      prefs_(std::make_unique<PrefStore>(config.prefBackend
-                                             ? std::move(config.prefBackend)
-                                             : std::make_unique<MemoryPrefBackend>(),
-                                         log_)),
+      prefs_(std::make_unique<PrefStore>(
+          config.prefBackend ? config.prefBackend(log_) : std::make_unique<MemoryPrefBackend>(),
+          log_)),
       resources_(log_),
       app_(log_),
       tasks_(time_, log_),
@@ -48,8 +47,10 @@ void Engine::addPhaseHook(FramePhase phase, std::function<void()> hook) {
 
 void Engine::runHooks(FramePhase phase) {
     auto it = hooks_.find(phase);
-    if (it == hooks_.end()) return;
-    for (std::size_t i = 0; i < it->second.size(); ++i) it->second[i]();
+    if (it == hooks_.end())
+        return;
+    for (std::size_t i = 0; i < it->second.size(); ++i)
+        it->second[i]();
 }
 
 void Engine::runStartSteps() {
@@ -67,7 +68,8 @@ void Engine::runFrameSteps() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->onFrame();
+        if (b && b->started_ && b->isActiveAndEnabled())
+            b->onFrame();
     }
 }
 
@@ -86,7 +88,8 @@ void Engine::unregisterBehaviour(Behaviour& behaviour) {
 void Engine::compactBehaviours() {
     std::size_t kept = 0;
     for (Behaviour* b : behaviours_) {
-        if (!b) continue;
+        if (!b)
+            continue;
         b->registryIndex_ = kept;
         behaviours_[kept++] = b;
     }
@@ -95,22 +98,27 @@ void Engine::compactBehaviours() {
 
 std::size_t Engine::behaviourCount() const {
     std::size_t count = 0;
-    for (const Behaviour* b : behaviours_) count += b != nullptr;
+    for (const Behaviour* b : behaviours_)
+        count += b != nullptr;
     return count;
 }
 
 // ---- Destroying ----
 
 void Engine::destroy(Object& object) {
-    if (object.destroyRequested_) return;
+    if (object.destroyRequested_)
+        return;
     object.destroyRequested_ = true;
     objectsToDestroy_.emplace_back(object);
 }
 
-void Engine::destroy(Component& component) { componentsToDestroy_.emplace_back(component); }
+void Engine::destroy(Component& component) {
+    componentsToDestroy_.emplace_back(component);
+}
 
 void Engine::destroyNow(Object& object) {
-    if (!object.alive()) return;
+    if (!object.alive())
+        return;
     object.destroyTree();
     auto owned = object.detach();
 }
@@ -118,12 +126,14 @@ void Engine::destroyNow(Object& object) {
 void Engine::flushDestroys() {
     // Destroy steps may ask for more destroys; those go in the same flush, a few rounds at most.
     for (int round = 0; round < 8; ++round) {
-        if (objectsToDestroy_.empty() && componentsToDestroy_.empty()) return;
+        if (objectsToDestroy_.empty() && componentsToDestroy_.empty())
+            return;
         auto components = std::move(componentsToDestroy_);
         componentsToDestroy_.clear();
         for (auto& ref : components) {
             Component* c = ref.get();
-            if (!c) continue;
+            if (!c)
+                continue;
             Object& owner = c->object();
             c->destroyNow();
             std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
@@ -131,11 +141,13 @@ void Engine::flushDestroys() {
         auto objects = std::move(objectsToDestroy_);
         objectsToDestroy_.clear();
         for (auto& ref : objects) {
-            if (Object* o = ref.get()) destroyNow(*o);
+            if (Object* o = ref.get())
+                destroyNow(*o);
         }
     }
     if (!objectsToDestroy_.empty() || !componentsToDestroy_.empty()) {
-        log_.warning("ENGINE", "destroy steps kept asking for more destroys; the rest wait a frame");
+        log_.warning("ENGINE",
+                     "destroy steps kept asking for more destroys; the rest wait a frame");
     }
 }
 
@@ -145,7 +157,9 @@ void Engine::registerScene(std::string name, SceneBuilder builder) {
     sceneBuilders_[std::move(name)] = std::move(builder);
 }
 
-bool Engine::hasScene(std::string_view name) const { return sceneBuilders_.contains(name); }
+bool Engine::hasScene(std::string_view name) const {
+    return sceneBuilders_.contains(name);
+}
 
 std::shared_ptr<SceneLoad> Engine::loadSceneAsync(std::string_view name) {
     auto load = std::make_shared<SceneLoad>();
@@ -157,8 +171,9 @@ std::shared_ptr<SceneLoad> Engine::loadSceneAsync(std::string_view name) {
         load->done_ = true;
         return load;
     }
-    if (pendingLoad_) log_.warning("SCENE", "loading \"" + load->sceneName_ + "\" replaces \"" +
-                                                pendingLoad_->sceneName_ + "\"");
+    if (pendingLoad_)
+        log_.warning("SCENE", "loading \"" + load->sceneName_ + "\" replaces \"" +
+                                  pendingLoad_->sceneName_ + "\"");
     pendingLoad_ = load;
     return load;
 }
@@ -176,19 +191,22 @@ bool Engine::loadScene(std::string_view name) {
 }
 
 void Engine::advanceSceneLoad() {
-    if (!pendingLoad_) return;
+    if (!pendingLoad_)
+        return;
     SceneLoad& load = *pendingLoad_;
     const auto frame = time_.frameCount();
     if (!load.built_) {
         // The scene is built in the frame after the request, so a progress of 0 is seen first.
-        if (frame <= load.requestFrame_) return;
+        if (frame <= load.requestFrame_)
+            return;
         load.built_ = std::make_unique<Scene>(*this, load.sceneName_);
         sceneBuilders_.find(load.sceneName_)->second(*load.built_);
         load.builtFrame_ = frame;
         load.progress_ = 0.9f;
         return;
     }
-    if (!load.allowActivation || frame <= load.builtFrame_) return;
+    if (!load.allowActivation || frame <= load.builtFrame_)
+        return;
     auto keep = pendingLoad_;
     pendingLoad_.reset();
     activate(std::move(keep->built_));
@@ -205,8 +223,10 @@ void Engine::activate(std::unique_ptr<Scene> scene) {
 
 void Engine::keepAcrossScenes(Object& object) {
     Object* root = &object;
-    while (root->parent_) root = root->parent_;
-    if (root->scene_ == persistentScene_.get()) return;
+    while (root->parent_)
+        root = root->parent_;
+    if (root->scene_ == persistentScene_.get())
+        return;
     auto owned = root->detach();
     root->moveToScene(*persistentScene_);
     persistentScene_->roots_.push_back(std::move(owned));
@@ -222,7 +242,8 @@ Object* Engine::findByTag(std::string_view tag) const {
     Object* found = nullptr;
     forEachScene([&](Scene& scene) {
         return scene.visit([&](Object& o) {
-            if (o.activeInHierarchy() && o.hasTag(tag)) found = &o;
+            if (o.activeInHierarchy() && o.hasTag(tag))
+                found = &o;
             return found != nullptr;
         });
     });
@@ -233,7 +254,8 @@ std::vector<Object*> Engine::findAllByTag(std::string_view tag) const {
     std::vector<Object*> all;
     forEachScene([&](Scene& scene) {
         scene.visit([&](Object& o) {
-            if (o.activeInHierarchy() && o.hasTag(tag)) all.push_back(&o);
+            if (o.activeInHierarchy() && o.hasTag(tag))
+                all.push_back(&o);
             return false;
         });
         return false;
@@ -245,7 +267,8 @@ Object* Engine::findByName(std::string_view name) const {
     Object* found = nullptr;
     forEachScene([&](Scene& scene) {
         return scene.visit([&](Object& o) {
-            if (o.activeInHierarchy() && o.name() == name) found = &o;
+            if (o.activeInHierarchy() && o.name() == name)
+                found = &o;
             return found != nullptr;
         });
     });

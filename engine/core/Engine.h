@@ -27,8 +27,8 @@ enum class FramePhase { Input, Render };
 
 struct EngineConfig {
     std::uint64_t seed = 1;
-    // Storage for the settings store; memory when empty.
-    std::unique_ptr<PrefBackend> prefBackend;
+    // Makes the storage of the settings store (it may log what it finds); memory when empty.
+    std::function<std::unique_ptr<PrefBackend>(Log&)> prefBackend;
 };
 
 // The engine: one per run, passed to everything that needs it (there is no global instance).
@@ -74,7 +74,8 @@ public:
         T* found = nullptr;
         forEachScene([&](Scene& scene) {
             return scene.visit([&](Object& o) {
-                if (!includeInactive && !o.activeInHierarchy()) return false;
+                if (!includeInactive && !o.activeInHierarchy())
+                    return false;
                 found = o.get<T>();
                 return found != nullptr;
             });
@@ -86,8 +87,10 @@ public:
         std::vector<T*> all;
         forEachScene([&](Scene& scene) {
             scene.visit([&](Object& o) {
-                if (!includeInactive && !o.activeInHierarchy()) return false;
-                if (auto* c = o.get<T>()) all.push_back(c);
+                if (!includeInactive && !o.activeInHierarchy())
+                    return false;
+                if (auto* c = o.get<T>())
+                    all.push_back(c);
                 return false;
             });
             return false;

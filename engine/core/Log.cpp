@@ -6,9 +6,12 @@ namespace engine {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -34,12 +37,14 @@ void Log::write(LogLevel level, std::string_view module, std::string_view messag
                      entry.message.c_str());
     }
     recent_.push_back(std::move(entry));
-    if (recent_.size() > kKeptLines) recent_.pop_front();
+    if (recent_.size() > kKeptLines)
+        recent_.pop_front();
 }
 
 bool Log::contains(LogLevel atLeast, std::string_view text) const {
     for (const auto& entry : recent_) {
-        if (entry.level >= atLeast && entry.message.find(text) != std::string::npos) return true;
+        if (entry.level >= atLeast && entry.message.find(text) != std::string::npos)
+            return true;
     }
     return false;
 }

@@ -13,7 +13,9 @@ Object::Object(Scene& scene, std::string name)
 
 Object::~Object() = default;
 
-Engine& Object::engine() const { return scene_->engine(); }
+Engine& Object::engine() const {
+    return scene_->engine();
+}
 
 Object* Object::child(std::size_t index) const {
     return index < children_.size() ? children_[index].get() : nullptr;
@@ -29,40 +31,49 @@ Object& Object::createChild(std::string name) {
 }
 
 void Object::setActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
 void Object::refreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
-    if (now == activeInHierarchy_) return;
+    if (now == activeInHierarchy_)
+        return;
     activeInHierarchy_ = now;
     if (scene_->live() && !destroyRequested_) {
         if (now) {
-            for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->wake();
+            for (std::size_t i = 0; i < components_.size(); ++i)
+                components_[i]->wake();
         } else {
             sleepComponents();
         }
     }
     // Indices, not iterators: enable and disable steps may add children.
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(now);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->refreshActive(now);
 }
 
 void Object::sleepComponents() {
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sleep(true);
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->sleep(true);
 }
 
 void Object::wakeTree() {
-    if (!activeInHierarchy_) return;
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->wake();
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->wakeTree();
+    if (!activeInHierarchy_)
+        return;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->wake();
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->wakeTree();
 }
 
 void Object::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(std::move(component));
-    if (scene_->live() && activeInHierarchy_) components_.back()->wake();
+    if (scene_->live() && activeInHierarchy_)
+        components_.back()->wake();
 }
 
 std::vector<std::unique_ptr<Object>>& Object::siblings() {
@@ -72,7 +83,8 @@ std::vector<std::unique_ptr<Object>>& Object::siblings() {
 std::size_t Object::siblingIndex() const {
     auto& list = const_cast<Object*>(this)->siblings();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return i;
+        if (list[i].get() == this)
+            return i;
     }
     return 0;
 }
@@ -86,7 +98,9 @@ void Object::setSiblingIndex(std::size_t index) {
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
-void Object::moveToLast() { setSiblingIndex(siblings().size() - 1); }
+void Object::moveToLast() {
+    setSiblingIndex(siblings().size() - 1);
+}
 
 std::unique_ptr<Object> Object::detach() {
     auto& list = siblings();
@@ -98,15 +112,18 @@ std::unique_ptr<Object> Object::detach() {
 
 bool Object::isDescendantOf(const Object& other) const {
     for (const Object* o = parent_; o; o = o->parent_) {
-        if (o == &other) return true;
+        if (o == &other)
+            return true;
     }
     return false;
 }
 
 void Object::setParent(Object* parent) {
-    if (parent == this || (parent && parent->isDescendantOf(*this))) return;
+    if (parent == this || (parent && parent->isDescendantOf(*this)))
+        return;
     auto self = detach();
-    if (parent && parent->scene_ != scene_) moveToScene(*parent->scene_);
+    if (parent && parent->scene_ != scene_)
+        moveToScene(*parent->scene_);
     parent_ = parent;
     siblings().push_back(std::move(self));
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
@@ -115,8 +132,10 @@ void Object::setParent(Object* parent) {
 void Object::moveToScene(Scene& scene) {
     const bool wasLive = scene_->live();
     scene_ = &scene;
-    for (auto& c : children_) c->moveToScene(scene);
-    if (!wasLive && scene.live()) wakeTree();
+    for (auto& c : children_)
+        c->moveToScene(scene);
+    if (!wasLive && scene.live())
+        wakeTree();
 }
 
 Object* Object::find(std::string_view path) const {
@@ -144,8 +163,10 @@ std::string Object::path() const {
 void Object::destroyTree() {
     destroyRequested_ = true;
     // Children go first, so a parent's destroy step still finds nothing half-gone below it.
-    for (std::size_t i = children_.size(); i-- > 0;) children_[i]->destroyTree();
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->destroyNow();
+    for (std::size_t i = children_.size(); i-- > 0;)
+        children_[i]->destroyTree();
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->destroyNow();
     endLifetime();
 }
 

@@ -65,32 +65,39 @@ public:
     template <class T>
     T* get() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = dynamic_cast<T*>(c.get()))
+                return typed;
         }
         return nullptr;
     }
     template <class T>
     T* getInChildren(bool includeInactive = false) const {
         if (includeInactive || activeInHierarchy_) {
-            if (auto* own = get<T>()) return own;
+            if (auto* own = get<T>())
+                return own;
         }
         for (const auto& c : children_) {
-            if (auto* found = c->getInChildren<T>(includeInactive)) return found;
+            if (auto* found = c->getInChildren<T>(includeInactive))
+                return found;
         }
         return nullptr;
     }
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return;
+        if (!includeInactive && !activeInHierarchy_)
+            return;
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(c.get()))
+                out.push_back(typed);
         }
-        for (const auto& c : children_) c->collectInChildren(out, includeInactive);
+        for (const auto& c : children_)
+            c->collectInChildren(out, includeInactive);
     }
     template <class T>
     T* getInParent() const {
         for (const Object* o = this; o; o = o->parent_) {
-            if (auto* found = o->get<T>()) return found;
+            if (auto* found = o->get<T>())
+                return found;
         }
         return nullptr;
     }

@@ -11,12 +11,15 @@ std::uint64_t splitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
 void Random::reseed(std::uint64_t seed) {
-    for (auto& word : state_) word = splitMix(seed);
+    for (auto& word : state_)
+        word = splitMix(seed);
 }
 
 // xoshiro256**: small, fast and with no platform-dependent distribution code.
@@ -33,7 +36,8 @@ std::uint64_t Random::next() {
 }
 
 int Random::range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) -
                                                  static_cast<std::int64_t>(minInclusive));
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) +

@@ -45,8 +45,9 @@ public:
     // Data assets: one shared object per path for the whole run, made on first load.
     template <class T>
     void addData(std::string path, std::function<std::shared_ptr<T>()> factory) {
-        dataFactories_[std::move(path)] = DataFactory{
-            std::type_index(typeid(T)), [factory] { return std::shared_ptr<void>(factory()); }};
+        dataFactories_.insert_or_assign(
+            std::move(path), DataFactory{std::type_index(typeid(T)),
+                                         [factory] { return std::shared_ptr<void>(factory()); }});
     }
     template <class T>
     std::shared_ptr<T> loadData(std::string_view path) {

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Scene::~Scene() { destroyAll(); }
+Scene::~Scene() {
+    destroyAll();
+}
 
 Object& Scene::createObject(std::string name) {
     roots_.push_back(std::make_unique<Object>(*this, std::move(name)));
@@ -16,9 +18,11 @@ Object* Scene::root(std::size_t index) const {
 namespace {
 
 bool visitTree(Object& object, const std::function<bool(Object&)>& visitor) {
-    if (visitor(object)) return true;
+    if (visitor(object))
+        return true;
     for (std::size_t i = 0; i < object.childCount(); ++i) {
-        if (visitTree(*object.child(i), visitor)) return true;
+        if (visitTree(*object.child(i), visitor))
+            return true;
     }
     return false;
 }
@@ -27,19 +31,22 @@ bool visitTree(Object& object, const std::function<bool(Object&)>& visitor) {
 
 bool Scene::visit(const std::function<bool(Object&)>& visitor) const {
     for (std::size_t i = 0; i < roots_.size(); ++i) {
-        if (visitTree(*roots_[i], visitor)) return true;
+        if (visitTree(*roots_[i], visitor))
+            return true;
     }
     return false;
 }
 
 void Scene::goLive() {
     live_ = true;
-    for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->wakeTree();
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        roots_[i]->wakeTree();
 }
 
 void Scene::destroyAll() {
     for (std::size_t i = roots_.size(); i-- > 0;) {
-        if (i < roots_.size()) roots_[i]->destroyTree();
+        if (i < roots_.size())
+            roots_[i]->destroyTree();
     }
     roots_.clear();
     live_ = false;

@@ -12,9 +12,9 @@ namespace engine {
 struct TaskWait {
     enum class Kind { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, Condition, SubTask };
     Kind kind = Kind::None;
-    double seconds = 0;         // requested duration, for the two timed kinds
-    double until = 0;           // absolute time, set when the wait is armed
-    std::uint64_t frame = 0;    // frame in which the task suspended
+    double seconds = 0;       // requested duration, for the two timed kinds
+    double until = 0;         // absolute time, set when the wait is armed
+    std::uint64_t frame = 0;  // frame in which the task suspended
     bool armed = false;
     std::function<bool()> condition;
     std::coroutine_handle<> subTask;
@@ -80,7 +80,8 @@ public:
                 return child;
             }
             void await_resume() {
-                if (child && child.promise().error) std::rethrow_exception(child.promise().error);
+                if (child && child.promise().error)
+                    std::rethrow_exception(child.promise().error);
             }
         };
         return SubTaskAwaiter{handle_};
@@ -88,7 +89,8 @@ public:
 
 private:
     void reset() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = {};
     }
     Handle handle_;
@@ -114,8 +116,12 @@ inline WaitAwaiter makeWait(TaskWait::Kind kind, double seconds = 0,
 
 }  // namespace detail
 
-inline detail::WaitAwaiter nextFrame() { return detail::makeWait(TaskWait::Kind::NextFrame); }
-inline detail::WaitAwaiter endOfFrame() { return detail::makeWait(TaskWait::Kind::EndOfFrame); }
+inline detail::WaitAwaiter nextFrame() {
+    return detail::makeWait(TaskWait::Kind::NextFrame);
+}
+inline detail::WaitAwaiter endOfFrame() {
+    return detail::makeWait(TaskWait::Kind::EndOfFrame);
+}
 // Game seconds: frozen while the time scale is 0.
 inline detail::WaitAwaiter waitSeconds(double seconds) {
     return detail::makeWait(TaskWait::Kind::GameSeconds, seconds);

@@ -9,7 +9,9 @@ Quat Transform::rotation() const {
     return parent ? parent->transform().rotation() * localRotation() : localRotation();
 }
 
-Vec3 Transform::toWorld(Vec3 local) const { return position() + rotation().rotate(local * scale_); }
+Vec3 Transform::toWorld(Vec3 local) const {
+    return position() + rotation().rotate(local * scale_);
+}
 
 Vec3 Transform::position() const {
     const Object* parent = owner_.parent();

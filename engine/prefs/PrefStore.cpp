@@ -37,7 +37,8 @@ PrefStore::PrefStore(std::unique_ptr<PrefBackend> backend, Log& log)
         return;
     }
     try {
-        for (auto& [key, value] : backend_->loadAll()) values_.emplace(key, std::move(value));
+        for (auto& [key, value] : backend_->loadAll())
+            values_.emplace(key, std::move(value));
     } catch (const std::exception& e) {
         values_.clear();
         log_.error(kModule, std::string("loading settings failed: ") + e.what());
@@ -49,9 +50,13 @@ void PrefStore::set(std::string_view key, PrefValue value) {
     assignKey(values_, key, std::move(value));
 }
 
-void PrefStore::setInt(std::string_view key, std::int32_t value) { set(key, PrefValue(value)); }
+void PrefStore::setInt(std::string_view key, std::int32_t value) {
+    set(key, PrefValue(value));
+}
 
-void PrefStore::setFloat(std::string_view key, float value) { set(key, PrefValue(value)); }
+void PrefStore::setFloat(std::string_view key, float value) {
+    set(key, PrefValue(value));
+}
 
 void PrefStore::setString(std::string_view key, std::string_view value) {
     set(key, PrefValue(std::string(value)));
@@ -72,31 +77,37 @@ std::string PrefStore::getString(std::string_view key, std::string_view fallback
     return value ? *value : std::string(fallback);
 }
 
-bool PrefStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PrefStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void PrefStore::deleteKey(std::string_view key) {
     auto it = values_.find(key);
     // values_ is the backend's content plus the pending changes: a key missing from it is
     // either not stored or already pending as a deletion.
-    if (it == values_.end()) return;
+    if (it == values_.end())
+        return;
     values_.erase(it);
     assignKey(pending_, key, std::optional<PrefValue>());
 }
 
 void PrefStore::deleteAll() {
-    for (const auto& [key, value] : values_) assignKey(pending_, key, std::optional<PrefValue>());
+    for (const auto& [key, value] : values_)
+        assignKey(pending_, key, std::optional<PrefValue>());
     values_.clear();
 }
 
 bool PrefStore::save() {
-    if (pending_.empty()) return true;
+    if (pending_.empty())
+        return true;
     if (!backend_) {
         log_.error(kModule, "cannot save settings: the store has no backend");
         return false;
     }
     std::vector<PrefChange> changes;
     changes.reserve(pending_.size());
-    for (const auto& [key, value] : pending_) changes.push_back(PrefChange{key, value});
+    for (const auto& [key, value] : pending_)
+        changes.push_back(PrefChange{key, value});
     bool committed = false;
     try {
         committed = backend_->commit(changes);

@@ -68,11 +68,8 @@ struct Column {
 
 const std::vector<Column>& expectedColumns() {
     static const std::vector<Column> columns = {
-        {"key", "TEXT", 1, 1},
-        {"type", "TEXT", 1, 0},
-        {"int_value", "INTEGER", 0, 0},
-        {"real_value", "REAL", 0, 0},
-        {"text_value", "TEXT", 0, 0},
+        {"key", "TEXT", 1, 1},        {"type", "TEXT", 1, 0},       {"int_value", "INTEGER", 0, 0},
+        {"real_value", "REAL", 0, 0}, {"text_value", "TEXT", 0, 0},
     };
     return columns;
 }
@@ -110,9 +107,11 @@ bool exists(const std::string& path) {
 void syncDirectory(const fs::path& file) {
 #if defined(__unix__) || defined(__APPLE__)
     fs::path dir = file.parent_path();
-    if (dir.empty()) dir = ".";
+    if (dir.empty())
+        dir = ".";
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     ::fsync(fd);
     ::close(fd);
 #else
@@ -167,14 +166,16 @@ public:
 
     std::map<std::string, PrefValue> loadAll() override {
         std::map<std::string, PrefValue> values;
-        if (!db_) return values;
+        if (!db_)
+            return values;
         sqlite3_stmt* stmt = select_.get();
         std::optional<Problem> problem;
         int rc = SQLITE_OK;
         while (!problem && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             problem = readRow(stmt, values);
         }
-        if (!problem && rc != SQLITE_DONE) problem = sqliteProblem(rc, "reading the settings");
+        if (!problem && rc != SQLITE_DONE)
+            problem = sqliteProblem(rc, "reading the settings");
         sqlite3_reset(stmt);
         if (!problem) {
             log_.debug(kModule, "loaded " + std::to_string(values.size()) + " settings from '" +
@@ -191,18 +192,22 @@ public:
                                     std::to_string(changes.size()) + " changes not saved");
             return false;
         }
-        if (changes.empty()) return true;
-        if (int rc = step(begin_.get()); rc != SQLITE_DONE) return fail(rc, "BEGIN", changes);
+        if (changes.empty())
+            return true;
+        if (int rc = step(begin_.get()); rc != SQLITE_DONE)
+            return fail(rc, "BEGIN", changes);
         for (const auto& change : changes) {
             sqlite3_stmt* stmt = change.value ? upsert_.get() : delete_.get();
             sqlite3_bind_text64(stmt, 1, change.key.data(), change.key.size(), SQLITE_STATIC,
                                 SQLITE_UTF8);
-            if (change.value) bindValue(stmt, *change.value);
+            if (change.value)
+                bindValue(stmt, *change.value);
             if (int rc = step(stmt); rc != SQLITE_DONE) {
                 return fail(rc, "writing '" + change.key + "'", changes);
             }
         }
-        if (int rc = step(commit_.get()); rc != SQLITE_DONE) return fail(rc, "COMMIT", changes);
+        if (int rc = step(commit_.get()); rc != SQLITE_DONE)
+            return fail(rc, "COMMIT", changes);
         return true;
     }
 
@@ -219,8 +224,8 @@ private:
     }
 
     bool fail(int rc, const std::string& what, const std::vector<PrefChange>& changes) {
-        log_.error(kModule, "saving " + std::to_string(changes.size()) + " settings to '" +
-                                path_ + "' failed at " + what + ": " + lastError_ + " (code " +
+        log_.error(kModule, "saving " + std::to_string(changes.size()) + " settings to '" + path_ +
+                                "' failed at " + what + ": " + lastError_ + " (code " +
                                 std::to_string(rc) + "); nothing was written");
         if (!sqlite3_get_autocommit(db_)) {
             if (step(rollback_.get()) != SQLITE_DONE) {
@@ -237,7 +242,8 @@ private:
         } else if (const auto* f = std::get_if<float>(&value)) {
             sqlite3_bind_text(stmt, 2, kTypeFloat, -1, SQLITE_STATIC);
             // SQLite stores NaN as NULL; a float row with NULL reads back as NaN.
-            if (!std::isnan(*f)) sqlite3_bind_double(stmt, 4, static_cast<double>(*f));
+            if (!std::isnan(*f))
+                sqlite3_bind_double(stmt, 4, static_cast<double>(*f));
         } else {
             const auto& s = std::get<std::string>(value);
             sqlite3_bind_text(stmt, 2, kTypeString, -1, SQLITE_STATIC);
@@ -255,7 +261,8 @@ private:
             return Problem{true, "row '" + key + "' " + why};
         };
         if (type == kTypeInt) {
-            if (sqlite3_column_type(stmt, 2) != SQLITE_INTEGER) return bad("has no integer value");
+            if (sqlite3_column_type(stmt, 2) != SQLITE_INTEGER)
+                return bad("has no integer value");
             const sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
             if (v < std::numeric_limits<std::int32_t>::min() ||
                 v > std::numeric_limits<std::int32_t>::max()) {
@@ -272,7 +279,8 @@ private:
                 return bad("has no float value");
             }
         } else if (type == kTypeString) {
-            if (sqlite3_column_type(stmt, 4) != SQLITE_TEXT) return bad("has no text value");
+            if (sqlite3_column_type(stmt, 4) != SQLITE_TEXT)
+                return bad("has no text value");
             values.emplace(std::move(key), columnText(stmt, 4));
         } else {
             return bad("has an unknown type '" + type + "'");
@@ -290,23 +298,29 @@ private:
                                  int columns = 1) {
         Statement stmt;
         int rc = stmt.prepare(db_, sql);
-        if (rc != SQLITE_OK) return sqliteProblem(rc, sql);
+        if (rc != SQLITE_OK)
+            return sqliteProblem(rc, sql);
         while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-            if (!rows) continue;
+            if (!rows)
+                continue;
             auto& row = rows->emplace_back();
-            for (int c = 0; c < columns; ++c) row.push_back(columnText(stmt.get(), c));
+            for (int c = 0; c < columns; ++c)
+                row.push_back(columnText(stmt.get(), c));
         }
-        if (rc != SQLITE_DONE) return sqliteProblem(rc, sql);
+        if (rc != SQLITE_DONE)
+            return sqliteProblem(rc, sql);
         return std::nullopt;
     }
 
     std::optional<Problem> execute(const char* sql) {
         char* error = nullptr;
         const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
-        if (rc == SQLITE_OK) return std::nullopt;
+        if (rc == SQLITE_OK)
+            return std::nullopt;
         std::string message = error ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
-        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return Problem{isDamage(rc), message};
     }
 
@@ -315,16 +329,26 @@ private:
         const bool existed = exists(path_);
         int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                  nullptr);
-        if (rc != SQLITE_OK) return sqliteProblem(rc, "opening");
+        if (rc != SQLITE_OK)
+            return sqliteProblem(rc, "opening");
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         // Until the file is known to be sound, closing must not checkpoint a WAL into it.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
         std::vector<std::vector<std::string>> rows;
-        if (auto p = query("PRAGMA quick_check", &rows)) return p;
+        if (auto p = query("PRAGMA quick_check", &rows))
+            return p;
         if (rows.empty() || rows[0][0] != "ok") {
-            return Problem{true, "quick_check: " + (rows.empty() ? "no result" : rows[0][0])};
+            std::string found = rows.empty() ? "no result" : "";
+            for (std::size_t i = 0; i < rows.size() && i < 3; ++i) {
+                if (i)
+                    found += "; ";
+                found += rows[i][0];
+            }
+            for (char& c : found)
+                c = c == '\n' ? ' ' : c;
+            return Problem{true, "quick_check: " + found};
         }
 
         rows.clear();
@@ -335,33 +359,41 @@ private:
         if (!fresh) {
             const std::vector<std::vector<std::string>> expected = {
                 {"table", "prefs"}, {"index", "sqlite_autoindex_prefs_1"}};
-            if (rows != expected) return Problem{true, "unexpected schema"};
+            if (rows != expected)
+                return Problem{true, "unexpected schema"};
             rows.clear();
-            if (auto p = query("PRAGMA table_info(prefs)", &rows, 6)) return p;
+            if (auto p = query("PRAGMA table_info(prefs)", &rows, 6))
+                return p;
             std::vector<Column> columns;
             for (const auto& r : rows) {
                 columns.push_back({r[1], r[2], r[3] == "1" ? 1 : 0, r[5] == "1" ? 1 : 0});
             }
-            if (columns != expectedColumns()) return Problem{true, "unexpected columns in prefs"};
+            if (columns != expectedColumns())
+                return Problem{true, "unexpected columns in prefs"};
         }
 
         rows.clear();
-        if (auto p = query("PRAGMA journal_mode = WAL", &rows)) return p;
+        if (auto p = query("PRAGMA journal_mode = WAL", &rows))
+            return p;
         const bool wal = !rows.empty() && rows[0][0] == "wal";
         if (!wal) {
             log_.warning(kModule, "WAL is not available for '" + path_ +
                                       "'; using a rollback journal with synchronous=EXTRA");
-            if (auto p = query("PRAGMA journal_mode = DELETE", nullptr)) return p;
+            if (auto p = query("PRAGMA journal_mode = DELETE", nullptr))
+                return p;
         }
         if (auto p = execute(wal ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = EXTRA")) {
             return p;
         }
         // Only macOS needs these for fsync to reach the disk; elsewhere they do nothing.
-        if (auto p = execute("PRAGMA fullfsync = ON; PRAGMA checkpoint_fullfsync = ON")) return p;
+        if (auto p = execute("PRAGMA fullfsync = ON; PRAGMA checkpoint_fullfsync = ON"))
+            return p;
         if (fresh) {
-            if (auto p = execute(kCreateSchema)) return p;
+            if (auto p = execute(kCreateSchema))
+                return p;
         }
-        if (!existed) syncDirectory(path_);
+        if (!existed)
+            syncDirectory(path_);
 
         const std::pair<Statement*, const char*> statements[] = {
             {&select_, "SELECT key, type, int_value, real_value, text_value FROM prefs"},
@@ -389,18 +421,22 @@ private:
         for (Statement* s : {&select_, &upsert_, &delete_, &begin_, &commit_, &rollback_}) {
             s->reset();
         }
-        if (db_) sqlite3_close_v2(db_);
+        if (db_)
+            sqlite3_close_v2(db_);
         db_ = nullptr;
     }
 
     void handleOpen(const std::optional<Problem>& problem) {
-        if (!problem) return;
+        if (!problem)
+            return;
+        // A damaged file is set aside as found: no checkpoint of its WAL on the way out.
+        if (db_ && problem->damaged)
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         close();
         if (problem->damaged) {
             setAside(problem->reason);
         } else {
-            log_.error(kModule, "cannot use the settings file '" + path_ + "' (" +
-                                    problem->reason +
+            log_.error(kModule, "cannot use the settings file '" + path_ + "' (" + problem->reason +
                                     "); starting with empty settings that will not be saved");
         }
     }
@@ -412,8 +448,10 @@ private:
         for (int n = 1; n < 1000 && aside.empty(); ++n) {
             std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
             bool taken = exists(candidate);
-            for (const char* suffix : kCompanions) taken = taken || exists(candidate + suffix);
-            if (!taken) aside = std::move(candidate);
+            for (const char* suffix : kCompanions)
+                taken = taken || exists(candidate + suffix);
+            if (!taken)
+                aside = std::move(candidate);
         }
         std::error_code ec;
         std::string failed;
@@ -432,7 +470,8 @@ private:
             }
             if (failed.empty() && exists(path_)) {
                 fs::rename(path_, aside, ec);
-                if (ec) failed = "renaming it: " + ec.message();
+                if (ec)
+                    failed = "renaming it: " + ec.message();
             }
         }
         if (!failed.empty()) {

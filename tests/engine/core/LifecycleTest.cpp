@@ -53,10 +53,10 @@ struct LifecycleTest : ::testing::Test {
 TEST_F(LifecycleTest, StepsRunInOrderAcrossCreationFramesDisableAndDestroy) {
     buildScene(true);
     EXPECT_EQ(take(), (std::vector<std::string>{"root:create", "root:enable", "child:create",
-                                                 "child:enable"}));
+                                                "child:enable"}));
     engine.frame(kFrame);
-    EXPECT_EQ(take(), (std::vector<std::string>{"root:start", "child:start", "root:frame",
-                                                 "child:frame"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"root:start", "child:start", "root:frame", "child:frame"}));
     Object* child = engine.findByName("Child");
     ASSERT_NE(child, nullptr);
     child->setActive(false);
@@ -69,7 +69,7 @@ TEST_F(LifecycleTest, StepsRunInOrderAcrossCreationFramesDisableAndDestroy) {
     engine.frame(kFrame);
     EXPECT_FALSE(root);
     EXPECT_EQ(take(), (std::vector<std::string>{"root:frame", "child:destroy", "root:disable",
-                                                 "root:destroy"}));
+                                                "root:destroy"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectIsCreatedOnlyWhenFirstActivated) {
@@ -93,14 +93,15 @@ TEST_F(LifecycleTest, DisabledBehaviourSkipsFramesAndStartWaitsForEnable) {
     childJournal->setEnabled(true);
     engine.frame(kFrame);
     EXPECT_EQ(take(), (std::vector<std::string>{"child:enable", "child:start", "root:frame",
-                                                 "child:frame"}));
+                                                "child:frame"}));
 }
 
 TEST_F(LifecycleTest, HierarchyKeepsChildOrderAndFindsByTagNameAndType) {
     engine.registerScene("S", [](Scene& scene) {
         Object& canvas = scene.createObject("Canvas");
         canvas.setTag("Canvas");
-        for (const char* name : {"A", "B", "C"}) canvas.createChild(name);
+        for (const char* name : {"A", "B", "C"})
+            canvas.createChild(name);
         canvas.child(1)->setTag("MainInventory");
         canvas.child(2)->setActive(false);
     });

@@ -16,7 +16,8 @@ public:
     TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "tidewild-prefs-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
         path_ = pattern;
     }
     ~TempDir() {
@@ -37,9 +38,11 @@ private:
 // The child never returns into the test framework.
 inline int runInChild(const std::function<int()>& body) {
     const pid_t pid = fork();
-    if (pid == 0) _exit(body());
+    if (pid == 0)
+        _exit(body());
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -1,0 +1,43 @@
+#include "apps/tidewild/Options.h"
+
+#include <charconv>
+
+namespace {
+
+template <class Number>
+bool parseNumber(const std::string& text, Number& out) {
+    const auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--data" && hasValue) {
+            options.dataFolder = args[++i];
+        } else if (arg == "--assets" && hasValue) {
+            options.assetFolder = args[++i];
+        } else if (arg == "--seed" && hasValue) {
+            if (!parseNumber(args[++i], options.seed)) {
+                error = "--seed takes a whole number";
+                return std::nullopt;
+            }
+        } else if (arg == "--max-seconds" && hasValue) {
+            if (!parseNumber(args[++i], options.maxSeconds) || options.maxSeconds <= 0) {
+                error = "--max-seconds takes a positive number of game seconds";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown or incomplete option: " + arg;
+            return std::nullopt;
+        }
+    }
+    return options;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asked for.
+struct Options {
+    bool headless = false;
+    std::filesystem::path dataFolder;
+    std::filesystem::path assetFolder;
+    std::uint64_t seed = 1;
+    double maxSeconds = 10;
+};
+
+// Parses the arguments after the program name; an error message when they are off.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
