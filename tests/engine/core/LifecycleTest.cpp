@@ -32,8 +32,8 @@ private:
 constexpr double kFrame = 1.0 / 60.0;
 
 struct LifecycleTest : ::testing::Test {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still writes to it
     Engine engine;
-    std::vector<std::string> journal;
 
     void buildScene(bool childActive) {
         engine.registerScene("S", [this, childActive](Scene& scene) {
