@@ -1,6 +1,7 @@
 #include "apps/tidewild/Options.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace {
 
@@ -11,10 +12,25 @@ bool parseNumber(const std::string& text, Number& out) {
     return ec == std::errc() && ptr == end;
 }
 
+std::optional<bool> parseNetwork(std::string_view word) {
+    if (word == "online")
+        return true;
+    if (word == "offline")
+        return false;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
     Options options;
+    if (const char* network = std::getenv("TIDEWILD_NETWORK"); network && *network) {
+        options.network = parseNetwork(network);
+        if (!options.network) {
+            error = "TIDEWILD_NETWORK takes online or offline";
+            return std::nullopt;
+        }
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -32,6 +48,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (arg == "--max-seconds" && hasValue) {
             if (!parseNumber(args[++i], options.maxSeconds) || options.maxSeconds <= 0) {
                 error = "--max-seconds takes a positive number of game seconds";
+                return std::nullopt;
+            }
+        } else if (arg == "--network" && hasValue) {
+            options.network = parseNetwork(args[++i]);
+            if (!options.network) {
+                error = "--network takes online or offline";
                 return std::nullopt;
             }
         } else {

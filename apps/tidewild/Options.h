@@ -13,7 +13,10 @@ struct Options {
     std::filesystem::path assetFolder;
     std::uint64_t seed = 1;
     double maxSeconds = 10;
+    // Overrides the network reachability the platform reports (--network, or TIDEWILD_NETWORK).
+    std::optional<bool> network;
 };
 
-// Parses the arguments after the program name; an error message when they are off.
+// Parses the arguments after the program name, over the settings taken from the environment;
+// an error message when they are off.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);

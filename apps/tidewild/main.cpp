@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tidewild: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: tidewild [--headless] [--data DIR] [--assets DIR] [--seed N] "
-                     "[--max-seconds S]\n");
+                     "[--max-seconds S] [--network online|offline]\n");
         return 2;
     }
     const auto dataFolder = options->dataFolder.empty() ? engine::AppServices::defaultDataFolder()
@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     };
     engine::Engine engine(std::move(config));
     engine.app().setDataFolder(dataFolder);
+    engine.app().overrideNetwork(options->network);
     engine.resources().setAssetRoot(options->assetFolder.empty() ? TIDEWILD_ASSET_DIR
                                                                  : options->assetFolder);
 
