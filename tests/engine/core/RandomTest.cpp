@@ -29,8 +29,9 @@ TEST(RandomTest, SameSeedSameSequenceAndRangesHoldTheirBounds) {
             EXPECT_LT(v, r.maxExclusive);
             sawMin |= v == r.min;
         }
-        if (r.maxExclusive > r.min)
+        if (r.maxExclusive > r.min) {
             EXPECT_TRUE(sawMin) << r.min << ".." << r.maxExclusive;
+        }
     }
     for (int i = 0; i < 500; ++i) {
         const float f = a.range(0.5f, 2.0f);
