@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/LocalClock.h"
+
 namespace engine {
 
 class Log;
@@ -41,6 +43,8 @@ public:
     bool screenMaySleep() const { return screenMaySleep_; }
     void setScreenMaySleep(bool maySleep) { screenMaySleep_ = maySleep; }
 
+    LocalClock& clock() { return clock_; }
+
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     void setDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
     // --data DIR when given, else $XDG_DATA_HOME/tidewild, else ~/.local/share/tidewild.
@@ -57,6 +61,7 @@ private:
     int targetFrameRate_ = 60;
     bool screenMaySleep_ = true;
     std::filesystem::path dataFolder_;
+    LocalClock clock_;
 };
 
 }  // namespace engine
