@@ -1,0 +1,15 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::click() {
+    if (isInteractable())
+        onClick_.invoke();
+}
+
+void Button::onPointerClick(const PointerEvent& event) {
+    if (event.button == PointerButton::Primary)
+        click();
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/HandlerList.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Canvas;
+class Object;
+class Text;
+struct Rect;
+
+// A drop-down list of labelled options with the chosen position as its value. Clicking it opens
+// the list: a "Dropdown List" object put last under the root canvas (so it draws and is hit above
+// everything there), just below the drop-down, holding one entry per option named
+// "Item N: label" (N from 0). Choosing an entry closes the list, makes that entry the event
+// system's selected object and then sets the value, so value-changed handlers can read the
+// selected entry's name. A closed list's entries stay readable until the end of the frame.
+class Dropdown : public Selectable, public PointerClickHandler {
+public:
+    const std::vector<std::string>& options() const { return options_; }
+    void setOptions(std::vector<std::string> options);
+    void addOption(std::string label);
+
+    int value() const { return value_; }
+    // Held within the options (0 while there are none); handlers run only when it changes.
+    void setValue(int value);
+    void setValueWithoutNotify(int value);
+    HandlerList<int>& onValueChanged() { return onValueChanged_; }
+    // The label showing the chosen option, kept up to date when set.
+    void setCaption(Text* caption);
+
+    bool isOpen() const { return static_cast<bool>(list_); }
+    void show();
+    void hide();
+    // What clicking entry `index` does.
+    void choose(int index);
+    // The open list's entry, or nullptr.
+    Object* entry(int index) const;
+    static std::string entryName(int index, std::string_view label);
+
+    void onPointerClick(const PointerEvent& event) override;
+
+protected:
+    void onDisable() override { hide(); }
+
+private:
+    int constrain(int value) const;
+    void refreshCaption();
+    void buildList(const Rect& screenRect, const Canvas& canvas);
+
+    std::vector<std::string> options_;
+    int value_ = 0;
+    HandlerList<int> onValueChanged_;
+    Ref<Text> caption_;
+    Ref<Object> list_;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class Canvas;
+class Engine;
+class Object;
+
+// Turns the platform's input into pointer events on widgets and keeps the selected object. It
+// owns the Input the platform feeds; once created it runs in the engine's Input phase each frame:
+// it applies the queued input, then dispatches every pointer event of the frame in order.
+// Keep one per run, on an object kept across scenes, so input state survives scene changes.
+// Hover (enter and exit) follows pointer events; a widget moving under a still mouse is entered
+// at the next move. Handlers must not destroy the event system's own object at once.
+class EventSystem : public Component {
+public:
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+
+    // The last selectable pressed (or set here); empty after a press on anything else.
+    Object* selected() const { return selected_.get(); }
+    void setSelected(Object* object) { selected_ = object; }
+
+    // How far (in pixels) a pressed pointer moves before a drag begins.
+    float dragThreshold() const { return dragThreshold_; }
+    void setDragThreshold(float pixels) { dragThreshold_ = pixels; }
+
+    // The topmost widget at a screen point over every active root canvas, or nullptr.
+    Object* raycast(Vec2 screenPoint) const;
+    // Canvases sign in when created, so hit tests never search the scenes.
+    void addCanvas(Canvas& canvas);
+    // The active root canvases, bottom first: the order to draw them in.
+    std::vector<Canvas*> canvasesBottomFirst() const;
+
+    // One Input phase; the engine calls it each frame once this component is created.
+    void processFrame();
+
+    static EventSystem* find(const Engine& engine);
+
+protected:
+    void onCreate() override;
+    // Takes in every canvas already there: they may have been created before this.
+    void onEnable() override;
+
+private:
+    struct Press {
+        bool active = false;
+        Vec2 pressPosition;
+        // The object that took the press (down handler, else click handler).
+        Ref<Object> pressTarget;
+        Ref<Object> dragTarget;
+        bool dragging = false;
+        bool eligibleForClick = false;
+    };
+    struct PointerState {
+        int id = 0;
+        Vec2 position;
+        // The hovered object and its ancestors, deepest first.
+        std::vector<Ref<Object>> hovered;
+        std::array<Press, 3> presses;
+    };
+
+    // The state of a pointer, made at `position` the first time the pointer is seen.
+    PointerState& pointer(int id, Vec2 position);
+    Object* hitAt(Vec2 screenPoint);
+    void handle(const PointerInput& input);
+    void press(PointerState& state, PointerButton button, PointerEvent& event);
+    void move(PointerState& state, PointerEvent& event);
+    void release(PointerState& state, PointerButton button, PointerEvent& event);
+    void updateHover(PointerState& state, Object* target, const PointerEvent& event);
+
+    Input input_;
+    Ref<Object> selected_;
+    float dragThreshold_ = 5;
+    std::vector<PointerState> pointers_;
+    // Every canvas known, active or not; dead ones are dropped when met.
+    std::vector<Ref<Canvas>> canvases_;
+    // Active root canvases of the frame being processed, bottom first, sorted on first need.
+    std::vector<Ref<Canvas>> frameCanvases_;
+    bool canvasesFound_ = false;
+};
+
+}  // namespace engine

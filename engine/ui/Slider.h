@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ui/HandlerList.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// A value between min and max, set by code or by pressing and dragging along the slider's
+// rectangle (min at the left edge, max at the right). The value is always clamped (and rounded
+// with whole numbers); value-changed handlers run only when it really changes.
+class Slider : public Selectable, public DragHandler {
+public:
+    float minValue() const { return min_; }
+    float maxValue() const { return max_; }
+    void setMinValue(float min);
+    void setMaxValue(float max);
+    bool wholeNumbers() const { return wholeNumbers_; }
+    void setWholeNumbers(bool whole);
+
+    float value() const { return value_; }
+    void setValue(float value);
+    // For restoring a saved setting without running the handlers.
+    void setValueWithoutNotify(float value) { value_ = constrain(value); }
+    // Where value would sit along the range, 0..1.
+    float normalizedValue() const;
+    HandlerList<float>& onValueChanged() { return onValueChanged_; }
+
+    void onPointerDown(const PointerEvent& event) override;
+    void onDrag(const PointerEvent& event) override;
+
+private:
+    float constrain(float value) const;
+    void setFromPointer(const PointerEvent& event);
+
+    float min_ = 0;
+    float max_ = 1;
+    bool wholeNumbers_ = false;
+    float value_ = 0;
+    HandlerList<float> onValueChanged_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "game/gameplay/GameController.h"
+
+void GameController::showNotice(int notice, const std::string& text) {
+    engine::Object* dialog = ItemCraftNotificationdlg.get();
+    if (!dialog)
+        return;
+    dialog->setActive(true);
+    if (engine::Object* child = dialog->child(static_cast<std::size_t>(notice))) {
+        child->setActive(true);
+    }
+    if (notice == GeneralNotice) {
+        if (auto* label = NotifcationText.get())
+            label->setText(text);
+    }
+    // Every showing schedules its own close; a close hides every notice, so a notice shown
+    // while another is up goes with the earlier one's close.
+    callLater("ErrorDlg", 2.0, [this] { ErrorDlg(); });
+}
+
+void GameController::InventoryFullDialoug() {
+    showNotice(GeneralNotice, "InventoryFull....!");
+}
+
+void GameController::ErrorDlg() {
+    engine::Object* dialog = ItemCraftNotificationdlg.get();
+    if (!dialog)
+        return;
+    dialog->setActive(false);
+    for (std::size_t i = 0; i < dialog->childCount(); ++i)
+        dialog->child(i)->setActive(false);
+}
