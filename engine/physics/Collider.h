@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Shape.h"
+
+namespace engine {
+
+class Object;
+class PhysicsWorld;
+class RigidBody;
+
+// The base of every collider. A collider takes part in physics (steps, triggers and queries)
+// only while it is active and enabled: it joins its engine's world on enable and leaves it on
+// disable. One without a rigid body above it is static; a trigger never pushes anything and only
+// reports what enters it.
+class Collider : public Component {
+public:
+    bool isTrigger() const { return trigger_; }
+    void setTrigger(bool trigger) { trigger_ = trigger; }
+    // Offset of the shape from the object's origin, in the object's own space.
+    Vec3 center() const { return center_; }
+    void setCenter(Vec3 center) { center_ = center; }
+
+    // The rigid body this collider moves with: the nearest enabled one on its object or a
+    // parent, found again whenever bodies come or go. Empty for a static collider.
+    RigidBody* attachedBody() const { return attachedBody_.get(); }
+
+    // The shape where the object's transform puts it now.
+    virtual WorldShape worldShape() const = 0;
+    // False for a collider that must not push while it moves with a dynamic body.
+    virtual bool collidesWhileMoving() { return true; }
+
+protected:
+    void onEnable() final;
+    void onDisable() final;
+
+private:
+    friend class PhysicsWorld;
+
+    bool trigger_ = false;
+    Vec3 center_{};
+    Ref<RigidBody> attachedBody_;
+    Ref<PhysicsWorld> world_;
+    // Position in the world's list while registered.
+    std::size_t registryIndex_ = static_cast<std::size_t>(-1);
+};
+
+// An object's scale in the world: the product of its and its parents' local scales.
+Vec3 worldScale(const Object& object);
+
+// The largest absolute component, how far a round shape's radius grows under a scale.
+float largestAbsolute(Vec3 v);
+
+// A box of the given size (in the object's space) around a centre offset, placed by the
+// object's transform.
+WorldShape boxShapeOn(const Object& object, Vec3 center, Vec3 size);
+
+}  // namespace engine
