@@ -1,0 +1,43 @@
+#include "game/services/ads/AdGlue.h"
+
+#include "engine/core/Engine.h"
+
+void AdGlue::onCreate() {
+    Singleton<AdGlue>::onCreate();
+    if (instance.get() != this)
+        return;
+    if (const auto settings = engine().resources().loadData<AdSettings>(AdSettings::kPath))
+        settings_ = *settings;
+    else
+        engine().log().error("ADS", "ad settings unavailable; no ad network is used");
+    video_ = makeVideoNetwork(settings_.videoNetwork, engine());
+    second_ = makeVideoNetwork(settings_.secondNetwork, engine());
+    second_->initialize(settings_.secondNetworkId);
+}
+
+void AdGlue::onStart() {
+    if (instance.get() == this)
+        engine().keepAcrossScenes(object());
+}
+
+void AdGlue::onFrame() {
+    if (rewardPending_ && !anyShowing()) {
+        rewardPending_ = false;
+        onReward_.invoke();
+    }
+}
+
+void AdGlue::ShowVideo() {
+    if (anyShowing())
+        return;
+    VideoNetwork* network =
+        video_->isReady() ? video_.get() : (second_->isReady() ? second_.get() : nullptr);
+    if (!network)
+        return;
+    network->show();
+    rewardPending_ = network->isShowing();
+}
+
+bool AdGlue::RewardedVideoReady() const {
+    return video_->isReady() || second_->isReady();
+}
