@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// An animal kind of the kit, by the name of its object.
+struct AnimalProfile {
+    std::string_view name;
+    float hitPoints;
+    float walkSpeed, runSpeed;
+    // Hunters chase the player and bite; the others wander and flee.
+    bool hunts;
+    // How near the player must come to be fled from or chased.
+    float noticeRange;
+    float biteReach, biteDamage;
+    // Seconds between bites.
+    float biteRecovery;
+};
+
+inline constexpr std::array kAnimalProfiles = {
+    AnimalProfile{"Rabbit", 20, 1.5f, 6.0f, false, 6, 0, 0, 0},
+    AnimalProfile{"Stag", 80, 1.5f, 7.0f, false, 12, 0, 0, 0},
+    AnimalProfile{"CROCODILE", 120, 1.0f, 4.0f, true, 10, 2.0f, 15, 1.5f},
+    AnimalProfile{"Bear", 150, 1.2f, 5.0f, true, 14, 2.2f, 20, 1.5f},
+    AnimalProfile{"Wolf", 80, 1.8f, 6.5f, true, 16, 1.8f, 10, 1.0f},
+};
+
+// What an animal of an unknown name does: it wanders and flees like a small beast.
+inline constexpr AnimalProfile kUnknownAnimal{"", 20, 1.5f, 5.0f, false, 6, 0, 0, 0};
+
+// The profile for an object name, or nullptr when the name is no kind the kit knows.
+constexpr const AnimalProfile* findAnimalProfile(std::string_view name) {
+    for (const AnimalProfile& profile : kAnimalProfiles) {
+        if (profile.name == name)
+            return &profile;
+    }
+    return nullptr;
+}

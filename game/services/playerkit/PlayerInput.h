@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+class Engine;
+}
+
+// The kit's view of the player's controls: keys and touches from the engine's event system. A
+// touch that begins over a widget belongs to the widget (the fire control, the menus) and is left
+// out. Without an event system (a bare test scene) every control reads as idle.
+class PlayerInput {
+public:
+    // Looks the event system up; it searches only while none is known.
+    void attach(engine::Engine& engine);
+    // Once a frame: notes where new touches began and forgets ended ones.
+    void update();
+
+    bool keyHeld(engine::KeyCode code) const;
+    bool keyWentDown(engine::KeyCode code) const;
+
+    // -1..1 on each axis from W/A/S/D (x to the right, y forward).
+    engine::Vec2 moveKeys() const;
+    // The left-half touch as a stick: its offset from where it began over stickRadius pixels,
+    // -1..1 on each axis (screen y is up, so pushing up walks forward).
+    engine::Vec2 moveStick() const;
+    // How far the right-half touches moved this frame, in pixels.
+    engine::Vec2 lookDrag() const;
+
+    // Half the screen's width in pixels, where the move and look halves meet.
+    float screenMiddle = 640;
+    float stickRadius = 80;
+
+private:
+    const engine::Input* input() const { return events_ ? &events_->input() : nullptr; }
+    // The start of a touch the kit follows, or nullptr for one it leaves to the widgets.
+    const engine::Vec2* startOf(const engine::Touch& touch) const;
+
+    engine::Ref<engine::EventSystem> events_;
+    std::map<int, engine::Vec2> starts_;
+};
