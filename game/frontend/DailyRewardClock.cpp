@@ -1,0 +1,53 @@
+#include "game/frontend/DailyRewardClock.h"
+
+#include "engine/core/Engine.h"
+#include "engine/notifications/Notifications.h"
+#include "game/core/SavedKeys.h"
+#include "game/frontend/MainMenuController.h"
+#include "game/frontend/RewardDay.h"
+
+namespace {
+
+constexpr double kReminderDelaySeconds = 12 * 60 * 60;
+
+engine::LocalNotification reminder() {
+    engine::LocalNotification note;
+    note.title = "Tidewild";
+    note.text = "Your daily reward are ready";
+    note.smallIcon = "icon_star";
+    note.largeIcon = "icon_app";
+    note.color = {0.0f, 0.6f, 1.0f, 1.0f};
+    note.delaySeconds = kReminderDelaySeconds;
+    return note;
+}
+
+}  // namespace
+
+void DailyRewardClock::onStart() {
+    engine::PrefStore& prefs = engine().prefs();
+    if (!SavedKeys::has(prefs, SavedKeys::currentdate)) {
+        storeRewardDay(prefs, engine().app().clock().now());
+        scheduleReminder();
+    }
+    const engine::LocalDateTime today = engine().app().clock().now();
+    if (isNewRewardDay(prefs, today)) {
+        storeRewardDay(prefs, today);
+        scheduleReminder();
+    }
+    SavedKeys::write(prefs, SavedKeys::toggle, 0);
+    if (!SavedKeys::has(prefs, SavedKeys::DailyReward))
+        SavedKeys::write(prefs, SavedKeys::DailyReward, "true");
+}
+
+void DailyRewardClock::scheduleReminder() {
+    SavedKeys::write(engine().prefs(), SavedKeys::DailyReward, "true");
+    if (engine::Notifications::of(engine()).post(reminder()) == 0)
+        engine().log().warning("REWARD", "the device refused the daily reminder");
+    auto* menu = engine().findOfType<MainMenuController>(true);
+    if (menu && menu->DailyRewardButton)
+        menu->DailyRewardButton->setInteractable(true);
+}
+
+void DailyRewardClock::storeToggle(std::int32_t value) {
+    SavedKeys::write(engine().prefs(), SavedKeys::toggle, value);
+}

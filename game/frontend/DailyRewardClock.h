@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+// Sits in the main menu and decides, once a calendar day, that the daily reward is due: it
+// marks "DailyReward" for the spin wheel, makes the menu's reward button usable and schedules a
+// reminder for 12 hours later.
+class DailyRewardClock : public engine::Behaviour {
+public:
+    // The clock created last.
+    inline static engine::Ref<DailyRewardClock> instance;
+    static void resetClassValues() { instance.reset(); }
+
+    // Stores any number under "toggle"; for the scene's controls.
+    void storeToggle(std::int32_t value);
+
+protected:
+    void onCreate() override { instance = this; }
+    void onStart() override;
+
+private:
+    // Marks the reward due, posts the reminder and offers the reward button.
+    void scheduleReminder();
+};
