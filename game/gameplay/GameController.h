@@ -8,11 +8,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/services/localization/LoadingHintSource.h"
 
 class Inventory;
 class ItemDataBaseList;
@@ -26,7 +28,7 @@ class WeaponBehaviour;
 // carries the handlers of the scene's buttons. One instance per load of the scene; every other
 // behaviour finds it by type. The implementation is split by concern (notices.cpp, crafting.cpp,
 // missions.cpp, ...); the fields are wired by the scene.
-class GameController : public engine::Behaviour {
+class GameController : public engine::Behaviour, public LoadingHintSource {
 public:
     // ---- Class-level values: shared for the whole run, never saved ----
     static bool pickupitemflag;
@@ -91,7 +93,7 @@ public:
     // Number of the hint the last loading screen showed.
     int temp = 0;
 
-    // ---- Notification dialog ----
+    // ---- Notification dialog (notices.cpp) ----
     // The eight notices, by child index of the notification dialog.
     enum Notice {
         NotEnoughMaterials = 0,
@@ -107,4 +109,109 @@ public:
     void showNotice(int notice, const std::string& text = {});
     void InventoryFullDialoug();
     void ErrorDlg();
+
+    // ---- Button handlers (buttons.cpp) ----
+    void GernericFun(const std::string& action);
+    void ActiveInventoryDlg();
+    void CraftPanelActive();
+    void CraftPanelDisable();
+    void BarController();
+    void ButtonSounds();
+    // Logs the name of the item in slot `no` of the main inventory.
+    void ItemDetailOnClick(int no);
+    // The loading screen's hint 1..5; any other number leaves the text.
+    void HintsLoading(int val);
+
+    // ---- Scene changes (loading.cpp) ----
+    // Fades out, asks for a video and reloads the scene 1.5 s later at the mission now stored.
+    void EndResultNextMission();
+    void loadscene();
+    // The loading screen: a hint and a picture, then the scene load with its progress bar.
+    engine::Task LoadingTask(std::string sceneName);
+    int loadingHintNumber() const override { return temp; }
+
+    // ---- Tally and crafting (tally.cpp, crafting.cpp) ----
+    void CountTotalitems();
+    void ResetAllCounter();
+    // Takes the amounts from the main inventory's slots, first slots first.
+    void HandleInventoryToCraftThings(const std::vector<std::string>& Items,
+                                      const std::vector<int>& Itemsamount);
+    void setitemavailble();
+    void CraftItemDesicion(const std::string& ItemName);
+    void CraftingItems();
+    engine::Task CraftButtonFill();
+    // The tally counter fed by an item name, or null for a name the tally ignores.
+    int* tallyCounter(std::string_view itemName);
+
+    // ---- Inventory changes and saves (inventorySaves.cpp) ----
+    // Adds to the main inventory, or shows the inventory-full notice; true when placed.
+    bool additeminventory(int itemid, int itemvalue);
+    void UpdateInventoryUser();
+    void SaveInventoryData();
+    void ReturnInventoryData();
+    void add();
+
+    // ---- Missions and the task dialog (missions.cpp) ----
+    void TasklistHandler();
+    void OpenTaskDone();
+    void MissionsHandler(int quantity);
+    void TaskDialougFun(const std::string& work);
+    void MissionTaskbutton();
+    void DetailTaskHandler();
+
+    // ---- Tools and pick-up (tools.cpp) ----
+    void WeaponStates();
+    void setweapons();
+    void HandleGuns(const std::string& name);
+    void AutoPickItemHandler();
+    void PickupItemOnGround();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+
+private:
+    // ---- Scene layout ----
+    // Child 3 of the object tagged "Canvas".
+    engine::Object* tabBar() const;
+    // Child 1 of the main inventory panel.
+    engine::Object* slotContainer() const;
+    // The wear gauge of the tool whose overlay is child `overlay` of "Button-Fire".
+    engine::Image* wearGauge(std::size_t overlay) const;
+    engine::Image* craftProgress() const;
+    engine::Object* selectedObject() const;
+    void playClick();
+
+    // ---- Start-up pieces (creation.cpp) ----
+    void placePlayerModel();
+    void restoreSettingsWidgets();
+    void restoreBuildings();
+
+    // ---- Frame loop pieces (frameLoop.cpp) ----
+    void updatePanelTabs();
+    void checkCountGoal();
+
+    // ---- Crafting pieces (crafting.cpp) ----
+    // Schedules the completion of the mission current now, 1.7 s later. A completion whose
+    // mission has moved on by the time it runs is dropped, so a double press cannot skip one.
+    void scheduleTaskDone();
+    // Whether one unit of the item fits once the given ingredients are taken.
+    bool fitsAfterTaking(int itemid, const std::vector<std::string>& names,
+                         const std::vector<int>& amounts);
+
+    // ---- Tools (tools.cpp) ----
+    void breakWornTools();
+    void breakTool(std::size_t tool);
+
+    // ---- Player kit and ads (playerKit.cpp) ----
+    // Lets the kit hand a death over and ask for the player's voice.
+    void installKitHooks();
+    void setThirdPerson(bool thirdPerson);
+    void collectWeaponBehaviours();
+    void lookUpPlayer();
+    void selectBareHands();
+    // Sets the owned flag of every weapon behaviour named `weapon`.
+    void setWeaponOwned(std::string_view weapon, bool owned);
+    void requestVideo();
 };

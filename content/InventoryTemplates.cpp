@@ -1,0 +1,132 @@
+#include "content/InventoryTemplates.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilders.h"
+#include "game/inventory/ConsumeItem.h"
+#include "game/inventory/CraftSystem.h"
+#include "game/inventory/EquipmentSystem.h"
+#include "game/inventory/Hotbar.h"
+#include "game/inventory/InventoryTemplatePaths.h"
+#include "game/inventory/ItemOnObject.h"
+
+namespace {
+
+namespace paths = InventoryTemplatePaths;
+
+// A UI object under the parent, or a scene root when there is none.
+engine::Object& rectObject(engine::Scene& scene, engine::Object* parent, std::string name) {
+    if (parent)
+        return engine::createRectChild(*parent, std::move(name));
+    engine::Object& root = scene.createObject(std::move(name));
+    root.add<engine::RectTransform>();
+    return root;
+}
+
+// Hangs from its parent's top edge, so the slots fill downwards from there.
+engine::Object& slotContainer(engine::Scene& scene, engine::Object* parent) {
+    engine::Object& container = rectObject(scene, parent, "Slots - Inventory");
+    auto& rect = *container.get<engine::RectTransform>();
+    rect.setAnchors({0.5f, 1}, {0.5f, 1});
+    rect.setPivot({0.5f, 1});
+    container.add<engine::GridLayout>();
+    return container;
+}
+
+engine::Object& slot(engine::Scene& scene, engine::Object* parent) {
+    engine::Object& made = rectObject(scene, parent, "Slot - Inventory");
+    made.setTag("Slot");
+    made.add<engine::Image>();
+    return made;
+}
+
+// The behaviours go last: they are created as soon as they are added to a live object and look
+// for the children then.
+engine::Object& itemIcon(engine::Scene& scene, engine::Object* parent) {
+    engine::Object& icon = rectObject(scene, parent, "Item");
+    engine::createRectChild(icon, "Icon").add<engine::Image>().setRaycastTarget(false);
+    engine::Object& amount = engine::createRectChild(icon, "Amount");
+    amount.add<engine::Text>().setRaycastTarget(false);
+    engine::createRectChild(icon, "Frame").add<engine::Image>();
+    icon.add<ItemOnObject>();
+    icon.add<ConsumeItem>();
+    return icon;
+}
+
+engine::Object& draggingItem(engine::Scene& scene, engine::Object* parent) {
+    return rectObject(scene, parent, "DraggingItem");
+}
+
+engine::Object& panel(engine::Scene& scene, engine::Object* parent) {
+    engine::Object& made = rectObject(scene, parent, "Panel - Inventory");
+    made.get<engine::RectTransform>()->setSizeDelta({300, 330});
+    engine::Object& background = engine::createRectChild(made, "Background");
+    engine::createRectChild(background, "Image").add<engine::Image>();
+    slotContainer(scene, &made);
+    engine::createRectChild(made, "Title").add<engine::Text>();
+    made.add<Inventory>();
+    return made;
+}
+
+engine::Object& canvasWithPanel(engine::Scene& scene, engine::Object* parent) {
+    engine::Object& canvas = rectObject(scene, parent, "Canvas - Inventory");
+    canvas.add<engine::Canvas>();
+    panel(scene, &canvas);
+    return canvas;
+}
+
+void addKindBehaviour(engine::Object& panel, InventoryKind kind) {
+    switch (kind) {
+        case InventoryKind::Hotbar:
+            panel.add<Hotbar>();
+            break;
+        case InventoryKind::Crafting:
+            panel.add<CraftSystem>();
+            break;
+        case InventoryKind::Equipment:
+            panel.add<EquipmentSystem>();
+            break;
+        case InventoryKind::Ordinary:
+            break;
+    }
+}
+
+}  // namespace
+
+void registerInventoryTemplates(engine::Resources& resources) {
+    resources.addTemplate(std::string(paths::CanvasWithPanel), canvasWithPanel);
+    resources.addTemplate(std::string(paths::Slot), slot);
+    resources.addTemplate(std::string(paths::SlotContainer), slotContainer);
+    resources.addTemplate(std::string(paths::Item), itemIcon);
+    resources.addTemplate(std::string(paths::DraggingItem), draggingItem);
+    resources.addTemplate(std::string(paths::Panel), panel);
+}
+
+Inventory& buildInventoryPanel(engine::Object& parent, const InventoryPanelSetup& setup) {
+    engine::Object& made = *parent.engine().resources().instantiate(paths::Panel, parent.scene(),
+                                                                     &parent);
+    made.setName(setup.name);
+    made.setTag(setup.tag);
+    addKindBehaviour(made, setup.kind);
+    Inventory& inventory = *made.get<Inventory>();
+    inventory.itemDatabase = parent.engine().resources().loadData<ItemDataBaseList>("ItemDatabase");
+    inventory.setImportantVariables();
+    inventory.setDefaultSettings();
+    if (setup.width > 0)
+        inventory.width = setup.width;
+    if (setup.height > 0)
+        inventory.height = setup.height;
+    inventory.stackable = setup.stackable;
+    inventory.positionNumberX = setup.positionNumberX;
+    inventory.positionNumberY = setup.positionNumberY;
+    inventory.adjustInventorySize();
+    inventory.updateSlotAmount();
+    inventory.updateSlotSize();
+    inventory.updatePadding();
+    return inventory;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "game/inventory/Inventory.h"
+
+// Registers the object templates of the inventory panels: "Prefabs/Canvas - Inventory",
+// "Prefabs/Slot - Inventory", "Prefabs/Slots - Inventory", "Prefabs/Item" (picture, amount label
+// and frame as children 0, 1 and 2), "Prefabs/DraggingItem" and "Prefabs/Panel - Inventory"
+// (background with its picture as child 0, slot container as child 1, title as child 2).
+void registerInventoryTemplates(engine::Resources& resources);
+
+// What a scene sets on one inventory panel; zero sizes take the kind's defaults.
+struct InventoryPanelSetup {
+    std::string name;
+    std::string tag = "Untagged";
+    InventoryKind kind = InventoryKind::Ordinary;
+    std::int32_t width = 0, height = 0;
+    bool stackable = true;
+    std::int32_t positionNumberX = 18, positionNumberY = -18;
+};
+
+// A panel from "Prefabs/Panel - Inventory" under `parent`, carrying the behaviour of its kind,
+// with the item database and its slots laid out. The templates must be registered.
+Inventory& buildInventoryPanel(engine::Object& parent, const InventoryPanelSetup& setup);

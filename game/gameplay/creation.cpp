@@ -1,0 +1,128 @@
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Color.h"
+#include "game/core/SavedKeys.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/GameplayLog.h"
+#include "game/inventory/Inventory.h"
+
+namespace {
+
+// Play always starts at this mission or a later one.
+constexpr std::int32_t kFirstMission = 5;
+
+struct BuildingKey {
+    engine::Ref<engine::Object> GameController::*building;
+    SavedKeys::StringKey key;
+};
+
+constexpr std::array<BuildingKey, 5> kBuildings = {{
+    {&GameController::Shelter, SavedKeys::Shelter},
+    {&GameController::Campfire, SavedKeys::Campfire},
+    {&GameController::TanningRack, SavedKeys::Tanningrack},
+    {&GameController::Boat, SavedKeys::Boat},
+    {&GameController::StorageBox, SavedKeys::Storagebox},
+}};
+
+void setActive(const engine::Ref<engine::Object>& object, bool active) {
+    if (engine::Object* o = object.get())
+        o->setActive(active);
+}
+
+}  // namespace
+
+void GameController::onCreate() {
+    engine::Engine& e = engine();
+    engine::PrefStore& prefs = e.prefs();
+    if (SavedKeys::read(prefs, SavedKeys::Mission) < kFirstMission)
+        SavedKeys::write(prefs, SavedKeys::Mission, kFirstMission);
+    setActive(Env, true);
+
+    const std::string mode = prefs.getString(SavedKeys::Mode.name);
+    if (mode == "First")
+        setThirdPerson(false);
+    else if (mode == "Second")
+        setThirdPerson(true);
+
+    if (engine::Object* canvas = e.findByTag("Canvas"))
+        InventoryPannel = canvas->child(0);
+    else
+        e.log().warning(kGameplayLog, "no object tagged \"Canvas\"; the inventory is not known");
+
+    const auto mission = static_cast<std::size_t>(SavedKeys::read(prefs, SavedKeys::Mission));
+    engine::Object* missionObject = Missions ? Missions->child(mission) : nullptr;
+    if (missionObject)
+        missionObject->setActive(true);
+    else
+        e.log().warning(kGameplayLog, "no object for mission " + std::to_string(mission));
+
+    placePlayerModel();
+
+    if (engine::Object* player = PlayerObj.get()) {
+        player->setActive(true);
+        if (engine::Object* startPoint = missionObject ? missionObject->child(0) : nullptr)
+            player->transform().setPosition(startPoint->transform().position());
+    }
+    setActive(StoryPannel, true);
+    setActive(Canvess, true);
+    collectWeaponBehaviours();
+    installKitHooks();
+    restoreSettingsWidgets();
+}
+
+void GameController::placePlayerModel() {
+    const engine::PrefStore& prefs = engine().prefs();
+    const std::string gender = SavedKeys::read(prefs, SavedKeys::Gender);
+    std::size_t model = 0;
+    if (gender == "Male")
+        model = SavedKeys::has(prefs, SavedKeys::Clothes1) ? 2 : 0;
+    else if (gender == "Female")
+        model = SavedKeys::has(prefs, SavedKeys::Clothes) ? 3 : 1;
+    else
+        return;
+    setActive(PlayerModels[model], true);
+}
+
+void GameController::restoreSettingsWidgets() {
+    const engine::PrefStore& prefs = engine().prefs();
+    if (auto* slider = Volumeslider.get())
+        slider->setValueWithoutNotify(SavedKeys::read(prefs, SavedKeys::Volume));
+    if (auto* list = dropdwn.get())
+        list->setValueWithoutNotify(SavedKeys::read(prefs, SavedKeys::Graphic));
+    if (auto* slider = ControlHandler.get())
+        slider->setValueWithoutNotify(SavedKeys::read(prefs, SavedKeys::Mode) == "Second" ? 0.0f
+                                                                                          : 1.0f);
+}
+
+void GameController::onStart() {
+    engine::Engine& e = engine();
+    e.app().setScreenMaySleep(false);
+    if (engine::Object* main = e.findByTag("MainInventory"))
+        _inventory = main->get<Inventory>();
+    if (!_inventory)
+        e.log().warning(kGameplayLog, "no main inventory; crafting and rewards find no items");
+    lookUpPlayer();
+    dailyrewardflg = false;
+    restoreBuildings();
+    TasklistHandler();
+    WeaponStates();
+    setActive(AudioBirdVoice, true);
+    for (std::size_t i = 0; i < PlayerModels.size(); ++i) {
+        if (PlayerModels[i] && PlayerModels[i]->activeSelf())
+            IndexofModel = static_cast<int>(i);
+    }
+    if (auto* image = AutoImage.get()) {
+        const std::string pickMode = SavedKeys::read(e.prefs(), SavedKeys::PickItemMode);
+        if (pickMode == "Mannual")
+            image->setColor(engine::Color::white());
+        else if (pickMode == "Auto")
+            image->setColor(engine::Color::green());
+    }
+}
+
+void GameController::restoreBuildings() {
+    const engine::PrefStore& prefs = engine().prefs();
+    for (const BuildingKey& b : kBuildings)
+        setActive(this->*b.building, SavedKeys::has(prefs, b.key));
+}

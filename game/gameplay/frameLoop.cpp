@@ -1,0 +1,61 @@
+#include "engine/core/Engine.h"
+#include "game/core/SavedKeys.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/MissionTable.h"
+
+namespace {
+
+// Children of the tab bar, each with its highlight as child 0.
+constexpr std::size_t kCraftingTab = 1;
+constexpr std::size_t kInventoryTab = 3;
+
+void setHighlight(engine::Object& tabs, std::size_t tab, bool on) {
+    engine::Object* button = tabs.child(tab);
+    if (engine::Object* highlight = button ? button->child(0) : nullptr)
+        highlight->setActive(on);
+}
+
+bool isActive(const engine::Ref<engine::Object>& object) {
+    return object && object->activeSelf();
+}
+
+}  // namespace
+
+void GameController::onFrame() {
+    engine().app().setTargetFrameRate(60);
+    updatePanelTabs();
+    checkCountGoal();
+    breakWornTools();
+}
+
+void GameController::updatePanelTabs() {
+    engine::Object* tabs = tabBar();
+    if (!flaghandlebuttons || !tabs || !tabs->activeSelf())
+        return;
+    if (isActive(InventoryPannel)) {
+        if (CraftDlg)
+            CraftDlg->setActive(false);
+        setHighlight(*tabs, kCraftingTab, false);
+        setHighlight(*tabs, kInventoryTab, true);
+        flaghandlebuttons = false;
+    } else if (isActive(CraftDlg)) {
+        if (InventoryPannel)
+            InventoryPannel->setActive(false);
+        setHighlight(*tabs, kInventoryTab, false);
+        setHighlight(*tabs, kCraftingTab, true);
+        flaghandlebuttons = false;
+    }
+}
+
+void GameController::checkCountGoal() {
+    if (!mission2flag)
+        return;
+    const std::int32_t mission = SavedKeys::read(engine().prefs(), SavedKeys::Mission);
+    for (const CountGoal& goal : kCountGoals) {
+        if (goal.mission != mission)
+            continue;
+        if (!goal.needsBow || bowflag)
+            MissionsHandler(goal.needed);
+        return;
+    }
+}

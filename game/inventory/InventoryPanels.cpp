@@ -1,0 +1,70 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "game/inventory/DragItem.h"
+#include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryLog.h"
+
+namespace {
+
+// Tags of the canvas children that count as open inventory panels.
+constexpr std::array<std::string_view, 4> kPanelTags = {"EquipmentSystem", "Panel",
+                                                        "MainInventory", "CraftSystem"};
+
+void deactivate(engine::Object* object) {
+    if (object)
+        object->setActive(false);
+}
+
+}  // namespace
+
+void Inventory::ConsumeItem(std::shared_ptr<Item> item) {
+    ItemConsumed.raise(std::move(item));
+}
+
+void Inventory::EquiptItem(std::shared_ptr<Item> item) {
+    ItemEquip.raise(std::move(item));
+}
+
+void Inventory::UnEquipItem1(std::shared_ptr<Item> item) {
+    UnEquipItem.raise(std::move(item));
+}
+
+void Inventory::ConsumeItemFunction() {
+    ConsumeItem(DragItem::temp);
+}
+
+void Inventory::openInventory() {
+    object().setActive(true);
+    InventoryOpen.raise();
+}
+
+void Inventory::closeInventory() {
+    if (engine::Object* mainPanel = InventoryPannel.get()) {
+        deactivate(mainPanel->parent() ? mainPanel->parent()->child(3) : nullptr);
+        deactivate(mainPanel->child(3));
+        deactivate(mainPanel->child(4));
+    }
+    object().setActive(false);
+    checkIfAllInventoryClosed();
+}
+
+void Inventory::checkIfAllInventoryClosed() {
+    engine::Object* canvas = engine().findByTag("Canvas");
+    if (!canvas) {
+        engine().log().warning(kInventoryLog, "no object tagged \"Canvas\" to look for panels");
+        return;
+    }
+    for (std::size_t i = 0; i < canvas->childCount(); ++i) {
+        const engine::Object& child = *canvas->child(i);
+        if (child.activeSelf() && std::ranges::find(kPanelTags, child.tag()) != kPanelTags.end())
+            return;
+    }
+    AllInventoriesClosed.raise();
+}
+
+void Inventory::setAsMain() {
+    object().setTag(mainInventory ? "Untagged" : "MainInventory");
+}

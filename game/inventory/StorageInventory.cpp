@@ -1,0 +1,119 @@
+#include "game/inventory/StorageInventory.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryLog.h"
+
+void StorageInventory::onCreate() {
+    engine::Engine& e = engine();
+    if (!inputManagerDatabase)
+        inputManagerDatabase = e.resources().loadData<InputManager>("InputManager");
+    player = e.findByTag("Player");
+    if (engine::Object* panel = inventory.get())
+        inv = panel->get<Inventory>();
+    storageItems.clear();
+    Inventory* panel = inv.get();
+    if (!panel) {
+        e.log().warning(kInventoryLog, "storage box \"" + object().name() + "\" has no panel");
+        return;
+    }
+    panel->ReturnStorageData();
+    storageItems = panel->LoadStorageList;
+}
+
+void StorageInventory::onFrame() {
+    engine::Object* who = player.get();
+    if (!who)
+        return;
+    const engine::Vec3 offset = object().transform().position() - who->transform().position();
+    const float distance = offset.length();
+    const bool near = distance <= static_cast<float>(distanceToOpenStorage);
+    if (engine::Object* button = StorageButton.get(); button && button->activeSelf() != near)
+        button->setActive(near);
+    if (!near && showStorage) {
+        showStorage = false;
+        closePanel();
+    }
+}
+
+void StorageInventory::openstorage() {
+    showStorage = !showStorage;
+    startTask(OpenInventoryWithTimer(), "OpenInventoryWithTimer");
+}
+
+engine::Task StorageInventory::OpenInventoryWithTimer() {
+    if (!showStorage) {
+        closePanel();
+        co_return;
+    }
+    const std::uint64_t press = ++openingPress_;
+    co_await engine::waitSeconds(timeToOpenStorage);
+    Inventory* panel = inv.get();
+    if (!showStorage || press != openingPress_ || !panel)
+        co_return;
+    panel->ItemsInInventory.clear();
+    panel->object().setActive(true);
+    addItemsToInventory();
+}
+
+void StorageInventory::closePanel() {
+    Inventory* panel = inv.get();
+    if (!panel)
+        return;
+    if (panel->object().activeSelf()) {
+        storageItems.clear();
+        setListofStorage();
+        panel->object().setActive(false);
+    }
+    panel->deleteAllItems();
+}
+
+void StorageInventory::addItemsToInventory() {
+    Inventory* panel = inv.get();
+    if (!panel)
+        return;
+    storageflag = false;
+    // Items beyond the panel's slots are not shown; they drop out when the items are taken back.
+    for (const auto& item : storageItems)
+        panel->addItemToInventory(item->itemID, item->itemValue);
+    panel->updateItemList();
+    panel->stackableSettings();
+    storageflag = true;
+}
+
+void StorageInventory::setListofStorage() {
+    storageItems.clear();
+    if (Inventory* panel = inv.get())
+        storageItems = panel->getItemList();
+}
+
+void StorageInventory::setImportantVariables() {
+    if (!itemDatabase)
+        itemDatabase = engine().resources().loadData<ItemDataBaseList>("ItemDatabase");
+}
+
+void StorageInventory::addItemToStorage(std::int32_t id, std::int32_t value) {
+    setImportantVariables();
+    auto item = itemDatabase ? itemDatabase->getItemByID(id) : nullptr;
+    Inventory* panel = inv.get();
+    if (!item || !panel) {
+        engine().log().warning(kInventoryLog, "item " + std::to_string(id) +
+                                                  " cannot be put in the box: " +
+                                                  (item ? "no panel" : "unknown id"));
+        return;
+    }
+    item->itemValue = value;
+    storageItems.push_back(item);
+    if (!Playerstorage)
+        Playerstorage = engine().resources().loadData<ItemDataBaseList>("PlayerStorage");
+    if (!Playerstorage)
+        Playerstorage = std::make_shared<ItemDataBaseList>();
+    Playerstorage->itemList = storageItems;
+    for (const auto& stored : storageItems)
+        engine().log().debug(kInventoryLog, stored->itemName);
+    // The panel saves its own save list, which is this one when both come from "PlayerStorage".
+    panel->PlayerStroage = Playerstorage;
+    panel->SaveStorageData();
+}
