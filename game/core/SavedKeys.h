@@ -83,6 +83,9 @@ inline constexpr StringKey RateUS{"RateUS", ""};            // "Yes" once the st
 inline constexpr StringKey Tutorial2{"Tutorial2", ""};      // presence: the hint chain has ended
 inline constexpr StringKey DailyReward{"DailyReward", ""};  // "true" due, "false" used
 inline constexpr IntKey currentdate{"currentdate", 0};      // day of the month of the last reward
+// The whole date (year * 10000 + month * 100 + day) of the last reward day: "currentdate" alone
+// cannot tell the 5th of one month from the 5th of the next.
+inline constexpr IntKey RewardDate{"RewardDate", 0};
 inline constexpr IntKey toggle{"toggle", 0};
 inline constexpr IntKey SpinValue{"SpinValue", 0};  // 1..6 waiting to be granted; 0 none
 
@@ -114,7 +117,7 @@ inline constexpr std::array kTable = {
     entry(Mode),        entry(PickItemMode),  entry(Gender),       entry(Graphic),
     entry(Volume),      entry(sound),         entry(Language),     entry(Privcy),
     entry(RateUS),      entry(Tutorial2),     entry(DailyReward),  entry(currentdate),
-    entry(toggle),      entry(SpinValue),
+    entry(RewardDate),  entry(toggle),        entry(SpinValue),
 };
 
 // What a new game deletes, in the order it deletes them. Every other key survives a new game

@@ -8,8 +8,8 @@
 void loadLanguage(engine::Engine& engine, std::string_view language) {
     LocalizationManager* manager = LocalizationManager::instance.get();
     if (!manager) {
-        engine.log().warning("FRONTEND", "no localization manager to load \"" +
-                                             std::string(language) + "\"");
+        engine.log().warning("FRONTEND",
+                             "no localization manager to load \"" + std::string(language) + "\"");
         return;
     }
     manager->LoadLocalizedText(language);

@@ -11,7 +11,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Task.h"
-#include "engine/core/TaskRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -95,7 +94,7 @@ public:
 
     // ---- Daily spin ----
     // "Open", "Close" or "Run"; any other word does nothing. "Run" is refused while the reward
-    // button is unusable, which also covers a spin already under way.
+    // button is unusable.
     void SpinRun(std::string_view task);
     // The spin: 40 steps of 0.05 s through random pictures; the last one is the reward.
     engine::Task SpinHandler();
@@ -132,7 +131,4 @@ private:
     void openSpinDialog();
     void closeSpinDialog();
     void runSpin();
-
-    // The spin under way, if any.
-    engine::TaskId spinning_;
 };

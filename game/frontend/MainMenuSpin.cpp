@@ -58,8 +58,8 @@ void MainMenuController::closeSpinDialog() {
 }
 
 bool MainMenuController::spinAllowed() const {
-    if (engine().tasks().running(spinning_))
-        return false;
+    // "Run" makes the button unusable until the countdown ends, so this also refuses a second
+    // press while the wheel still turns.
     return !DailyRewardButton || DailyRewardButton->interactable();
 }
 
@@ -72,9 +72,9 @@ void MainMenuController::runSpin() {
         countdown->StartTime();
         countdown->check = true;
     }
-    engine().log().debug(kLog, "spin on day " + std::to_string(engine().app().clock().now().day) +
-                                   " of the month");
-    spinning_ = startTask(SpinHandler(), "SpinHandler");
+    engine().log().debug(
+        kLog, "spin on day " + std::to_string(engine().app().clock().now().day) + " of the month");
+    startTask(SpinHandler(), "SpinHandler");
 }
 
 engine::Task MainMenuController::SpinHandler() {

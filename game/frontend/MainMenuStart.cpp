@@ -121,7 +121,8 @@ void MainMenuController::restoreSwitches() {
     const engine::PrefStore& prefs = engine().prefs();
     // A saved word that is neither position counts as the second one.
     if (ControlHandler) {
-        const auto mode = switchPosition(kControlModeWords, SavedKeys::read(prefs, SavedKeys::Mode));
+        const auto mode =
+            switchPosition(kControlModeWords, SavedKeys::read(prefs, SavedKeys::Mode));
         ControlHandler->setValueWithoutNotify(static_cast<float>(mode.value_or(1)));
     }
     if (PickItemHandler) {

@@ -3,14 +3,6 @@
 #include "engine/core/LocalClock.h"
 #include "game/core/SavedKeys.h"
 
-namespace SavedKeys {
-
-// The whole date (year * 10000 + month * 100 + day) of the last reward day. "currentdate" keeps
-// only the day of the month, which cannot tell the 5th of one month from the 5th of the next.
-inline constexpr IntKey RewardDate{"RewardDate", 0};
-
-}  // namespace SavedKeys
-
 // Whether `today` is another calendar day than the last reward day. A save that has no
 // "RewardDate" yet is judged by the day of the month in "currentdate" alone.
 bool isNewRewardDay(const engine::PrefStore& prefs, const engine::LocalDateTime& today);

@@ -20,7 +20,7 @@ engine::Task followSceneLoad(engine::Engine& engine, std::string sceneName,
         co_await engine::nextFrame();
     }
     if (load->failed()) {
-        engine.log().error("FRONTEND",
-                           "\"" + sceneName + "\" cannot be loaded; the player stays on this screen");
+        engine.log().error(
+            "FRONTEND", "\"" + sceneName + "\" cannot be loaded; the player stays on this screen");
     }
 }

@@ -82,7 +82,8 @@ void TimeCounter::countFromTimeOfDay() {
 
 void TimeCounter::resumeTodaysCountdown() {
     const auto* menu = object().get<MainMenuController>();
-    const bool buttonUsable = menu && menu->DailyRewardButton && menu->DailyRewardButton->interactable();
+    const bool buttonUsable =
+        menu && menu->DailyRewardButton && menu->DailyRewardButton->interactable();
     if (buttonUsable || isNewRewardDay(engine().prefs(), engine().app().clock().now())) {
         stopTask(ticking_);
         check = false;

@@ -15,7 +15,7 @@ inline void setShown(const engine::Ref<engine::Object>& object, bool shown) {
 
 // The same for the object a widget sits on.
 template <class Widget>
-    requires std::derived_from<Widget, engine::Component>
+requires std::derived_from<Widget, engine::Component>
 void setShown(const engine::Ref<Widget>& widget, bool shown) {
     if (widget)
         widget->object().setActive(shown);

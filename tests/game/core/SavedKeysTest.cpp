@@ -36,6 +36,7 @@ TEST(SavedKeysTable, KeysHaveTheirTypesAndDefaults) {
         {"MeatTimer", Fallback(0.0f)},
         {"Shelter", Fallback("")},
         {"currentdate", Fallback(std::int32_t{0})},
+        {"RewardDate", Fallback(std::int32_t{0})},
         {"Hunger", Fallback(0.0f)},
     };
     for (const Row& row : rows) {
@@ -45,7 +46,7 @@ TEST(SavedKeysTable, KeysHaveTheirTypesAndDefaults) {
         EXPECT_EQ(entry->fallback, row.expected);  // same type, same value
     }
     EXPECT_EQ(SavedKeys::find("mission"), nullptr);  // keys are case-sensitive
-    EXPECT_EQ(SavedKeys::kTable.size(), 46u);
+    EXPECT_EQ(SavedKeys::kTable.size(), 47u);
 }
 
 TEST(SavedKeysTable, NewGameDeletesTheTwentyNineProgressKeysInOrder) {

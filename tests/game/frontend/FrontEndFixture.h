@@ -77,9 +77,7 @@ struct FrontEnd {
 
     engine::PrefStore& prefs() { return engine.prefs(); }
     engine::AudioSource& audio() { return *SoundManager::Instance->audio_source; }
-    std::string probeText() {
-        return LocalizationManager::instance->GetLocalizedValue(kProbeKey);
-    }
+    std::string probeText() { return LocalizationManager::instance->GetLocalizedValue(kProbeKey); }
     const engine::HeadlessNotifications& notifications() {
         return dynamic_cast<const engine::HeadlessNotifications&>(
             engine::Notifications::of(engine));
@@ -141,9 +139,10 @@ private:
         m.PickItemHandler = switchSlider(panel, "PickItemHandler");
         m.Genderslider = switchSlider(panel, "Genderslider");
         m.Volumeslider = engine::createRectChild(panel, "Volumeslider").add<engine::Slider>();
-        auto& languages = engine::createRectChild(panel, "LanguageDropDown").add<engine::Dropdown>();
-        languages.setOptions({"English", "Español", "中文", "Português", "Русский", "Français",
-                              "Tiếng Việt"});
+        auto& languages =
+            engine::createRectChild(panel, "LanguageDropDown").add<engine::Dropdown>();
+        languages.setOptions(
+            {"English", "Español", "中文", "Português", "Русский", "Français", "Tiếng Việt"});
         languages.onValueChanged().add([&m](int) { m.languageControl(); });
         m.LanguageDropDown = languages;
 
