@@ -108,8 +108,8 @@ void registerInventoryTemplates(engine::Resources& resources) {
 }
 
 Inventory& buildInventoryPanel(engine::Object& parent, const InventoryPanelSetup& setup) {
-    engine::Object& made = *parent.engine().resources().instantiate(paths::Panel, parent.scene(),
-                                                                     &parent);
+    engine::Object& made =
+        *parent.engine().resources().instantiate(paths::Panel, parent.scene(), &parent);
     made.setName(setup.name);
     made.setTag(setup.tag);
     addKindBehaviour(made, setup.kind);

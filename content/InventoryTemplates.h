@@ -24,5 +24,7 @@ struct InventoryPanelSetup {
 };
 
 // A panel from "Prefabs/Panel - Inventory" under `parent`, carrying the behaviour of its kind,
-// with the item database and its slots laid out. The templates must be registered.
+// with the item database and its slots laid out. The templates must be registered. Meant for
+// scene builders: in a scene that is already live the panel's creation step would run before its
+// tag and kind are set.
 Inventory& buildInventoryPanel(engine::Object& parent, const InventoryPanelSetup& setup);

@@ -6,7 +6,8 @@
 #include <vector>
 
 // A class-wide event: callbacks called in the order they subscribed. A callback may subscribe or
-// unsubscribe while the event is raised; new ones wait for the next raise, removed ones are skipped.
+// unsubscribe while the event is raised; new ones wait for the next raise, removed ones are
+// skipped.
 template <class... Args>
 class CallbackList {
 public:

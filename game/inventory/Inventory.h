@@ -242,8 +242,6 @@ private:
     engine::Object* finishUnsavedAdd(engine::Object* icon, std::int32_t value);
     // The save list at `path`, loaded into the field if it is not set.
     ItemDataBaseList& ensureLoaded(std::shared_ptr<ItemDataBaseList>& field, std::string_view path);
-    // Fills a save list with the items of a slot container's occupied slots, in slot order.
-    static void fillFromSlots(ItemDataBaseList& list, const engine::Object* container);
     // The mission goal of the saved stack's item, counted into applecount (InventoryGoals.cpp).
     void countTowardsGoal(const Item& item);
 };

@@ -136,8 +136,6 @@ void Inventory::addAllItemsToInventory() {
 
 bool Inventory::checkIfItemAllreadyExist(std::int32_t itemID, std::int32_t itemValue) {
     updateItemList();
-    if (itemValue < 1)
-        return false;
     for (const auto& item : ItemsInInventory) {
         if (item->itemID != itemID ||
             std::int64_t{item->itemValue} + itemValue > std::int64_t{item->maxStack})

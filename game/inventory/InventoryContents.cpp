@@ -22,12 +22,7 @@ void Inventory::updateItemIndex() {
 }
 
 std::vector<std::shared_ptr<Item>> Inventory::getItemList() const {
-    std::vector<std::shared_ptr<Item>> items;
-    for (const engine::Object* slot : slots()) {
-        if (auto item = SlotIcons::itemIn(*slot))
-            items.push_back(std::move(item));
-    }
-    return items;
+    return SlotIcons::itemsOfSlots(SlotContainer.get());
 }
 
 engine::Object* Inventory::iconWhere(const std::function<bool(const Item&)>& match) const {

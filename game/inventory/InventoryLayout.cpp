@@ -62,8 +62,8 @@ void Inventory::setImportantVariables() {
 
 void Inventory::setDefaultSettings() {
     const InventoryKind own = kind();
-    const auto found = std::ranges::find(kInventoryLayoutDefaults, own,
-                                         &InventoryLayoutDefaults::kind);
+    const auto found =
+        std::ranges::find(kInventoryLayoutDefaults, own, &InventoryLayoutDefaults::kind);
     const InventoryLayoutDefaults& d = *found;
     width = d.width;
     height = d.height;
@@ -82,8 +82,8 @@ void Inventory::adjustInventorySize() {
     auto* rect = container ? container->get<engine::RectTransform>() : nullptr;
     if (!rect)
         return;
-    const std::int32_t gridWidth = width * slotSize + paddingBetweenX * (width - 1) +
-                                   paddingLeft + paddingRight;
+    const std::int32_t gridWidth =
+        width * slotSize + paddingBetweenX * (width - 1) + paddingLeft + paddingRight;
     rect->setSizeDelta({static_cast<float>(gridWidth), 0});
 }
 
@@ -110,8 +110,8 @@ void Inventory::updateSlotAmount(std::int32_t w, std::int32_t h) {
         if (child->hasTag("Slot") && !child->destroyRequested())
             slotList.push_back(child);
     }
-    const std::size_t wanted = static_cast<std::size_t>(std::max(w, 0)) *
-                               static_cast<std::size_t>(std::max(h, 0));
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0));
 
     // Removed from the end, so the last slot's item is displaced first.
     std::vector<std::shared_ptr<Item>> displaced;

@@ -10,8 +10,8 @@
 namespace {
 
 // Tags of the canvas children that count as open inventory panels.
-constexpr std::array<std::string_view, 4> kPanelTags = {"EquipmentSystem", "Panel",
-                                                        "MainInventory", "CraftSystem"};
+constexpr std::array<std::string_view, 4> kPanelTags = {"EquipmentSystem", "Panel", "MainInventory",
+                                                        "CraftSystem"};
 
 void deactivate(engine::Object* object) {
     if (object)

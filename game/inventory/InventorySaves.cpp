@@ -90,26 +90,16 @@ void Inventory::updateDataBaseStroage() {
     SaveInventoryData();
 }
 
-void Inventory::fillFromSlots(ItemDataBaseList& list, const engine::Object* container) {
-    list.itemList.clear();
-    if (!container)
-        return;
-    for (std::size_t i = 0; i < container->childCount(); ++i) {
-        if (auto item = SlotIcons::itemIn(*container->child(i)))
-            list.itemList.push_back(std::move(item));
-    }
-}
-
 void Inventory::PlayerStorageUpdateList() {
     ItemDataBaseList& storage = ensureLoaded(PlayerStroage, "PlayerStorage");
     ItemDataBaseList& inventory = ensureLoaded(inventStroage, "InventoryStorage");
     if (engine::Object* panel = StoragePannel.get(); panel && panel->activeInHierarchy()) {
         engine().log().debug(kInventoryLog, "Update Storage Data");
-        fillFromSlots(storage, panel->child(1));
+        storage.itemList = SlotIcons::itemsOfSlots(panel->child(1));
         SaveStorageData();
     }
     if (engine::Object* panel = InventoryPannel.get(); panel && panel->activeInHierarchy()) {
-        fillFromSlots(inventory, panel->child(1));
+        inventory.itemList = SlotIcons::itemsOfSlots(panel->child(1));
         SaveInventoryData();
     }
 }

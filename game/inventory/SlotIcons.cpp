@@ -25,6 +25,15 @@ std::shared_ptr<Item> itemOf(const engine::Object* icon) {
     return view ? view->item : nullptr;
 }
 
+std::vector<std::shared_ptr<Item>> itemsOfSlots(const engine::Object* container) {
+    std::vector<std::shared_ptr<Item>> items;
+    for (std::size_t i = 0; container && i < container->childCount(); ++i) {
+        if (auto item = itemIn(*container->child(i)))
+            items.push_back(std::move(item));
+    }
+    return items;
+}
+
 void centreInParent(engine::Object& object) {
     if (auto* rect = object.get<engine::RectTransform>())
         rect->setLocalPosition({0, 0});

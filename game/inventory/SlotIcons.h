@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/core/Item.h"
@@ -15,6 +16,8 @@ engine::Object* iconIn(const engine::Object& slot);
 std::shared_ptr<Item> itemIn(const engine::Object& slot);
 // The item an icon shows, or null (no icon, or no ItemOnObject on it).
 std::shared_ptr<Item> itemOf(const engine::Object* icon);
+// The items of a slot container's occupied slots, in slot order; none without a container.
+std::vector<std::shared_ptr<Item>> itemsOfSlots(const engine::Object* container);
 // Puts a UI object's pivot on its parent's pivot (local position zero).
 void centreInParent(engine::Object& object);
 // Gives a UI object a square size; nothing for a missing object or one without a rectangle.

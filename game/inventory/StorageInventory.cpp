@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryLog.h"
+#include "game/inventory/Tooltip.h"
 
 void StorageInventory::onCreate() {
     engine::Engine& e = engine();
@@ -14,13 +15,14 @@ void StorageInventory::onCreate() {
     if (engine::Object* panel = inventory.get())
         inv = panel->get<Inventory>();
     storageItems.clear();
-    Inventory* panel = inv.get();
-    if (!panel) {
+    if (Inventory* panel = inv.get()) {
+        panel->ReturnStorageData();
+        storageItems = panel->LoadStorageList;
+    } else {
         e.log().warning(kInventoryLog, "storage box \"" + object().name() + "\" has no panel");
-        return;
     }
-    panel->ReturnStorageData();
-    storageItems = panel->LoadStorageList;
+    if (engine::Object* shown = e.findByTag("Tooltip"))
+        tooltip = shown->get<Tooltip>();
 }
 
 void StorageInventory::onFrame() {
@@ -99,9 +101,9 @@ void StorageInventory::addItemToStorage(std::int32_t id, std::int32_t value) {
     auto item = itemDatabase ? itemDatabase->getItemByID(id) : nullptr;
     Inventory* panel = inv.get();
     if (!item || !panel) {
-        engine().log().warning(kInventoryLog, "item " + std::to_string(id) +
-                                                  " cannot be put in the box: " +
-                                                  (item ? "no panel" : "unknown id"));
+        engine().log().warning(
+            kInventoryLog, "item " + std::to_string(id) +
+                               " cannot be put in the box: " + (item ? "no panel" : "unknown id"));
         return;
     }
     item->itemValue = value;

@@ -13,6 +13,7 @@
 #include "game/core/ItemDataBaseList.h"
 
 class Inventory;
+class Tooltip;
 
 // A storage box in the world. While the player stands near it, its storage button shows; a press
 // opens the shared storage panel after a short wait and fills it with the box's items, a second
@@ -36,6 +37,8 @@ public:
     // Seconds between the press and the panel opening.
     float timeToOpenStorage = 0;
     std::shared_ptr<InputManager> inputManagerDatabase;
+    // The tooltip of the object tagged "Tooltip", when there is one; not read further.
+    engine::Ref<Tooltip> tooltip;
     engine::Ref<Inventory> inv;
     engine::Ref<engine::Object> player;
     // The panel is wanted open.

@@ -1,0 +1,318 @@
+#include <span>
+
+#include "engine/core/Engine.h"
+#include "game/inventory/CraftSystem.h"
+#include "game/inventory/DragItem.h"
+#include "game/inventory/EquipmentSystem.h"
+#include "game/inventory/Hotbar.h"
+#include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryLog.h"
+#include "game/inventory/ItemIcons.h"
+#include "game/inventory/ItemOnObject.h"
+#include "game/inventory/SaveLists.h"
+#include "game/inventory/SlotIcons.h"
+
+namespace {
+
+constexpr std::string_view kStoragePanel = "Panel - Storage";
+constexpr std::string_view kMainPanel = "Panel - Inventory(Clone)";
+
+engine::Object* ancestor(engine::Object* object, int generations) {
+    for (int i = 0; i < generations && object; ++i)
+        object = object->parent();
+    return object;
+}
+
+template <class Kind>
+bool carries(const engine::Object* panel) {
+    return panel && panel->get<Kind>();
+}
+
+// The panel a drop target belongs to: a slot's grandparent, or an icon part's fourth ancestor.
+engine::Object* targetPanel(engine::Object& target) {
+    engine::Object* found = ancestor(&target, 2);
+    if (found && found->hasTag("Slot"))
+        found = ancestor(&target, 4);
+    if (found && found->hasTag("Slot"))
+        found = ancestor(found, 2);
+    return found;
+}
+
+bool taggedResultSlot(engine::Object& target) {
+    for (engine::Object* o = &target; o && o != ancestor(&target, 3); o = o->parent()) {
+        if (o->hasTag("ResultSlot"))
+            return true;
+    }
+    return false;
+}
+
+// Whether the equipment panel's slot at the target's place takes this type.
+bool equipmentSlotTakes(const engine::Engine& engine, const engine::Object& target, ItemType type) {
+    engine::Object* panel = engine.findByTag("EquipmentSystem");
+    const auto* equipment = panel ? panel->get<EquipmentSystem>() : nullptr;
+    const std::size_t i = target.siblingIndex();
+    return equipment && i < equipment->itemTypeOfSlots.size() &&
+           equipment->itemTypeOfSlots[i] == type;
+}
+
+void refreshTwinOf(engine::Object& icon, const Item& item) {
+    engine::Object* twin = ItemIcons::twinOf(icon);
+    auto twinItem = SlotIcons::itemOf(twin);
+    if (!twinItem)
+        return;
+    twinItem->itemValue = item.itemValue;
+    if (Inventory* panel = ItemIcons::inventoryOf(*twin)) {
+        panel->stackableSettings();
+        panel->updateItemList();
+    }
+}
+
+void equip(const std::shared_ptr<Item>& item) {
+    Inventory::ItemEquip.raise(item);
+}
+
+void unequip(const std::shared_ptr<Item>& item) {
+    Inventory::UnEquipItem.raise(item);
+}
+
+}  // namespace
+
+struct DragItem::Drop {
+    engine::Object* target = nullptr;
+    // The target's parent: the icon the target is part of, when it is occupied.
+    engine::Object* targetIcon = nullptr;
+    std::shared_ptr<Item> dragged, other;
+    engine::Object* source = nullptr;
+    engine::Object* panel = nullptr;
+    bool fromHotbar = false;
+    DropFacts facts;
+    std::span<const DropRow> table;
+};
+
+DragItem::Drop DragItem::describe(engine::Object& target) const {
+    Drop drop;
+    drop.target = &target;
+    drop.targetIcon = target.parent();
+    drop.dragged = SlotIcons::itemOf(&object());
+    drop.other = SlotIcons::itemOf(drop.targetIcon);
+    if (!drop.other)
+        drop.other = std::make_shared<Item>();
+    drop.source = ancestor(oldSlot.get(), 2);
+    drop.panel = targetPanel(target);
+    drop.fromHotbar = carries<Hotbar>(drop.source);
+
+    const Item& a = *drop.dragged;
+    const Item& b = *drop.other;
+    DropFacts& facts = drop.facts;
+    facts.resultSlot = taggedResultSlot(target);
+    const engine::Object* icon = drop.targetIcon;
+    facts.occupied = icon && icon->childCount() > 0 && icon->child(0)->hasTag("ItemIcon");
+    facts.sameName = a.itemName == b.itemName;
+    const bool bothOpen = facts.sameName && a.itemValue < a.maxStack && b.itemValue < b.maxStack;
+    facts.bothOpenStacking = bothOpen && inventory && inventory->stackable;
+    facts.fits = facts.sameName && a.itemValue + b.itemValue <= a.maxStack;
+    facts.sameObject = drop.dragged == drop.other;
+    // A limit of 0 or less leaves no remainder to count (and nothing to divide by).
+    facts.restAbove0 =
+        facts.sameName && a.maxStack > 0 && (a.itemValue + b.itemValue) % a.maxStack > 0;
+    facts.sourceEquipment = carries<EquipmentSystem>(drop.source);
+    facts.sameType = a.itemType == b.itemType;
+    facts.slotLike = target.hasTag("Slot") || target.hasTag("ItemIcon");
+    facts.slotTypeMatches = equipmentSlotTakes(engine(), target, a.itemType);
+
+    if (carries<Hotbar>(drop.panel))
+        drop.table = drop_rows::kHotbar;
+    else if (carries<EquipmentSystem>(drop.panel))
+        drop.table = drop_rows::kEquipmentPanel;
+    else if (carries<CraftSystem>(drop.panel))
+        drop.table = drop_rows::kCraftingPanel;
+    else
+        drop.table = drop_rows::kOrdinaryPanel;
+    return drop;
+}
+
+void DragItem::dropOnto(engine::Object& target) {
+    if (!SlotIcons::itemOf(&object()))
+        return back();
+    const Drop drop = describe(target);
+    const auto row = firstMatchingRow(drop.table, drop.facts);
+    // A drop no row covers returns the icon, rather than leaving it in the dragging container.
+    apply(drop, row.value_or(DropRow{.row = "none"}));
+    const bool ordinary = drop.table.data() == drop_rows::kOrdinaryPanel.data();
+    if (ordinary && drop.facts.occupied && !drop.facts.resultSlot) {
+        if (inventory)
+            inventory->PlayerStorageUpdateList();
+        engine().log().debug(kInventoryLog, "SweepEnd");
+    }
+}
+
+void DragItem::back() {
+    if (oldSlot)
+        ItemIcons::moveInto(object(), *oldSlot);
+}
+
+void DragItem::backWithTwin(const Drop& drop) {
+    back();
+    // The drag destroyed the twin; a hotbar icon back in its slot needs it again.
+    if (drop.fromHotbar)
+        createDuplication(object());
+}
+
+void DragItem::swap(engine::Object& other) {
+    engine::Object* otherSlot = other.parent();
+    if (!otherSlot || !oldSlot)
+        return back();
+    ItemIcons::moveInto(object(), *otherSlot);
+    ItemIcons::moveInto(other, *oldSlot);
+}
+
+void DragItem::apply(const Drop& drop, const DropRow& row) {
+    Item& a = *drop.dragged;
+    Item& b = *drop.other;
+    engine::Object* ib = drop.targetIcon;
+    const std::int32_t sum = a.itemValue + b.itemValue;
+    const std::int32_t rest = a.maxStack > 0 ? sum % a.maxStack : 0;
+    const bool leavesEquipment =
+        !carries<EquipmentSystem>(ancestor(drop.target, 2)) && drop.facts.sourceEquipment;
+    switch (row.effect) {
+        case DropEffect::Back:
+            backWithTwin(drop);
+            break;
+        case DropEffect::Merge:
+            b.itemValue = sum;
+            engine().destroy(object());
+            refreshTwinOf(*ib, b);
+            break;
+        case DropEffect::MergeHotbar:
+            b.itemValue = sum;
+            engine().destroy(object());
+            if (engine::Object* twin = ItemIcons::twinOf(*ib)) {
+                if (auto twinItem = SlotIcons::itemOf(twin))
+                    twinItem->itemValue = b.itemValue;
+                if (auto* hotbar = drop.panel->get<Inventory>())
+                    hotbar->stackableSettings();
+                if (Inventory* panel = ItemIcons::inventoryOf(*twin))
+                    panel->updateItemList();
+            }
+            break;
+        case DropEffect::FullToTarget:
+            a.itemValue = a.maxStack;
+            b.itemValue = rest;
+            swap(*ib);
+            break;
+        case DropEffect::FullToTargetTwin:
+            a.itemValue = a.maxStack;
+            b.itemValue = rest;
+            swap(*ib);
+            createDuplication(object());
+            if (engine::Object* twin = ItemIcons::twinOf(*ib)) {
+                if (auto* view = twin->get<ItemOnObject>())
+                    view->item = drop.other;
+            }
+            if (auto* hotbar = drop.panel->get<Inventory>())
+                hotbar->stackableSettings();
+            break;
+        case DropEffect::RestToTarget:
+            b.itemValue = a.maxStack;
+            a.itemValue = rest;
+            swap(*ib);
+            break;
+        case DropEffect::RestToTargetTwin:
+            b.itemValue = a.maxStack;
+            a.itemValue = rest;
+            // Swapped before the twin is made: the twin takes the first free slot, which until
+            // the swap is the dragged icon's old one, and a slot holds one icon only.
+            swap(*ib);
+            createDuplication(object());
+            break;
+        case DropEffect::SwapUnequipThenEquip:
+            unequip(drop.dragged);
+            equip(drop.other);
+            swap(*ib);
+            ItemIcons::destroyTwin(*ib);
+            break;
+        case DropEffect::SwapEquipThenUnequip:
+            swap(*ib);
+            equip(drop.other);
+            unequip(drop.dragged);
+            break;
+        case DropEffect::Swap:
+            swap(*ib);
+            break;
+        case DropEffect::HotbarSwap:
+            swap(*ib);
+            if (drop.source && drop.source->hasTag("MainInventory"))
+                ItemIcons::destroyTwin(*ib);
+            createDuplication(object());
+            break;
+        case DropEffect::EquipmentSwap: {
+            const bool otherPanel = ancestor(ib, 3) != drop.source;
+            swap(*ib);
+            if (otherPanel) {
+                if (a.itemType == ItemType::KitWeapon) {
+                    unequip(drop.other);
+                    equip(drop.dragged);
+                } else {
+                    equip(drop.dragged);
+                    if (b.itemType != ItemType::Backpack)
+                        unequip(drop.other);
+                }
+            }
+            if (drop.fromHotbar)
+                createDuplication(*ib);
+            break;
+        }
+        case DropEffect::PlaceStorage:
+            ItemIcons::moveInto(object(), *drop.target);
+            if (drop.source)
+                storageTransfer(*drop.source);
+            if (leavesEquipment)
+                unequip(drop.dragged);
+            break;
+        case DropEffect::Place:
+            ItemIcons::moveInto(object(), *drop.target);
+            if (leavesEquipment)
+                unequip(drop.dragged);
+            break;
+        case DropEffect::PlaceTwin:
+            ItemIcons::moveInto(object(), *drop.target);
+            if (leavesEquipment)
+                unequip(drop.dragged);
+            createDuplication(object());
+            break;
+        case DropEffect::PlaceEquip:
+            ItemIcons::moveInto(object(), *drop.target);
+            if (drop.source != ancestor(drop.target, 2))
+                equip(drop.dragged);
+            break;
+    }
+    if (row.recompute) {
+        if (auto* craft = drop.panel->get<CraftSystem>())
+            craft->ListWithItem();
+    }
+}
+
+void DragItem::storageTransfer(engine::Object& sourcePanel) {
+    engine::Object* newPanel = ItemIcons::panelOf(object());
+    if (!newPanel || !oldSlot)
+        return;
+    ItemDataBaseList& saved = SaveLists::ensureLoaded(engine(), inventStroage, "InventoryStorage");
+    ItemDataBaseList& storage = SaveLists::ensureLoaded(engine(), PlayerStroage, "PlayerStorage");
+    engine::Object* oldContainer = oldSlot->parent();
+    engine::Object* newContainer = object().parent()->parent();
+    if (newPanel->name() == kStoragePanel && sourcePanel.name() == kMainPanel) {
+        showActionButtons(false, false);
+        inventory = newPanel->get<Inventory>();
+        SaveLists::refill(saved, oldContainer);
+        SaveLists::refill(storage, newContainer);
+        SaveInventoryData();
+        SaveStorageData();
+    } else if (newPanel->name() == kMainPanel && sourcePanel.name() == kStoragePanel) {
+        SaveLists::refill(saved, newContainer);
+        SaveLists::refill(storage, oldContainer);
+        SaveInventoryData();
+        SaveStorageData();
+        inventory = newPanel->get<Inventory>();
+        showActionButtons(false, false);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/core/Item.h"
+
+class Inventory;
+
+// How the item interaction reads and moves item icons. An icon sits in a slot, the slot in the
+// slot container and the container in the panel, so an icon's panel is its third ancestor.
+namespace ItemIcons {
+
+engine::Object* panelOf(const engine::Object& icon);
+// The Inventory of the icon's panel, or null.
+Inventory* inventoryOf(const engine::Object& icon);
+// Puts the icon into the slot as its last child, centred.
+void moveInto(engine::Object& icon, engine::Object& slot);
+// The icon's twin (its ConsumeItem's duplication), or null.
+engine::Object* twinOf(const engine::Object& icon);
+void destroyTwin(engine::Object& icon);
+// A twin of the icon in the main inventory, showing a fresh copy with the same id and amount,
+// linked both ways. Null, and no link, when the main inventory has no free slot.
+engine::Object* makeTwin(engine::Object& icon, Inventory& mainInventory);
+
+}  // namespace ItemIcons

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "game/core/Item.h"
+#include "game/core/ItemDataBaseList.h"
+
+class Inventory;
+
+// The item a resource lying in the world yields, told by the world object's tag.
+struct ResourceTagItem {
+    std::string_view tag;
+    std::int32_t itemID;
+};
+inline constexpr std::array<ResourceTagItem, 7> kResourceTagItems = {{
+    {"Apple", 36},
+    {"Coconut", 37},
+    {"Fiber", 38},
+    {"metal", 40},
+    {"Stone", 43},
+    {"Wood", 45},
+    {"Screw", 48},
+}};
+
+// An item lying in the world. Within reach of the player it is taken into the main inventory at
+// once in automatic mode ("PickItemMode" "Auto"), or on the pick-up button in manual mode.
+class PickUpItem : public engine::Behaviour {
+public:
+    // Reach for taking the item and for showing the pick-up button.
+    static constexpr float kReach = 2.5f;
+    // Between kReach and this, the pick-up button is hidden again.
+    static constexpr float kButtonHideDistance = 4.0f;
+    // Reach of the direct pick-up.
+    static constexpr float kDirectReach = 3.0f;
+
+    std::shared_ptr<Item> item;
+    engine::Ref<Inventory> _inventory;
+    engine::Ref<engine::Object> _player;
+    // Child 0 of the object tagged "PickupButton".
+    engine::Ref<engine::Object> PickupButton;
+    float distance = 0;
+    std::shared_ptr<ItemDataBaseList> itemDatabase;
+
+    // The direct pick-up, for a button: takes the item when within kDirectReach.
+    void PickupItem();
+
+protected:
+    void onStart() override;
+    void onFrame() override;
+
+private:
+    float distanceToPlayer() const;
+    void showButton(bool shown);
+    // Takes the item into the main inventory; false, with nothing changed, when it is full.
+    bool takeIntoInventory();
+    // The item has been taken: the object goes, the button hides, the request ends.
+    void taken();
+    void inventoryFull();
+};
