@@ -22,6 +22,7 @@ class WeaponsHolder;
 class CameraController;
 class FirstPersonPlayer;
 class WeaponBehaviour;
+class AnimalDamage;
 
 // Runs the gameplay scene: restores the saved game when the scene starts, checks the panel tabs,
 // count goals and tool wear every frame, owns the notification dialog and the loading screen, and
@@ -159,12 +160,40 @@ public:
     void MissionTaskbutton();
     void DetailTaskHandler();
 
+    // ---- Daily spin reward (spinReward.cpp) ----
+    // Runs 1 s after the scene starts: grants a pending spin reward, if there is one.
+    void TutorialSystemHandleFunction();
+    // Puts the item of the stored "SpinValue" into the main inventory and deletes the key.
+    void SpinItemsAdd();
+
     // ---- Tools and pick-up (tools.cpp) ----
     void WeaponStates();
     void setweapons();
     void HandleGuns(const std::string& name);
     void AutoPickItemHandler();
     void PickupItemOnGround();
+
+    // ---- Eating and drinking (eating.cpp) ----
+    // The main inventory's use ("Consume") and delete ("Delete") buttons, acting on the item
+    // pressed last; any other word only refreshes the buttons and saves.
+    void HandleConsumeItems(const std::string& Type);
+
+    // ---- In-game settings, rewarded videos and rating (settings.cpp) ----
+    // Where the rating button sends the player: the store's host and this game's identifier
+    // (build settings the scene may change).
+    std::string storeHost = "play.google.com";
+    std::string applicationId = "com.tidewild.island";
+    void OnControlSetting();
+    void OnGraphicSetting();
+    // "On", "Off" or "Volume" (the volume slider's value).
+    void SoundControl(const std::string& soundaction);
+    // Applies the saved sound setting when the scene starts.
+    void setGamePlaySound();
+    // "Thirst", "Hunger", "Health" or "Rawhide", granted as soon as the video is asked for.
+    void WatchVideoAdded(const std::string& actions);
+    void RateUsHandler();
+    // Hides the rating dialog.
+    void Rate();
 
 protected:
     void onCreate() override;
@@ -187,6 +216,9 @@ private:
     void placePlayerModel();
     void restoreSettingsWidgets();
     void restoreBuildings();
+    // A building or suit made less than 1.7 s before the scene reloaded never completed its
+    // mission, and it cannot be made twice: the next load completes that mission instead.
+    void completeMadeGoal();
 
     // ---- Frame loop pieces (frameLoop.cpp) ----
     void updatePanelTabs();
@@ -205,7 +237,7 @@ private:
     void breakTool(std::size_t tool);
 
     // ---- Player kit and ads (playerKit.cpp) ----
-    // Lets the kit hand a death over and ask for the player's voice.
+    // Lets the kit hand a death over, ask for the player's voice and apply the kill rules.
     void installKitHooks();
     void setThirdPerson(bool thirdPerson);
     void collectWeaponBehaviours();
@@ -214,4 +246,12 @@ private:
     // Sets the owned flag of every weapon behaviour named `weapon`.
     void setWeaponOwned(std::string_view weapon, bool owned);
     void requestVideo();
+
+    // ---- Kill rules (kills.cpp) ----
+    // Installs the two rules below into the kit's animal damage hooks.
+    void installKillRules();
+    // The knife or the bow is in hand: only they hurt animals.
+    bool huntingToolInHand() const;
+    // Counts a kill towards the hunting missions, drops meat and hide, wears the hunting tool.
+    void onAnimalKilled(AnimalDamage& animal);
 };

@@ -6,6 +6,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayLog.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/PlayerInventory.h"
 
 namespace {
 
@@ -98,13 +99,13 @@ void GameController::restoreSettingsWidgets() {
 void GameController::onStart() {
     engine::Engine& e = engine();
     e.app().setScreenMaySleep(false);
-    if (engine::Object* main = e.findByTag("MainInventory"))
-        _inventory = main->get<Inventory>();
+    _inventory = PlayerInventory::mainInventoryOf(e);
     if (!_inventory)
         e.log().warning(kGameplayLog, "no main inventory; crafting and rewards find no items");
     lookUpPlayer();
     dailyrewardflg = false;
     restoreBuildings();
+    completeMadeGoal();
     TasklistHandler();
     WeaponStates();
     setActive(AudioBirdVoice, true);
@@ -119,6 +120,8 @@ void GameController::onStart() {
         else if (pickMode == "Auto")
             image->setColor(engine::Color::green());
     }
+    setGamePlaySound();
+    callLater("TutorialSystemHandleFunction", 1.0, [this] { TutorialSystemHandleFunction(); });
 }
 
 void GameController::restoreBuildings() {

@@ -5,6 +5,7 @@
 #include "game/gameplay/GameplayLog.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/JsonHelper.h"
+#include "game/inventory/SaveLists.h"
 #include "game/inventory/SlotIcons.h"
 
 bool GameController::additeminventory(int itemid, int itemvalue) {
@@ -24,22 +25,19 @@ void GameController::UpdateInventoryUser() {
         engine().log().error(kGameplayLog, "no save list \"InventoryStorage\"; nothing saved");
         return;
     }
-    inventStroage->itemList.clear();
-    if (engine::Object* slots = slotContainer()) {
-        for (std::size_t i = 0; i < slots->childCount(); ++i) {
-            if (auto item = SlotIcons::itemIn(*slots->child(i)))
-                inventStroage->itemList.push_back(std::move(item));
-        }
-    }
+    inventStroage->itemList = SlotIcons::itemsOfSlots(slotContainer());
     SaveInventoryData();
 }
 
 void GameController::SaveInventoryData() {
     if (!inventStroage)
         return;
-    engine::PrefStore& prefs = engine().prefs();
-    SavedKeys::write(prefs, SavedKeys::DataInventory, JsonHelper::ToJson(inventStroage->itemList));
-    prefs.save();
+    // While the main inventory is still restoring, its slots hold only part of the saved list.
+    if (const Inventory* main = _inventory.get(); main && main->isFetch) {
+        engine().log().debug(kGameplayLog, "inventory still restoring; not saved");
+        return;
+    }
+    SaveLists::write(engine(), SavedKeys::DataInventory, *inventStroage);
 }
 
 void GameController::ReturnInventoryData() {

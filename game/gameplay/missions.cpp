@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/core/Engine.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
@@ -16,6 +18,19 @@ void setChildActive(engine::Object* parent, std::size_t index, bool active) {
         child->setActive(active);
 }
 
+// The missions met by making something once, and the key that says it was made.
+struct MadeGoal {
+    int mission;
+    SavedKeys::StringKey made;
+};
+constexpr std::array<MadeGoal, 5> kMadeGoals = {{
+    {11, SavedKeys::Storagebox},
+    {12, SavedKeys::Campfire},
+    {14, SavedKeys::Shelter},
+    {22, SavedKeys::Clothes1},
+    {23, SavedKeys::Clothes},
+}};
+
 void advanceMission(engine::PrefStore& prefs) {
     SavedKeys::write(prefs, SavedKeys::Mission, SavedKeys::read(prefs, SavedKeys::Mission) + 1);
 }
@@ -31,6 +46,19 @@ void GameController::TasklistHandler() {
         setText(MissionTextDescription, row.description);
         setText(StoryPannelText, row.description);
         return;
+    }
+}
+
+void GameController::completeMadeGoal() {
+    const engine::PrefStore& prefs = engine().prefs();
+    const std::int32_t mission = SavedKeys::read(prefs, SavedKeys::Mission);
+    for (const MadeGoal& goal : kMadeGoals) {
+        if (goal.mission == mission && SavedKeys::has(prefs, goal.made)) {
+            engine().log().debug(kGameplayLog, "mission " + std::to_string(mission) +
+                                                   " was made before the reload; completing it");
+            scheduleTaskDone();
+            return;
+        }
     }
 }
 

@@ -14,6 +14,7 @@ void GameController::installKitHooks() {
             controller->EndResultNextMission();
     };
     FirstPersonPlayer::useFemaleVoice = [] { return IndexofModel == 1 || IndexofModel == 3; };
+    installKillRules();
 }
 
 void GameController::setThirdPerson(bool thirdPerson) {

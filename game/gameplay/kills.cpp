@@ -1,0 +1,94 @@
+#include <array>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "game/core/SavedKeys.h"
+#include "game/gameplay/GameController.h"
+#include "game/services/playerkit/AnimalDamage.h"
+
+namespace {
+
+constexpr std::int32_t kRawMeat = 46;
+constexpr std::int32_t kRawhide = 41;
+
+// The kills a hunting mission counts: "AllCounter" grows by one for each.
+struct CountedKill {
+    std::int32_t mission;
+    std::string_view animal;
+};
+constexpr std::array<CountedKill, 6> kCountedKills = {{
+    {13, "Rabbit"},
+    {15, "Rabbit"},
+    {16, "CROCODILE"},
+    {17, "Stag"},
+    {19, "Stag"},
+    {24, "Wolf"},
+}};
+
+// What a killed animal drops into the main inventory; other kinds drop nothing.
+struct KillDrop {
+    std::string_view animal;
+    bool rawhide;
+};
+constexpr std::array<KillDrop, 5> kKillDrops = {{
+    {"Rabbit", false},
+    {"CROCODILE", true},
+    {"Stag", true},
+    {"Bear", true},
+    {"Wolf", true},
+}};
+
+// The wear a kill puts on the hunting tool in hand.
+constexpr float kKnifeWearPerKill = 0.35f;
+constexpr float kBowWearPerKill = 0.3f;
+
+void wear(engine::Image* gauge, float amount) {
+    if (gauge)
+        gauge->setFillAmount(gauge->fillAmount() - amount);
+}
+
+}  // namespace
+
+void GameController::installKillRules() {
+    const engine::Ref<GameController> self(this);
+    AnimalDamage::hitAllowed = [self](AnimalDamage&) {
+        const GameController* controller = self.get();
+        return controller && controller->huntingToolInHand();
+    };
+    AnimalDamage::onKilled = [self](AnimalDamage& animal) {
+        if (GameController* controller = self.get())
+            controller->onAnimalKilled(animal);
+    };
+}
+
+bool GameController::huntingToolInHand() const {
+    return engine().findByName("Knife") || engine().findByName("Bow");
+}
+
+void GameController::onAnimalKilled(AnimalDamage& animal) {
+    engine::PrefStore& prefs = engine().prefs();
+    const std::string& kind = animal.object().name();
+    const std::int32_t mission = SavedKeys::read(prefs, SavedKeys::Mission);
+    for (const CountedKill& counted : kCountedKills) {
+        if (counted.mission == mission && counted.animal == kind) {
+            SavedKeys::write(prefs, SavedKeys::AllCounter,
+                             SavedKeys::read(prefs, SavedKeys::AllCounter) + 1);
+            break;
+        }
+    }
+    for (const KillDrop& drop : kKillDrops) {
+        if (drop.animal != kind)
+            continue;
+        additeminventory(kRawMeat, 1);
+        if (drop.rawhide)
+            additeminventory(kRawhide, 1);
+        break;
+    }
+    if (engine().findByName("Knife")) {
+        SavedKeys::write(prefs, SavedKeys::KnifeCount, ++AnimalDamage::knifeAttacks);
+        wear(animal.knifeFill.get(), kKnifeWearPerKill);
+    } else if (engine().findByName("Bow")) {
+        SavedKeys::write(prefs, SavedKeys::BowCount, ++AnimalDamage::bowAttacks);
+        wear(animal.bowFill.get(), kBowWearPerKill);
+    }
+}

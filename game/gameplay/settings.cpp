@@ -1,0 +1,151 @@
+// The pause menu's settings (control mode, graphics quality, sound and volume), the rewarded
+// videos and the rating button.
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "game/core/SavedKeys.h"
+#include "game/gameplay/GameController.h"
+#include "game/services/ads/AdGlue.h"
+#include "game/services/playerkit/FirstPersonPlayer.h"
+#include "game/services/sound/SoundManager.h"
+
+namespace {
+
+// The quality drop-down's entries; an entry's position is its quality level.
+constexpr std::array<std::string_view, 6> kQualityEntries = {
+    "Item 0: Fastest", "Item 1: Fast",      "Item 2: Simple",
+    "Item 3: Good",    "Item 4: Beautiful", "Item 5: Fantastic",
+};
+
+constexpr std::int32_t kRawhide = 41;
+constexpr float kFullRefill = 100;
+constexpr double kRateDialogDelay = 0.25;
+
+void setShown(const engine::Ref<engine::Object>& object, bool shown) {
+    if (engine::Object* o = object.get())
+        o->setActive(shown);
+}
+
+// The change that brings `points` to 0: a full refill while more than 2 are left (the kit caps
+// it), else exactly the points left.
+float refill(float points) {
+    return points - 2 > 0 ? -kFullRefill : -points;
+}
+
+}  // namespace
+
+// ---- Settings ----
+
+void GameController::OnControlSetting() {
+    const engine::Slider* slider = ControlHandler.get();
+    if (!slider)
+        return;
+    if (slider->value() == 1) {
+        SavedKeys::write(engine().prefs(), SavedKeys::Mode, "First");
+        setThirdPerson(false);
+    } else if (slider->value() == 0) {
+        SavedKeys::write(engine().prefs(), SavedKeys::Mode, "Second");
+        setThirdPerson(true);
+    }
+}
+
+void GameController::OnGraphicSetting() {
+    if (!dropdwn || !dropdwn->object().activeInHierarchy())
+        return;
+    const engine::Object* picked = selectedObject();
+    if (!picked)
+        return;
+    for (std::size_t level = 0; level < kQualityEntries.size(); ++level) {
+        if (picked->name() != kQualityEntries[level])
+            continue;
+        const auto asInt = static_cast<std::int32_t>(level);
+        engine().app().setQualityLevel(asInt);
+        SavedKeys::write(engine().prefs(), SavedKeys::Graphic, asInt);
+        return;
+    }
+}
+
+void GameController::SoundControl(const std::string& soundaction) {
+    engine::PrefStore& prefs = engine().prefs();
+    SoundManager* sound = SoundManager::Instance.get();
+    if (soundaction == "On") {
+        setShown(AudioBirdVoice, true);
+        if (sound)
+            sound->StartGamePlaySound();
+        SavedKeys::write(prefs, SavedKeys::sound, 0);
+    } else if (soundaction == "Off") {
+        setShown(AudioBirdVoice, false);
+        if (sound)
+            sound->StopGamePlaySound();
+        SavedKeys::write(prefs, SavedKeys::sound, 1);
+    } else if (soundaction == "Volume") {
+        if (!Volumeslider)
+            return;
+        const float volume = Volumeslider->value();
+        if (sound && sound->audio_source)
+            sound->audio_source->setVolume(volume);
+        SavedKeys::write(prefs, SavedKeys::Volume, volume);
+        setShown(AudioBirdVoice, volume != 0);
+    }
+}
+
+void GameController::setGamePlaySound() {
+    SoundManager* sound = SoundManager::Instance.get();
+    if (SavedKeys::read(engine().prefs(), SavedKeys::sound) != 0) {
+        setShown(AudioBirdVoice, false);
+        if (sound)
+            sound->StopGamePlaySound();
+        return;
+    }
+    if (sound) {
+        if (sound->audio_source)
+            sound->audio_source->setEnabled(true);
+        sound->StartGamePlaySound();
+    }
+    setShown(AudioBirdVoice, true);
+}
+
+// ---- Rewarded videos ----
+
+void GameController::WatchVideoAdded(const std::string& actions) {
+    playClick();
+    engine::Engine& e = engine();
+    if (!e.app().networkReachable()) {
+        showNotice(GeneralNotice, "Internet is Not Available at this moment");
+        return;
+    }
+    AdGlue& ads = AdGlue::Instance(e);
+    if (!ads.RewardedVideoReady()) {
+        showNotice(GeneralNotice, "Video Not Available");
+        return;
+    }
+    ads.ShowVideo();
+    // The reward comes at once; it does not wait for the video to end.
+    FirstPersonPlayer* player = fps.get();
+    if (actions == "Rawhide") {
+        additeminventory(kRawhide, 1);
+    } else if (!player) {
+        return;
+    } else if (actions == "Thirst") {
+        player->changeThirst(refill(player->thirstPoints));
+    } else if (actions == "Hunger") {
+        player->changeHunger(refill(player->hungerPoints));
+    } else if (actions == "Health" && player->hitPoints < 100) {
+        player->heal(100);
+    }
+}
+
+// ---- Rating ----
+
+void GameController::RateUsHandler() {
+    playClick();
+    SavedKeys::write(engine().prefs(), SavedKeys::RateUS, "Yes");
+    engine().app().openAddress("https://" + storeHost + "/store/apps/details?id=" + applicationId);
+    callLater("Rate", kRateDialogDelay, [this] { Rate(); });
+}
+
+void GameController::Rate() {
+    setShown(RateUsDialoug, false);
+}
