@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/dialogs/LoadingScreenAdHook.h"
+
+// The main menu's loading screen ad moment.
+class LoadingScreenADSMainMenu : public LoadingScreenAdHook {};

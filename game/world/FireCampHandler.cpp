@@ -1,0 +1,23 @@
+#include "game/world/FireCampHandler.h"
+
+namespace {
+
+constexpr StationRules kCampfire{
+    .buttonChild = 1,
+    .fillKey = SavedKeys::MeatTimer,
+    .materials = {{{"Wood", 10, &GameController::woodcount},
+                   {"Meat", 1, &GameController::meatcount}}},
+    .materialCount = 2,
+    .saveDelay = 1.0,
+    .saveLogLine = {},
+    .hasFire = true,
+    .product = 49,
+    .productNotice = GameController::MeatCooked,
+    .countsForLeatherMission = false,
+    .flag = &FireCampHandler::flag,
+    .Buttonflag = &FireCampHandler::Buttonflag,
+};
+
+}  // namespace
+
+FireCampHandler::FireCampHandler() : ProcessingStation(kCampfire) {}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "game/core/SavedKeys.h"
+
+class Inventory;
+
+// A felling or breaking count that completes a mission: the tally must be exactly `tally` while
+// "Mission" reads `mission`.
+struct GatheringGoal {
+    std::int32_t mission;
+    std::int32_t tally;
+};
+
+// What trees, coconut trees and rocks share: the hit count, the player's main inventory, the
+// gathering notices ("WoodCut", one child per resource) and the steps their hits are made of. The
+// hit rules themselves are each kind's own (TreeCut, CoconutCut, StoneCut).
+class Gatherable : public engine::Behaviour {
+public:
+    // Hits received so far; not saved, so every object is whole after a reload.
+    std::int32_t hitcount = 0;
+    engine::Ref<Inventory> _inventory;
+    engine::Ref<engine::Object> _player;
+    // The gathering notices: child 0 wood, child 1 stone, child 2 coconut.
+    engine::Ref<engine::Object> Temp;
+
+    // One hit with the right tool; the hit routing calls it.
+    virtual void increaseCounter() = 0;
+
+protected:
+    // Notices of "WoodCut", by child index.
+    static constexpr std::size_t kWoodNotice = 0;
+    static constexpr std::size_t kStoneNotice = 1;
+    static constexpr std::size_t kCoconutNotice = 2;
+
+    // Installs the hit routing for the run (every gatherable does; once is enough).
+    void onCreate() override;
+    // Finds the player, its main inventory and the notices.
+    void onStart() override;
+
+    // Adds to the main inventory by the producers' add sequence; a full inventory shows its
+    // notice and the units are lost.
+    void addResource(std::int32_t itemID, std::int32_t amount);
+    void setNotice(std::size_t notice, bool shown);
+    // A tool use: the counter goes up and is stored, the gauge drops a fifth.
+    void wearTool(std::int32_t& useCounter, const SavedKeys::IntKey& countKey,
+                  engine::Image* gauge);
+    // Hands the object to physics (a convex collider, a dynamic body), pushed by `impulseZ` along
+    // z (no push for 0), and removes it 6 s later.
+    void fall(float impulseZ);
+    void removeAfter(double seconds);
+    // Each goal in order completes its mission when met; "Mission" is read afresh for each.
+    void checkGoals(std::span<const GatheringGoal> goals, std::int32_t tally);
+};

@@ -1,0 +1,221 @@
+#include "game/world/ProcessingStation.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "game/core/ItemDataBaseList.h"
+#include "game/inventory/Inventory.h"
+#include "game/inventory/PickUpItem.h"
+#include "game/world/WorldLookups.h"
+
+namespace {
+
+constexpr float kNearDistance = 3;
+constexpr float kFarDistance = 4;
+constexpr float kFillPerFrame = 0.001f;
+constexpr double kProductDelay = 1.0;
+constexpr double kNoticeSeconds = 2.0;
+constexpr std::size_t kDisplayChild = 0;
+constexpr std::size_t kFireChild = 1;
+constexpr std::int32_t kLeatherMission = 20;
+constexpr std::int32_t kLeatherGoal = 10;
+// Where a product that found no room is set down, from the station.
+constexpr engine::Vec3 kBesideStation{1.5f, 0, 0};
+
+bool isFull(const Inventory& inventory) {
+    const auto slots = static_cast<std::size_t>(std::max(0, inventory.width * inventory.height));
+    return inventory.ItemsInInventory.size() >= slots;
+}
+
+}  // namespace
+
+// ---- Creation and the station button ----
+
+void ProcessingStation::onCreate() {
+    engine::Engine& e = engine();
+    _player = e.findByTag("Player");
+    if (engine::Object* buttons = e.findByTag("PickupButton"))
+        PickupButton = buttons->child(rules_.buttonChild);
+    if (!gamecontrollerprop)
+        gamecontrollerprop = world::gameController(e);
+    if (!ItemCraftNotificationdlg && gamecontrollerprop)
+        ItemCraftNotificationdlg = gamecontrollerprop->ItemCraftNotificationdlg;
+    if (SavedKeys::has(e.prefs(), rules_.fillKey)) {
+        // A process left running when the game was closed goes on from where it stood; the
+        // materials were taken and saved before.
+        setFill(SavedKeys::read(e.prefs(), rules_.fillKey));
+        startTask(CraftButtonFill(), "CraftButtonFill");
+        world::setChildActive(&object(), kDisplayChild, true);
+        *rules_.flag = false;
+        *rules_.Buttonflag = false;
+    }
+    if (!itemDatabase)
+        itemDatabase = e.resources().loadData<ItemDataBaseList>("ItemDatabase");
+    if (_player)
+        _inventory = world::mainInventory(e);
+}
+
+void ProcessingStation::onFrame() {
+    engine::Object* player = _player.get();
+    engine::Object* button = PickupButton.get();
+    if (!player || !button)
+        return;
+    distance = engine::distance(object().transform().position(), player->transform().position());
+    if (distance >= 0 && distance <= kNearDistance && !button->activeSelf()) {
+        world::setChildActive(&object(), kDisplayChild, true);
+        if (*rules_.Buttonflag)
+            button->setActive(true);
+    } else if (distance > kNearDistance && distance <= kFarDistance && button->activeSelf()) {
+        if (*rules_.Buttonflag)
+            world::setChildActive(&object(), kDisplayChild, false);
+        button->setActive(false);
+    }
+}
+
+// ---- Starting ----
+
+GameController* ProcessingStation::controller() {
+    if (!gamecontrollerprop)
+        gamecontrollerprop = world::gameController(engine());
+    return gamecontrollerprop.get();
+}
+
+void ProcessingStation::CookedItem() {
+    if (!*rules_.flag)
+        return;
+    GameController* game = controller();
+    if (!game) {
+        engine().log().warning(world::kWorldLog, "no gameplay controller; the station stays idle");
+        return;
+    }
+    game->CountTotalitems();
+    if (hasMaterials()) {
+        start();
+    } else {
+        showNotice(GameController::NotEnoughMaterials);
+        game->ResetAllCounter();
+    }
+}
+
+bool ProcessingStation::hasMaterials() {
+    GameController& game = *controller();
+    for (std::size_t i = 0; i < rules_.materialCount; ++i) {
+        const StationMaterial& material = rules_.materials[i];
+        if (game.*material.tally < material.amount)
+            return false;
+    }
+    return true;
+}
+
+void ProcessingStation::start() {
+    GameController& game = *controller();
+    if (rules_.hasFire)
+        world::setChildActive(&object(), kFireChild, true);
+    game.ResetAllCounter();
+    startTask(CraftButtonFill(), "CraftButtonFill");
+    if (PickupButton)
+        PickupButton->setActive(false);
+    *rules_.flag = false;
+    *rules_.Buttonflag = false;
+    listitem.clear();
+    listitemamount.clear();
+    for (std::size_t i = 0; i < rules_.materialCount; ++i) {
+        listitem.emplace_back(rules_.materials[i].name);
+        listitemamount.push_back(rules_.materials[i].amount);
+    }
+    game.HandleInventoryToCraftThings(listitem, listitemamount);
+    callLater("SaveDataAfterDel", rules_.saveDelay, [this] { SaveDataAfterDel(); });
+}
+
+void ProcessingStation::SaveDataAfterDel() {
+    if (!rules_.saveLogLine.empty())
+        engine().log().debug(world::kWorldLog, rules_.saveLogLine);
+    if (GameController* game = controller())
+        game->UpdateInventoryUser();
+}
+
+// ---- The fill ----
+
+void ProcessingStation::setFill(float amount) {
+    fill_ = amount;
+    if (engine::Image* image = cookfill.get())
+        image->setFillAmount(amount);
+}
+
+engine::Task ProcessingStation::CraftButtonFill() {
+    while (true) {
+        co_await engine::endOfFrame();
+        setFill(std::min(1.0f, fill_ + kFillPerFrame));
+        SavedKeys::write(engine().prefs(), rules_.fillKey, fill_);
+        if (fill_ == 1.0f)
+            break;
+    }
+    SavedKeys::erase(engine().prefs(), rules_.fillKey);
+    setFill(0);
+    if (rules_.hasFire)
+        world::setChildActive(&object(), kFireChild, false);
+    *rules_.flag = true;
+    *rules_.Buttonflag = true;
+    callLater("additem", kProductDelay, [this] { additem(); });
+}
+
+// ---- Handing out ----
+
+void ProcessingStation::additem() {
+    if (rules_.countsForLeatherMission)
+        countLeatherMission();
+    showNotice(rules_.productNotice);
+    Inventory* inventory = _inventory.get();
+    if (!inventory) {
+        engine().log().warning(world::kWorldLog,
+                               "no main inventory; the product is not handed out");
+        return;
+    }
+    // The producers' add sequence shows the inventory-full notice when there is no room.
+    if (!inventory->addProducedItem(rules_.product, 1) && isFull(*inventory))
+        placeBeside(rules_.product);
+}
+
+void ProcessingStation::countLeatherMission() {
+    engine::PrefStore& prefs = engine().prefs();
+    if (SavedKeys::read(prefs, SavedKeys::Mission) != kLeatherMission)
+        return;
+    const std::int32_t count = SavedKeys::read(prefs, SavedKeys::AllCounter) + 1;
+    SavedKeys::write(prefs, SavedKeys::AllCounter, count);
+    if (count < kLeatherGoal)
+        return;
+    world::completeMission(engine());
+    SavedKeys::write(prefs, SavedKeys::AllCounter, 0);
+}
+
+void ProcessingStation::placeBeside(std::int32_t itemID) {
+    auto item = itemDatabase ? itemDatabase->getItemByID(itemID) : nullptr;
+    if (!item) {
+        engine().log().warning(world::kWorldLog,
+                               "item " + std::to_string(itemID) + " is not in the database; lost");
+        return;
+    }
+    engine::Object& product = object().scene().createObject(item->itemName);
+    product.transform().setPosition(object().transform().position() + kBesideStation);
+    product.add<PickUpItem>().item = std::move(item);
+}
+
+// ---- Notices ----
+
+void ProcessingStation::showNotice(std::size_t notice) {
+    engine::Object* dialog = ItemCraftNotificationdlg.get();
+    if (!dialog)
+        return;
+    dialog->setActive(true);
+    world::setChildActive(dialog, notice, true);
+    callLater("ErrorDlg", kNoticeSeconds, [this] { ErrorDlg(); });
+}
+
+void ProcessingStation::ErrorDlg() {
+    engine::Object* dialog = ItemCraftNotificationdlg.get();
+    if (!dialog)
+        return;
+    dialog->setActive(false);
+    for (std::size_t i = 0; i < dialog->childCount(); ++i)
+        dialog->child(i)->setActive(false);
+}

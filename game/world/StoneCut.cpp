@@ -1,0 +1,47 @@
+#include "game/world/StoneCut.h"
+
+#include "engine/core/Engine.h"
+#include "game/core/SavedKeys.h"
+#include "game/world/GatheringYield.h"
+#include "game/world/MinimapMarker.h"
+#include "game/world/WorldLookups.h"
+
+namespace {
+
+constexpr std::int32_t kBreakingHit = 3;
+constexpr std::int32_t kStonesPerRock = 2;
+constexpr double kRemoveBrokenAfter = 0.8;
+
+}  // namespace
+
+void StoneCut::onCreate() {
+    Gatherable::onCreate();
+    MissionCount = 0;
+    FillImagePickAxe = world::fireControlGauge(engine(), gathering::kPickAxeOverlay);
+}
+
+void StoneCut::onStart() {
+    Gatherable::onStart();
+    pickaxecount = SavedKeys::read(engine().prefs(), SavedKeys::PickAxeCount);
+}
+
+void StoneCut::increaseCounter() {
+    ++hitcount;
+    if (hitcount != kBreakingHit)
+        return;
+    addResource(gathering::kStone, kStonesPerRock);
+    wearTool(pickaxecount, SavedKeys::PickAxeCount, FillImagePickAxe.get());
+    ++MissionCount;
+    setNotice(kStoneNotice, true);
+    callLater("Wood", gathering::kNoticeSeconds, [this] { Wood(); });
+    removeAfter(kRemoveBrokenAfter);
+}
+
+void StoneCut::Wood() {
+    setNotice(kStoneNotice, false);
+    checkGoals(gathering::kRockGoals, MissionCount);
+    if (object().name() != "Hint")
+        return;
+    if (auto* marker = object().getInChildren<MinimapMarker>(true))
+        marker->hide();
+}
