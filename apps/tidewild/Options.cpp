@@ -38,6 +38,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.headless = true;
         } else if (arg == "--data" && hasValue) {
             options.dataFolder = args[++i];
+        } else if (arg == "--script" && hasValue) {
+            options.script = args[++i];
+        } else if (arg == "--dump-prefs") {
+            options.dumpPrefs = true;
         } else if (arg == "--assets" && hasValue) {
             options.assetFolder = args[++i];
         } else if (arg == "--seed" && hasValue) {

@@ -13,6 +13,10 @@ struct Options {
     std::filesystem::path assetFolder;
     std::uint64_t seed = 1;
     double maxSeconds = 10;
+    // A scenario script to play (docs/scenarios.md); without one the game runs by itself.
+    std::optional<std::filesystem::path> script;
+    // Prints the whole settings store as one JSON object at the end.
+    bool dumpPrefs = false;
     // Overrides the network reachability the platform reports (--network, or TIDEWILD_NETWORK).
     std::optional<bool> network;
 };

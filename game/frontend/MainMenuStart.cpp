@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/core/LoadingHints.h"
 #include "game/core/SavedKeys.h"
 #include "game/frontend/LanguageLoading.h"
-#include "game/frontend/LoadingHints.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/MenuSounds.h"
 #include "game/frontend/SliderSwitch.h"
@@ -31,7 +31,7 @@ void MainMenuController::onCreate() {
         LanguageDropDown->setValueWithoutNotify(*position);
 
     // Drawn here, not at start: the scene's hint label reads it in its own start step.
-    temp = engine().random().range(1, static_cast<int>(kLoadingHints.size()) + 1);
+    temp = engine().random().range(1, kMenuLoadingHintCount + 1);
 }
 
 void MainMenuController::onStart() {
@@ -67,7 +67,7 @@ void MainMenuController::showLoadingPicture() {
 }
 
 void MainMenuController::HintsLoading(std::int32_t val) {
-    if (val < 1 || static_cast<std::size_t>(val) > kLoadingHints.size() || !HintTextLoading)
+    if (val < 1 || val > kMenuLoadingHintCount || !HintTextLoading)
         return;
     HintTextLoading->setText(std::string(kLoadingHints[static_cast<std::size_t>(val - 1)]));
 }

@@ -1,7 +1,7 @@
 #include "engine/core/Engine.h"
+#include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/MissionTable.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <array>
 
 #include "engine/core/Engine.h"
+#include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayLog.h"
-#include "game/gameplay/MissionTable.h"
 
 namespace {
 

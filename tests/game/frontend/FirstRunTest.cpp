@@ -105,8 +105,8 @@ TEST_F(FirstRunTest, GenderSwitchStoresOnlyAtAnEndPosition) {
 
 TEST_F(FirstRunTest, EachLanguageEntryStoresAndLoadsItsFile) {
     open("FirstRun");
-    // Nothing is loaded before a language is picked.
-    EXPECT_EQ(probeText(), "Localized text not found");
+    // The saved language (English by default) is loaded with the screen, so its labels read.
+    EXPECT_EQ(probeText(), probeTextOf("English"));
     struct Case {
         int position;
         const char* entry;

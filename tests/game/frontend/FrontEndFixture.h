@@ -6,17 +6,22 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/ClassValues.h"
+#include "content/scenes/FirstRunScreen.h"
+#include "content/scenes/MainMenuScreen.h"
+#include "content/scenes/Pictures.h"
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SceneNames.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/notifications/HeadlessNotifications.h"
 #include "engine/notifications/Notifications.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiBuilders.h"
+#include "game/core/LoadingHints.h"
 #include "game/frontend/DailyRewardClock.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/PrivcyController.h"
@@ -24,7 +29,6 @@
 #include "game/services/localization/Languages.h"
 #include "game/services/localization/LocalizationManager.h"
 #include "game/services/sound/SoundManager.h"
-#include "game/services/sound/SynthClips.h"
 
 namespace frontend_test {
 
@@ -37,33 +41,43 @@ inline std::string probeTextOf(std::string_view language) {
     return "new game in " + std::string(language);
 }
 
-// The three scenes of the front end, built small: the first-run screen ("FirstRun"), the main
-// menu and an empty "GamePlay". Each holds an event system and the sound and localization
-// managers, as the real scenes get them from the first one.
+// The front end's scenes as the game builds them (the first-run screen "FirstRun" and the main
+// menu), over test data: one probe text and the loading hints in each language file, pictures of
+// our own, a fixed clock, an extra entry "KLINGON" in the first-run language list and an empty
+// "GamePlay".
 struct FrontEnd {
     FrontEnd() {
-        SoundManager::resetStatics();
-        LocalizationManager::resetStatics();
-        DailyRewardClock::resetClassValues();
-        registerSynthClips(engine.resources());
-        for (std::string_view language : kLanguageFiles) {
+        resetMenuClassValues();
+        registerScenes(engine);
+        for (std::string_view language : kLanguageFiles)
             engine.resources().addText(std::string(kLocalizationFolder) + std::string(language),
-                                       R"({"items":[{"key":")" + std::string(kProbeKey) +
-                                           R"(","value":")" + probeTextOf(language) + R"("}]})");
-        }
+                                       languageFile(language));
         for (int i = 1; i <= 5; ++i) {
             auto sprite = std::make_shared<engine::Sprite>();
             sprite->name = "loading " + std::to_string(i);
             engine.resources().addSprite("Loading/" + std::to_string(i), sprite);
         }
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < kWheelPictureCount; ++i) {
             auto sprite = std::make_shared<engine::Sprite>();
             sprite->name = "wheel " + std::to_string(i);
             wheel[static_cast<std::size_t>(i)] = sprite;
+            engine.resources().addSprite(wheelPicturePath(i), sprite);
         }
         engine.app().clock().set(kToday);
-        engine.registerScene("MainMenu", [this](engine::Scene& s) { buildMainMenu(s); });
-        engine.registerScene("FirstRun", [this](engine::Scene& s) { buildFirstRun(s); });
+        engine.registerScene(std::string(kMainMenuScene), [this](engine::Scene& s) {
+            const MainMenuScreen built = buildMainMenu(s);
+            menu = built.menu;
+            countdown = built.countdown;
+            timerText = built.timerText;
+            malePreview = built.malePreview;
+            femalePreview = built.femalePreview;
+        });
+        engine.registerScene(std::string(kFirstRunScene), [this](engine::Scene& s) {
+            const FirstRunScreen built = buildFirstRun(s);
+            privacy = built.controller;
+            languageList = built.languages;
+            languageList->addOption("KLINGON");
+        });
         engine.registerScene("GamePlay", [](engine::Scene& s) { s.createObject("Island"); });
     }
 
@@ -89,7 +103,7 @@ struct FrontEnd {
     }
 
     engine::Engine engine;
-    std::array<std::shared_ptr<const engine::Sprite>, 6> wheel;
+    std::array<std::shared_ptr<const engine::Sprite>, kWheelPictureCount> wheel;
 
     // ---- Main menu ----
     engine::Ref<MainMenuController> menu;
@@ -102,93 +116,16 @@ struct FrontEnd {
     engine::Ref<engine::Dropdown> languageList;
 
 private:
-    static engine::Slider& switchSlider(engine::Object& parent, std::string name) {
-        auto& slider = engine::createRectChild(parent, std::move(name)).add<engine::Slider>();
-        slider.setWholeNumbers(true);
-        return slider;
+    static std::string entry(std::string_view key, std::string_view value) {
+        return R"({"key":")" + std::string(key) + R"(","value":")" + std::string(value) + R"("})";
     }
-    static engine::Object& hidden(engine::Object& object) {
-        object.setActive(false);
-        return object;
-    }
-
-    void addManagers(engine::Scene& scene) {
-        engine::Object& managers = scene.createObject("Managers");
-        managers.add<LocalizationManager>();
-        managers.add<engine::AudioSource>();
-        assignSynthClips(managers.add<SoundManager>(), engine.resources());
-        scene.createObject("EventSystem").add<engine::EventSystem>();
-    }
-
-    void buildMainMenu(engine::Scene& scene) {
-        addManagers(scene);
-        engine::Object& canvas = engine::createCanvas(scene, "Canvas", {800, 600});
-        engine::Object& holder = scene.createObject("MainMenuController");
-        MainMenuController& m = holder.add<MainMenuController>();
-        TimeCounter& t = holder.add<TimeCounter>();
-        scene.createObject("DailyReward").add<DailyRewardClock>();
-
-        engine::Object& panel = engine::createRectChild(canvas, "CloseThings");
-        m.CloseThings = panel;
-        malePreview = engine::createRectChild(panel, "Male");
-        femalePreview = engine::createRectChild(panel, "Female");
-        m.DailyRewardButton =
-            engine::createRectChild(panel, "DailyRewardButton").add<engine::Button>();
-        m.SoundHandler = switchSlider(panel, "SoundHandler");
-        m.ControlHandler = switchSlider(panel, "ControlHandler");
-        m.PickItemHandler = switchSlider(panel, "PickItemHandler");
-        m.Genderslider = switchSlider(panel, "Genderslider");
-        m.Volumeslider = engine::createRectChild(panel, "Volumeslider").add<engine::Slider>();
-        auto& languages =
-            engine::createRectChild(panel, "LanguageDropDown").add<engine::Dropdown>();
-        languages.setOptions(
-            {"English", "Español", "中文", "Português", "Русский", "Français", "Tiếng Việt"});
-        languages.onValueChanged().add([&m](int) { m.languageControl(); });
-        m.LanguageDropDown = languages;
-
-        m.ExitDlg = hidden(engine::createRectChild(canvas, "ExitDlg"));
-        engine::Object& graphics = hidden(engine::createRectChild(canvas, "Graphicdlg"));
-        m.Graphicdlg = graphics;
-        auto& quality = engine::createRectChild(graphics, "Quality").add<engine::Dropdown>();
-        quality.setOptions({"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic"});
-        quality.onValueChanged().add([&m](int) { m.OnGraphicSetting(); });
-        m.dropdwn = quality;
-
-        engine::Object& spin = hidden(engine::createRectChild(canvas, "SpinDlg"));
-        m.SpinDlg = spin;
-        m.SpinChangeImage = engine::createRectChild(spin, "Wheel").add<engine::Image>();
-        m.ModelDaily = hidden(engine::createRectChild(spin, "ModelDaily"));
-        m.ModelDaily1 = hidden(engine::createRectChild(spin, "ModelDaily1"));
-        m.SpinSprites.assign(wheel.begin(), wheel.end());
-
-        engine::Object& loading = hidden(engine::createRectChild(canvas, "LoadingImage"));
-        m.LoadingImage = loading.add<engine::Image>();
-        m.LoadingFill = engine::createRectChild(loading, "LoadingFill").add<engine::Image>();
-        m.HintTextLoading = engine::createRectChild(loading, "HintTextLoading").add<engine::Text>();
-        m.BirdSound = scene.createObject("BirdSound");
-
-        t.TimerText = engine::createRectChild(panel, "TimerText").add<engine::Text>();
-        menu = m;
-        countdown = t;
-        timerText = t.TimerText;
-    }
-
-    void buildFirstRun(engine::Scene& scene) {
-        addManagers(scene);
-        engine::Object& canvas = engine::createCanvas(scene, "Canvas", {800, 600});
-        PrivcyController& p = scene.createObject("PrivcyController").add<PrivcyController>();
-        engine::Object& dialog = hidden(engine::createRectChild(canvas, "PrivcyDlg"));
-        p.PrivcyDlg = dialog;
-        p.Gender = switchSlider(dialog, "Gender");
-        auto& languages = engine::createRectChild(dialog, "Languages").add<engine::Dropdown>();
-        languages.setOptions({"ENGLISH", "SPANISH", "CHINESE", "PROTEGUES", "RUSSIAN", "FRENCH",
-                              "VIETNAMESE", "KLINGON"});
-        languages.onValueChanged().add([&p](int) { p.languageControl(); });
-        engine::Object& loading = hidden(engine::createRectChild(canvas, "Loading"));
-        loading.add<engine::Image>();
-        p.Loading = loading;
-        privacy = p;
-        languageList = languages;
+    // The probe text, and the hints as the menu shows them, so the loading hint label reads the
+    // same from the file as from the menu.
+    static std::string languageFile(std::string_view language) {
+        std::string items = entry(kProbeKey, probeTextOf(language));
+        for (std::size_t i = 0; i < kLoadingHints.size(); ++i)
+            items += "," + entry("hint" + std::to_string(i + 1), kLoadingHints[i]);
+        return R"({"items":[)" + items + "]}";
     }
 };
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/LoadingHints.h"
 #include "game/core/SavedKeys.h"
-#include "game/frontend/LoadingHints.h"
 #include "tests/game/frontend/FrontEndFixture.h"
 
 using namespace frontend_test;
@@ -162,20 +162,18 @@ TEST_F(MainMenuTest, DialogWordsOpenAndCloseTheirDialogs) {
 
 TEST_F(MainMenuTest, SoundWordsSwitchMusicBirdsAndTheSavedSetting) {
     open("MainMenu");
+    // The switch and the volume slider run their handlers as the player moves them.
     m().SoundHandler->setValue(1);
-    m().soundmange();
     EXPECT_FALSE(audio().isPlaying());
     EXPECT_FALSE(m().BirdSound->activeSelf());
     EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::sound), 1);
 
     // Moving the volume while sound is off leaves the birds silent.
     m().Volumeslider->setValue(0.5f);
-    m().SoundControl("Volume");
     EXPECT_FALSE(m().BirdSound->activeSelf());
 
     const std::size_t clicks = audio().oneShotCount();
     m().SoundHandler->setValue(0);
-    m().soundmange();
     EXPECT_TRUE(audio().isPlaying());
     EXPECT_TRUE(m().BirdSound->activeSelf());
     EXPECT_EQ(audio().oneShotCount(), clicks + 1);
@@ -183,7 +181,6 @@ TEST_F(MainMenuTest, SoundWordsSwitchMusicBirdsAndTheSavedSetting) {
 
     // A volume of 0 silences the birds but is no "sound off".
     m().Volumeslider->setValue(0);
-    m().SoundControl("Volume");
     EXPECT_FALSE(m().BirdSound->activeSelf());
     EXPECT_EQ(audio().volume(), 0.0f);
     EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Volume), 0.0f);

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "game/gameplay/LoadingHints.h"
+#include "game/core/LoadingHints.h"
 #include "tests/game/gameplay/ControllerScene.h"
 
 namespace {

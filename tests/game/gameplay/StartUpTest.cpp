@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "engine/ui/Color.h"
-#include "game/gameplay/MissionTable.h"
+#include "game/core/MissionTable.h"
 #include "tests/game/gameplay/ControllerScene.h"
 
 namespace {

@@ -1,0 +1,13 @@
+#include "content/scenes/ClassValues.h"
+
+#include "game/frontend/DailyRewardClock.h"
+#include "game/services/ads/AdGlue.h"
+#include "game/services/localization/LocalizationManager.h"
+#include "game/services/sound/SoundManager.h"
+
+void resetMenuClassValues() {
+    SoundManager::resetStatics();
+    LocalizationManager::resetStatics();
+    DailyRewardClock::resetClassValues();
+    AdGlue::resetClassValues();
+}

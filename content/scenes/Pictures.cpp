@@ -1,0 +1,62 @@
+#include "content/scenes/Pictures.h"
+
+#include <array>
+#include <memory>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Sprite.h"
+
+namespace {
+
+constexpr int kLoadingPictureCount = 5;
+constexpr int kSide = 8;
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+// Sea and sand tones for the loading pictures; the wheel's follow its rewards (apple, raw meat,
+// coconut, wood, stone, metal).
+constexpr std::array<Rgb, kLoadingPictureCount> kLoadingColours = {{
+    {30, 110, 160},
+    {220, 200, 140},
+    {40, 140, 90},
+    {90, 160, 200},
+    {200, 120, 60},
+}};
+constexpr std::array<Rgb, kWheelPictureCount> kWheelColours = {{
+    {200, 30, 40},
+    {190, 80, 80},
+    {120, 80, 40},
+    {150, 100, 50},
+    {130, 130, 130},
+    {90, 100, 120},
+}};
+
+std::shared_ptr<engine::Sprite> plainSprite(std::string name, Rgb colour) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = std::move(name);
+    sprite->width = kSide;
+    sprite->height = kSide;
+    sprite->rgba.reserve(kSide * kSide * 4);
+    for (int i = 0; i < kSide * kSide; ++i)
+        sprite->rgba.insert(sprite->rgba.end(), {colour.r, colour.g, colour.b, 255});
+    return sprite;
+}
+
+}  // namespace
+
+std::string wheelPicturePath(int position) {
+    return "SpinWheel/" + std::to_string(position + 1);
+}
+
+void registerPictures(engine::Resources& resources) {
+    for (int i = 0; i < kLoadingPictureCount; ++i) {
+        const std::string path = "Loading/" + std::to_string(i + 1);
+        resources.addSprite(path, plainSprite(path, kLoadingColours[static_cast<std::size_t>(i)]));
+    }
+    for (int i = 0; i < kWheelPictureCount; ++i) {
+        const std::string path = wheelPicturePath(i);
+        resources.addSprite(path, plainSprite(path, kWheelColours[static_cast<std::size_t>(i)]));
+    }
+}

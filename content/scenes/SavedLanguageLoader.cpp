@@ -1,0 +1,9 @@
+#include "content/scenes/SavedLanguageLoader.h"
+
+#include "engine/core/Engine.h"
+#include "game/core/SavedKeys.h"
+#include "game/frontend/LanguageLoading.h"
+
+void SavedLanguageLoader::onCreate() {
+    loadLanguage(engine(), SavedKeys::read(engine().prefs(), SavedKeys::Language));
+}

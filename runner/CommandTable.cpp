@@ -1,0 +1,95 @@
+#include "runner/CommandTable.h"
+
+#include <array>
+
+#include "engine/ui/KeyCode.h"
+#include "runner/ScriptWords.h"
+
+namespace {
+
+std::string anything(const StepArgs&) {
+    return {};
+}
+
+std::string prefValue(const StepArgs& args) {
+    const std::string& type = args[1];
+    const std::string& value = args[2];
+    if (type == "int")
+        return numberWord<std::int32_t>(value) ? "" : "\"" + value + "\" is no whole number";
+    if (type == "float")
+        return numberWord<float>(value) ? "" : "\"" + value + "\" is no number";
+    if (type == "string")
+        return {};
+    return "the type is int, float or string, not \"" + type + "\"";
+}
+
+std::string frameCount(const StepArgs& args) {
+    return numberWord<std::uint32_t>(args[0]) ? "" : "\"" + args[0] + "\" is no count of frames";
+}
+
+std::string seconds(const StepArgs& args) {
+    const auto value = numberWord<double>(args[0]);
+    return value && *value >= 0 ? "" : "\"" + args[0] + "\" is no number of seconds";
+}
+
+std::string keyName(const StepArgs& args) {
+    return engine::keyCodeFromName(args[0]) != engine::KeyCode::None
+               ? ""
+               : "\"" + args[0] + "\" is no key name";
+}
+
+std::string truthSecond(const StepArgs& args) {
+    return truthWord(args[1]) ? "" : "expected true or false, not \"" + args[1] + "\"";
+}
+
+std::string dumpWhat(const StepArgs& args) {
+    return args[0] == "prefs" || args[0] == "tree"
+               ? ""
+               : "dump takes prefs or tree, not \"" + args[0] + "\"";
+}
+
+constexpr std::array kCommands = {
+    CommandSpec{"pref set", "KEY int|float|string VALUE", 3, prefValue, setPref, true},
+    CommandSpec{"pref delete", "KEY", 1, anything, deletePref, true},
+    CommandSpec{"load", "NAME", 1, anything, loadScene},
+    CommandSpec{"scene", "NAME", 1, anything, waitForScene},
+    CommandSpec{"frames", "N", 1, frameCount, runFrames},
+    CommandSpec{"wait", "SECONDS", 1, seconds, waitSeconds},
+    CommandSpec{"tap", "OBJ", 1, anything, tap},
+    CommandSpec{"rtap", "OBJ", 1, anything, rtap},
+    CommandSpec{"press", "OBJ", 1, anything, press},
+    CommandSpec{"drag", "OBJ OBJ|nothing", 2, anything, drag},
+    CommandSpec{"key", "NAME", 1, keyName, key},
+    CommandSpec{"expect pref", "KEY VALUE", 2, anything, expectPref, true},
+    CommandSpec{"expect no-pref", "KEY", 1, anything, expectNoPref, true},
+    CommandSpec{"expect active", "OBJ true|false", 2, truthSecond, expectActive},
+    CommandSpec{"expect text", "OBJ \"TEXT\"", 2, anything, expectText},
+    CommandSpec{"dump", "prefs|tree", 1, dumpWhat, dump},
+};
+
+bool namedBy(std::string_view name, const StepArgs& words, std::size_t& nameWords) {
+    const std::size_t space = name.find(' ');
+    if (space == std::string_view::npos) {
+        nameWords = 1;
+        return words[0] == name;
+    }
+    nameWords = 2;
+    return words.size() >= 2 && words[0] == name.substr(0, space) &&
+           words[1] == name.substr(space + 1);
+}
+
+}  // namespace
+
+std::span<const CommandSpec> commandTable() {
+    return kCommands;
+}
+
+const CommandSpec* findCommand(const StepArgs& words, std::size_t& nameWords) {
+    if (words.empty())
+        return nullptr;
+    for (const CommandSpec& command : kCommands) {
+        if (namedBy(command.name, words, nameWords))
+            return &command;
+    }
+    return nullptr;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace engine {
+class Engine;
+class PrefStore;
+}  // namespace engine
+
+// The whole settings store as one JSON object, keys in order, on one line.
+void dumpPrefs(const engine::PrefStore& prefs, std::ostream& out);
+// The active scene and the objects kept across scenes, one object a line, indented by depth:
+// name, "(hidden)" when not shown, its screen rectangle, its widgets and a label's text.
+void dumpTree(engine::Engine& engine, std::ostream& out);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+class Engine;
+}
+
+// A headless run of the game: the first-run screen, then whatever the script does.
+struct HeadlessRun {
+    // Without a script the game runs by itself until maxSeconds.
+    std::optional<std::filesystem::path> script;
+    // The whole settings store as one JSON object on the output at the end.
+    bool dumpPrefs = false;
+    // Seconds of play (frames of 1/60 s) the run may take; past them it fails.
+    double maxSeconds = 10;
+};
+
+// How a run ends, as the program's exit status.
+enum RunExit : int { kRunPassed = 0, kRunFailed = 1, kScriptMalformed = 2 };
+
+// Registers the scenes, plays the run and saves the settings store. Dumps and the run's report
+// go to `out`; failures (a failed expectation, a step that could not be done, a malformed
+// script with its line number) to `err`.
+int playHeadless(engine::Engine& engine, const HeadlessRun& run, std::ostream& out,
+                 std::ostream& err);
+// The same with the script's text given.
+int playScript(engine::Engine& engine, std::string_view scriptText, const HeadlessRun& run,
+               std::ostream& out, std::ostream& err);

@@ -1,0 +1,38 @@
+#include "runner/Session.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+Session::Session(engine::Engine& engine, std::ostream& out, double maxSeconds)
+    : engine_(engine),
+      out_(out),
+      maxSeconds_(maxSeconds),
+      maxFrames_(static_cast<std::uint64_t>(
+          std::ceil(maxSeconds / platform::HeadlessPlatform::kFrameSeconds))) {}
+
+void Session::frame() {
+    engine_.frame(platform::HeadlessPlatform::kFrameSeconds);
+    ++frames_;
+}
+
+StepOutcome Session::runFrames(std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (outOfTime())
+            return timeUp("the frames to run");
+        frame();
+    }
+    return StepOutcome::done();
+}
+
+double Session::secondsRun() const {
+    return static_cast<double>(frames_) * platform::HeadlessPlatform::kFrameSeconds;
+}
+
+StepOutcome Session::timeUp(const std::string& waitingFor) const {
+    std::ostringstream why;
+    why << "--max-seconds " << maxSeconds_ << " passed while waiting for " << waitingFor;
+    return StepOutcome::failed(why.str());
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runner/Session.h"
+
+// What the script's commands do, one function per command; the arguments have been checked
+// when the script was read (CommandTable.cpp).
+using StepArgs = std::vector<std::string>;
+
+// ---- The settings store (StepsPrefs.cpp) ----
+StepOutcome setPref(Session& session, const StepArgs& args);
+StepOutcome deletePref(Session& session, const StepArgs& args);
+StepOutcome expectPref(Session& session, const StepArgs& args);
+StepOutcome expectNoPref(Session& session, const StepArgs& args);
+
+// ---- Scenes and time (StepsFlow.cpp) ----
+StepOutcome loadScene(Session& session, const StepArgs& args);
+StepOutcome waitForScene(Session& session, const StepArgs& args);
+StepOutcome runFrames(Session& session, const StepArgs& args);
+StepOutcome waitSeconds(Session& session, const StepArgs& args);
+StepOutcome dump(Session& session, const StepArgs& args);
+
+// ---- Objects (StepsObjects.cpp) ----
+StepOutcome tap(Session& session, const StepArgs& args);
+StepOutcome rtap(Session& session, const StepArgs& args);
+StepOutcome press(Session& session, const StepArgs& args);
+StepOutcome drag(Session& session, const StepArgs& args);
+StepOutcome key(Session& session, const StepArgs& args);
+StepOutcome expectActive(Session& session, const StepArgs& args);
+StepOutcome expectText(Session& session, const StepArgs& args);
