@@ -1,4 +1,5 @@
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/NoticeDialog.h"
 
 void GameController::showNotice(int notice, const std::string& text) {
     engine::Object* dialog = ItemCraftNotificationdlg.get();
@@ -22,10 +23,5 @@ void GameController::InventoryFullDialoug() {
 }
 
 void GameController::ErrorDlg() {
-    engine::Object* dialog = ItemCraftNotificationdlg.get();
-    if (!dialog)
-        return;
-    dialog->setActive(false);
-    for (std::size_t i = 0; i < dialog->childCount(); ++i)
-        dialog->child(i)->setActive(false);
+    closeNoticeDialog(ItemCraftNotificationdlg.get());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/ItemDataBaseList.h"
+#include "game/gameplay/NoticeDialog.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/PickUpItem.h"
 #include "game/world/WorldLookups.h"
@@ -212,10 +213,5 @@ void ProcessingStation::showNotice(std::size_t notice) {
 }
 
 void ProcessingStation::ErrorDlg() {
-    engine::Object* dialog = ItemCraftNotificationdlg.get();
-    if (!dialog)
-        return;
-    dialog->setActive(false);
-    for (std::size_t i = 0; i < dialog->childCount(); ++i)
-        dialog->child(i)->setActive(false);
+    closeNoticeDialog(ItemCraftNotificationdlg.get());
 }
