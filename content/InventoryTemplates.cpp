@@ -10,10 +10,13 @@
 #include "engine/ui/UiBuilders.h"
 #include "game/inventory/ConsumeItem.h"
 #include "game/inventory/CraftSystem.h"
+#include "game/inventory/DragItem.h"
 #include "game/inventory/EquipmentSystem.h"
 #include "game/inventory/Hotbar.h"
 #include "game/inventory/InventoryTemplatePaths.h"
 #include "game/inventory/ItemOnObject.h"
+#include "game/inventory/ShowTooltip.h"
+#include "game/inventory/SplitItem.h"
 
 namespace {
 
@@ -49,12 +52,17 @@ engine::Object& slot(engine::Scene& scene, engine::Object* parent) {
 // for the children then.
 engine::Object& itemIcon(engine::Scene& scene, engine::Object* parent) {
     engine::Object& icon = rectObject(scene, parent, "Item");
-    engine::createRectChild(icon, "Icon").add<engine::Image>().setRaycastTarget(false);
+    engine::Object& picture = engine::createRectChild(icon, "Icon");
+    picture.setTag("ItemIcon");
+    picture.add<engine::Image>().setRaycastTarget(false);
     engine::Object& amount = engine::createRectChild(icon, "Amount");
     amount.add<engine::Text>().setRaycastTarget(false);
     engine::createRectChild(icon, "Frame").add<engine::Image>();
     icon.add<ItemOnObject>();
     icon.add<ConsumeItem>();
+    icon.add<DragItem>();
+    icon.add<SplitItem>();
+    icon.add<ShowTooltip>();
     return icon;
 }
 

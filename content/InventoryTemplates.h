@@ -8,8 +8,9 @@
 #include "game/inventory/Inventory.h"
 
 // Registers the object templates of the inventory panels: "Prefabs/Canvas - Inventory",
-// "Prefabs/Slot - Inventory", "Prefabs/Slots - Inventory", "Prefabs/Item" (picture, amount label
-// and frame as children 0, 1 and 2), "Prefabs/DraggingItem" and "Prefabs/Panel - Inventory"
+// "Prefabs/Slot - Inventory", "Prefabs/Slots - Inventory", "Prefabs/Item" (picture tagged
+// "ItemIcon", amount label and frame as children 0, 1 and 2; the icon drags, splits, is used and
+// shows its tooltip), "Prefabs/DraggingItem" and "Prefabs/Panel - Inventory"
 // (background with its picture as child 0, slot container as child 1, title as child 2).
 void registerInventoryTemplates(engine::Resources& resources);
 

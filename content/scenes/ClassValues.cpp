@@ -1,5 +1,6 @@
 #include "content/scenes/ClassValues.h"
 
+#include "content/scenes/gameplay/GamePlayClassValues.h"
 #include "game/frontend/DailyRewardClock.h"
 #include "game/services/ads/AdGlue.h"
 #include "game/services/localization/LocalizationManager.h"
@@ -10,4 +11,5 @@ void resetMenuClassValues() {
     LocalizationManager::resetStatics();
     DailyRewardClock::resetClassValues();
     AdGlue::resetClassValues();
+    resetGamePlayClassValues();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/QualityLevels.h"
 #include "game/dialogs/LoadingScreenADSMainMenu.h"
 #include "game/frontend/MainMenuController.h"
 
@@ -54,9 +55,8 @@ void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
 
     ui_parts::label(dialog, "QualityLabel", "settings.graphics", rowLabel(1));
     // The controller knows a level by its entry's name ("Item 3: Good").
-    auto& quality =
-        ui_parts::dropdown(dialog, "QualityDropDown", rowControl(1),
-                           {"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic"});
+    auto& quality = ui_parts::dropdown(dialog, "QualityDropDown", rowControl(1),
+                                       {kQualityNames.begin(), kQualityNames.end()});
     quality.onValueChanged().add(
         changeHandlerOf<int>(m, [](MainMenuController& c) { c.OnGraphicSetting(); }));
     m.dropdwn = quality;

@@ -3,18 +3,13 @@
 #include <array>
 #include <memory>
 
+#include "content/pictures/ItemIcons.h"
+#include "content/pictures/PlainPicture.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Sprite.h"
 
 namespace {
 
 constexpr int kLoadingPictureCount = 5;
-constexpr int kSide = 8;
-
-struct Rgb {
-    std::uint8_t r, g, b;
-};
-
 // Sea and sand tones for the loading pictures; the wheel's follow its rewards (apple, raw meat,
 // coconut, wood, stone, metal).
 constexpr std::array<Rgb, kLoadingPictureCount> kLoadingColours = {{
@@ -33,17 +28,6 @@ constexpr std::array<Rgb, kWheelPictureCount> kWheelColours = {{
     {90, 100, 120},
 }};
 
-std::shared_ptr<engine::Sprite> plainSprite(std::string name, Rgb colour) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = std::move(name);
-    sprite->width = kSide;
-    sprite->height = kSide;
-    sprite->rgba.reserve(kSide * kSide * 4);
-    for (int i = 0; i < kSide * kSide; ++i)
-        sprite->rgba.insert(sprite->rgba.end(), {colour.r, colour.g, colour.b, 255});
-    return sprite;
-}
-
 }  // namespace
 
 std::string wheelPicturePath(int position) {
@@ -51,12 +35,13 @@ std::string wheelPicturePath(int position) {
 }
 
 void registerPictures(engine::Resources& resources) {
+    registerItemIconPictures(resources);
     for (int i = 0; i < kLoadingPictureCount; ++i) {
         const std::string path = "Loading/" + std::to_string(i + 1);
-        resources.addSprite(path, plainSprite(path, kLoadingColours[static_cast<std::size_t>(i)]));
+        resources.addSprite(path, plainPicture(path, kLoadingColours[static_cast<std::size_t>(i)]));
     }
     for (int i = 0; i < kWheelPictureCount; ++i) {
         const std::string path = wheelPicturePath(i);
-        resources.addSprite(path, plainSprite(path, kWheelColours[static_cast<std::size_t>(i)]));
+        resources.addSprite(path, plainPicture(path, kWheelColours[static_cast<std::size_t>(i)]));
     }
 }

@@ -6,6 +6,7 @@
 #include "content/scenes/MainMenuScreen.h"
 #include "content/scenes/Pictures.h"
 #include "content/scenes/SceneNames.h"
+#include "content/scenes/gameplay/GamePlayScene.h"
 #include "engine/core/Engine.h"
 #include "game/services/sound/SynthClips.h"
 
@@ -16,4 +17,5 @@ void registerScenes(engine::Engine& engine) {
                          [](engine::Scene& scene) { buildFirstRun(scene); });
     engine.registerScene(std::string(kMainMenuScene),
                          [](engine::Scene& scene) { buildMainMenu(scene); });
+    engine.registerScene(std::string(kGamePlayScene), buildGamePlay);
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "content/scenes/island/Island.h"
+#include "engine/core/Math.h"
+
+class GameController;
+
+namespace engine {
+class Object;
+}
+
+// The canvases' reference size; anchors place everything as fractions of it.
+inline constexpr engine::Vec2 kGamePlayScreenSize{1280, 720};
+
+// What each piece of the gameplay canvas is built against: the controller whose fields it
+// sets, the canvas it goes under and the world it points at.
+struct GamePlayParts {
+    GameController& game;
+    engine::Object& canvas;
+    const Island& island;
+};
+
+// The pieces, in the canvas's child order: the main inventory and storage panels (children 0
+// and 1), the crafting dialog (2), the tab bar (3), the player's kit panels (hotbar, equipment,
+// crafting grid), the dialogs, the tooltip and dragging container, and the loading screen on top
+// of everything. The heads-up display and the touch controls are a canvas of their own below it,
+// so open panels and dialogs cover them.
+void buildItemPanels(GamePlayParts& parts);
+void buildCraftDialog(GamePlayParts& parts);
+void buildTabBar(GamePlayParts& parts);
+void buildKitPanels(GamePlayParts& parts);
+void buildHud(GamePlayParts& parts);
+void buildTouchControls(GamePlayParts& parts);
+void buildInfoDialogs(GamePlayParts& parts);
+void buildResultDialogs(GamePlayParts& parts);
+void buildPauseDialog(GamePlayParts& parts);
+void buildPointerLayer(GamePlayParts& parts);
+void buildLoadingScreen(GamePlayParts& parts);

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+class Resources;
+}
+
+// The gameplay scene's pictures, plain-coloured sprites made in code: the inventory portraits
+// "Characters/1" to "Characters/4" (one per player model) and the resource help pictures
+// "Hints/" + resource name.
+void registerGamePlayPictures(engine::Resources& resources);

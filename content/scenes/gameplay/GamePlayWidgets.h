@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "content/scenes/UiParts.h"
+
+namespace engine {
+class Button;
+class Image;
+class Object;
+class Text;
+}  // namespace engine
+
+// Widgets of the gameplay canvas that the menus' builders do not make.
+namespace gameplay_widgets {
+
+// A button whose child 0 is a highlight (inactive unless `lit`) and child 1 its label "Text":
+// the layout of the tabs, the recipe buttons and the hinted controls.
+engine::Button& highlightedButton(engine::Object& parent, std::string name, std::string_view key,
+                                  ui_parts::Area at, std::function<void()> onClick,
+                                  bool lit = false);
+// A plain picture that runs `onClick` when tapped; its children are the caller's.
+engine::Object& pressable(engine::Object& parent, std::string name, ui_parts::Area at,
+                          std::function<void()> onClick);
+// A picture that lets the pointer through (arrows, gauges, the movement stick).
+engine::Image& decoration(engine::Object& parent, std::string name, ui_parts::Area at, float grey);
+// A label the game fills itself (counts, mission texts set by the controller).
+engine::Text& valueText(engine::Object& parent, std::string name, ui_parts::Area at);
+// A rectangle with `key`'s label that is hidden at rest (the notices).
+engine::Object& notice(engine::Object& parent, std::string name, std::string_view key,
+                       ui_parts::Area at);
+// Hides `target` when run; does nothing once it is gone.
+std::function<void()> hide(engine::Object& target);
+// A value-change handler that ignores the value and runs `call`.
+template <class Value>
+std::function<void(Value)> ignoringValue(std::function<void()> call) {
+    return [call = std::move(call)](Value) { call(); };
+}
+
+}  // namespace gameplay_widgets

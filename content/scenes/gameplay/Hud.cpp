@@ -1,0 +1,87 @@
+// The heads-up display "Canvess", a canvas under the main one: the task button with the mission
+// text, the sliding bar, the minimap and the gathering notices "WoodCut"; and the tutorial arrows,
+// which go on the main canvas.
+#include "content/scenes/Handlers.h"
+#include "content/scenes/gameplay/GamePlayParts.h"
+#include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilders.h"
+#include "game/gameplay/GameController.h"
+
+using ui_parts::Area;
+
+namespace {
+
+using gameplay_widgets::pressable;
+
+void buildTaskButton(engine::Object& hud, GameController& game) {
+    engine::Object& face =
+        pressable(hud, "TaskButton", {{0.02f, 0.86f}, {0.3f, 0.98f}},
+                  handlerOf(game, [](GameController& c) { c.TaskDialougFun("Open"); }));
+    ui_parts::label(face, "Title", "hud.task", {{0, 0.6f}, {1, 1}});
+    // The mission's task text: its key is picked by the label's name when the scene starts.
+    game.MissionTextButton = ui_parts::label(face, "MissionButtonText", "", {{0, 0}, {1, 0.6f}});
+}
+
+// The bar slides its body in and out; child 1 holds the arrow the controller flips.
+void buildBar(engine::Object& hud, GameController& game) {
+    engine::Object& bar = ui_parts::area(hud, "Bar", {{0.82f, 0.5f}, {0.98f, 0.98f}});
+    game.OpenBar = bar.add<engine::Animator>();
+    engine::Object& body = ui_parts::area(bar, "BarBody", {{0.1f, 0}, {1, 0.85f}});
+    ui_parts::button(body, "PauseButton", "control.pause", {{0, 0.8f}, {1, 1}},
+                     handlerOf(game, [](GameController& c) { c.GernericFun("Pause"); }));
+    ui_parts::button(body, "CraftingButton", "control.crafting", {{0, 0.55f}, {1, 0.75f}},
+                     handlerOf(game, [](GameController& c) { c.CraftPanelActive(); }));
+    engine::Object& holder =
+        pressable(bar, "BarHolder", {{0.1f, 0.87f}, {1, 1}},
+                  handlerOf(game, [](GameController& c) { c.BarController(); }));
+    gameplay_widgets::decoration(holder, "BarArrow", {{0.4f, 0.1f}, {0.6f, 0.9f}}, 1.0f);
+}
+
+void buildMinimap(engine::Object& hud) {
+    engine::Image& map = ui_parts::picture(hud, "Minimap", {{0.02f, 0.6f}, {0.17f, 0.84f}}, 0.35f);
+    map.setRaycastTarget(false);
+    gameplay_widgets::decoration(map.object(), "PlayerMarker", {{0.47f, 0.47f}, {0.53f, 0.53f}},
+                                 1.0f);
+}
+
+void buildGatheringNotices(engine::Object& hud) {
+    engine::Object& notices = ui_parts::area(hud, "WoodCut", {{0.35f, 0.7f}, {0.65f, 0.8f}});
+    constexpr Area kWhole{{0, 0}, {1, 1}};
+    gameplay_widgets::notice(notices, "WoodNotice", "dialog.task.wood", kWhole);
+    gameplay_widgets::notice(notices, "StoneNotice", "dialog.task.stone", kWhole);
+    gameplay_widgets::notice(notices, "CoconutNotice", "dialog.task.coconut", kWhole);
+}
+
+void buildArrows(engine::Object& canvas, GameController& game) {
+    engine::Object& items =
+        gameplay_widgets::decoration(canvas, "InvArrow", {{0.25f, 0.6f}, {0.29f, 0.68f}}, 1.0f)
+            .object();
+    engine::Object& use =
+        gameplay_widgets::decoration(canvas, "ConArrow", {{0.25f, 0.3f}, {0.29f, 0.38f}}, 1.0f)
+            .object();
+    items.setActive(false);
+    use.setActive(false);
+    game.InvArrowTutorial = items;
+    game.ConArrowTutorial = use;
+}
+
+}  // namespace
+
+void buildHud(GamePlayParts& parts) {
+    GameController& game = parts.game;
+    engine::Object& hud =
+        engine::createCanvas(parts.canvas.scene(), "Canvess", kGamePlayScreenSize);
+    hud.get<engine::Canvas>()->setSortOrder(parts.canvas.get<engine::Canvas>()->sortOrder() - 1);
+    game.Canvess = hud;
+    buildTaskButton(hud, game);
+    buildBar(hud, game);
+    buildMinimap(hud);
+    buildGatheringNotices(hud);
+    // Above the open inventory, which they point into.
+    buildArrows(parts.canvas, game);
+}

@@ -1,0 +1,44 @@
+// On top of everything: the cover the result dialogs show for a moment when they open, and the
+// loading screen of the scene changes with its hint and progress bar.
+#include "content/scenes/gameplay/GamePlayParts.h"
+#include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "game/dialogs/FailedDlg.h"
+#include "game/dialogs/LoadingScreenADS.h"
+#include "game/dialogs/PauseCompleteDlg.h"
+#include "game/gameplay/GameController.h"
+
+namespace {
+
+constexpr ui_parts::Area kWhole{{0, 0}, {1, 1}};
+
+void coverDialogs(engine::Object& canvas, GameController& game, engine::Object& cover) {
+    for (const engine::Ref<engine::Object>& dialog : {game.TaskDoneDlg, game.PasueDlg})
+        dialog->get<PauseCompleteDlg>()->Loading = cover;
+    canvas.find("FailedDlg")->get<FailedDlg>()->Loading = cover;
+}
+
+}  // namespace
+
+void buildLoadingScreen(GamePlayParts& parts) {
+    GameController& game = parts.game;
+    engine::Object& cover = ui_parts::picture(parts.canvas, "Loading", kWhole, 1.0f).object();
+    cover.setActive(false);
+    coverDialogs(parts.canvas, game, cover);
+
+    engine::Image& screen = ui_parts::picture(parts.canvas, "LoadingImage", kWhole, 1.0f);
+    engine::Object& object = screen.object();
+    // The hint drawn for this loading: its key is picked by the label's name when shown.
+    game.HintTextLoading = ui_parts::label(object, "HintText", "", {{0.1f, 0.2f}, {0.9f, 0.32f}});
+    ui_parts::label(object, "LoadingLabel", "loading.text", {{0.4f, 0.12f}, {0.6f, 0.18f}});
+    engine::Image& track =
+        gameplay_widgets::decoration(object, "LoadingBar", {{0.1f, 0.05f}, {0.9f, 0.1f}}, 0.3f);
+    engine::Image& fill = gameplay_widgets::decoration(track.object(), "LoadingFill", kWhole, 0.9f);
+    fill.setType(engine::ImageType::Filled);
+    fill.setFillAmount(0);
+    game.LoadingFill = fill;
+    game.LoadingImage = screen;
+    object.add<LoadingScreenADS>();
+    object.setActive(false);
+}

@@ -1,0 +1,145 @@
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "game/inventory/JsonHelper.h"
+#include "game/inventory/StorageInventory.h"
+#include "game/services/playerkit/WeaponsHolder.h"
+#include "tests/content/GamePlayFixture.h"
+
+namespace {
+
+constexpr std::int32_t kWood = 45, kStone = 43, kFiber = 38;
+
+using GamePlayFlows = GamePlayFixture;
+
+TEST_F(GamePlayFlows, TheSceneStartsAtTheStoredMissionWithItsTaskText) {
+    struct Case {
+        std::int32_t stored;  // 0: an empty store
+        std::int32_t mission;
+        const char* task;
+    };
+    for (const Case& c :
+         {Case{0, 5, "Craft Stone Axe and cut 3 Trees."},
+          Case{4, 5, "Craft Stone Axe and cut 3 Trees."}, Case{8, 8, "Cut 5 Trees."}}) {
+        SCOPED_TRACE(c.stored);
+        prefs().deleteAll();
+        if (c.stored)
+            SavedKeys::write(prefs(), SavedKeys::Mission, c.stored);
+        load();
+        EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Mission), c.mission);
+        EXPECT_EQ(textOf("MissionButtonText"), c.task);
+        EXPECT_TRUE(named("StoryPannel").activeSelf());
+        EXPECT_TRUE(named("Player").activeSelf());
+    }
+}
+
+TEST_F(GamePlayFlows, TheInventoryButtonOpensTheInventoryWithItsTabsAndHint) {
+    load();
+    tap("SkipButton");
+    EXPECT_FALSE(named("StoryPannel").activeSelf());
+    EXPECT_FALSE(inventory().object().activeSelf());
+    tap("Button-InevDlg");
+    EXPECT_TRUE(inventory().object().activeSelf());
+    EXPECT_TRUE(named("Tabs").activeSelf());
+    // No hint has been taken before: the inventory's arrow points at the items.
+    EXPECT_TRUE(controller().InvArrowTutorial->activeSelf());
+}
+
+TEST_F(GamePlayFlows, OneTreeHitWithTheAxeBringsWoodAndSavesTheInventory) {
+    SavedKeys::write(prefs(), SavedKeys::AxeHave, "Yes");
+    load();
+    tap("SkipButton");
+    engine::Object& tree = *engine.findByTag("Wood");
+    engine::Object& player = named("Player");
+    engine::Vec3 front = tree.transform().position();
+    front.z -= 1.5f;
+    player.transform().setPosition(front);
+    player.transform().setLocalEulerAngles({});
+    pressKey(engine::KeyCode::Alpha2);
+    seconds(0.5);
+    ASSERT_EQ(engine.findOfType<WeaponsHolder>()->currentWeapon(), 1);
+
+    tap("Button-Fire");
+    seconds(1);
+    EXPECT_EQ(count("Wood"), 1);
+    const std::string saved = SavedKeys::read(prefs(), SavedKeys::DataInventory);
+    EXPECT_NE(saved.find("45"), std::string::npos) << saved;
+}
+
+TEST_F(GamePlayFlows, TheCraftingButtonsMakeTheAxeFromTheInventory) {
+    load();
+    tap("SkipButton");
+    give(kWood, 5);
+    give(kStone, 3);
+    give(kFiber, 2);
+    tap("CraftingButton");
+    ASSERT_TRUE(controller().CraftDlg->activeSelf());
+    tap("RecipeAxe");
+    tap("CraftItemButton");
+    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::AxeHave), "Yes");
+    EXPECT_EQ(count("Wood") + count("Stone") + count("Fiber"), 0);
+    // The button fills while the axe is made; then the crafted notice shows.
+    engine::Object& crafted =
+        *controller().ItemCraftNotificationdlg->child(GameController::ItemCrafted);
+    for (int frame = 0; frame < 300 && !crafted.activeInHierarchy(); ++frame)
+        frames(1);
+    EXPECT_TRUE(crafted.activeInHierarchy());
+    EXPECT_EQ(named("CraftItemButton").get<engine::Image>()->fillAmount(), 1.0f);
+}
+
+TEST_F(GamePlayFlows, TheTaskDoneButtonReloadsTheSceneAtTheNextMission) {
+    // Mission 13 is met once two kills are counted.
+    SavedKeys::write(prefs(), SavedKeys::Mission, 13);
+    SavedKeys::write(prefs(), SavedKeys::AllCounter, 2);
+    load();
+    ASSERT_TRUE(named("TaskDoneDlg").activeSelf());
+    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Mission), 14);
+    seconds(2.5);  // the dialog's cover goes
+    const engine::Ref<GameController> before = controller();
+    tap("NextButton");
+    EXPECT_TRUE(named("Fadebackground").activeSelf());
+    seconds(4);
+    ASSERT_FALSE(before);
+    EXPECT_EQ(textOf("MissionButtonText"), "Build a Shelter");
+    EXPECT_FALSE(named("TaskDoneDlg").activeSelf());
+}
+
+TEST_F(GamePlayFlows, TheStorageBoxButtonShowsNearTheBoxAndOpensItsSavedItems) {
+    // Seven wood saved in the box by an earlier visit.
+    load();
+    auto wood = std::make_shared<Item>(*inventory().itemDatabase->getItemByID(kWood));
+    wood->itemValue = 7;
+    SavedKeys::write(prefs(), SavedKeys::DataStorage, JsonHelper::ToJson({wood}));
+    SavedKeys::write(prefs(), SavedKeys::Storagebox, "Done");
+    load();
+    tap("SkipButton");
+    engine::Object& box = *controller().StorageBox;
+    ASSERT_TRUE(box.activeSelf());
+    EXPECT_FALSE(named("StorageButton").activeSelf());  // too far away
+    engine::Vec3 beside = box.transform().position();
+    beside.x += 1.5f;
+    named("Player").transform().setPosition(beside);
+    frames(2);
+    ASSERT_TRUE(named("StorageButton").activeSelf());
+
+    tap("StorageButton");
+    seconds(1);
+    Inventory& storage = *named("Panel - Storage").get<Inventory>();
+    ASSERT_TRUE(storage.object().activeSelf());
+    const auto shown = storage.getItemList();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->itemID, kWood);
+    EXPECT_EQ(shown[0]->itemValue, 7);
+
+    // Walking away closes the panel; the box keeps its wood.
+    beside.x += 10;
+    named("Player").transform().setPosition(beside);
+    frames(2);
+    EXPECT_FALSE(storage.object().activeSelf());
+    EXPECT_FALSE(named("StorageButton").activeSelf());
+    const auto& kept = box.get<StorageInventory>()->storageItems;
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->itemValue, 7);
+}
+
+}  // namespace
