@@ -45,7 +45,17 @@ std::string truthSecond(const StepArgs& args) {
 std::string dumpWhat(const StepArgs& args) {
     return args[0] == "prefs" || args[0] == "tree"
                ? ""
-               : "dump takes prefs or tree, not \"" + args[0] + "\"";
+               : "dump takes prefs, tree or inventory, not \"" + args[0] + "\"";
+}
+
+std::string weaponSlot(const StepArgs& args) {
+    const auto slot = numberWord<std::int32_t>(args[0]);
+    return slot && *slot >= 0 ? "" : "\"" + args[0] + "\" is no weapon slot (0 the bare hands)";
+}
+
+std::string unitCount(const StepArgs& args) {
+    const auto units = numberWord<std::int32_t>(args[1]);
+    return units && *units >= 0 ? "" : "\"" + args[1] + "\" is no count of units";
 }
 
 constexpr std::array kCommands = {
@@ -64,6 +74,13 @@ constexpr std::array kCommands = {
     CommandSpec{"expect no-pref", "KEY", 1, anything, expectNoPref, true},
     CommandSpec{"expect active", "OBJ true|false", 2, truthSecond, expectActive},
     CommandSpec{"expect text", "OBJ \"TEXT\"", 2, anything, expectText},
+    CommandSpec{"walk-to", "OBJ", 1, anything, walkTo},
+    CommandSpec{"face", "OBJ", 1, anything, face},
+    CommandSpec{"fire", "", 0, anything, fire},
+    CommandSpec{"select-weapon", "N", 1, weaponSlot, selectWeapon},
+    CommandSpec{"expect inventory", "ITEMNAME UNITS", 2, unitCount, expectInventory},
+    // Before "dump", whose one word would take the line first.
+    CommandSpec{"dump inventory", "", 0, anything, dumpInventory},
     CommandSpec{"dump", "prefs|tree", 1, dumpWhat, dump},
 };
 

@@ -22,16 +22,12 @@ std::string floatText(float value) {
     return ec == std::errc() ? std::string(buffer, end) : "null";
 }
 
-std::string quoted(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 std::string valueText(const engine::PrefValue& value) {
     if (const auto* whole = std::get_if<std::int32_t>(&value))
         return std::to_string(*whole);
     if (const auto* real = std::get_if<float>(&value))
         return floatText(*real);
-    return quoted(std::get<std::string>(value));
+    return quotedText(std::get<std::string>(value));
 }
 
 std::string widgetsOf(const engine::Object& o) {
@@ -46,7 +42,7 @@ std::string widgetsOf(const engine::Object& o) {
         image && image->type() == engine::ImageType::Filled)
         shown += " fill=" + floatText(image->fillAmount());
     if (const auto* label = o.get<engine::Text>())
-        shown += " text=" + quoted(label->text());
+        shown += " text=" + quotedText(label->text());
     return shown;
 }
 
@@ -68,7 +64,7 @@ void dumpObject(const engine::Object& o, int depth, std::ostream& out) {
 }
 
 void dumpScene(const engine::Scene& scene, const char* heading, std::ostream& out) {
-    out << heading << ' ' << quoted(scene.name()) << '\n';
+    out << heading << ' ' << quotedText(scene.name()) << '\n';
     for (std::size_t i = 0; i < scene.rootCount(); ++i)
         dumpObject(*scene.root(i), 1, out);
 }
@@ -79,7 +75,7 @@ void dumpPrefs(const engine::PrefStore& prefs, std::ostream& out) {
     out << '{';
     bool first = true;
     for (const auto& [key, value] : prefs.values()) {
-        out << (first ? "" : ",") << quoted(key) << ':' << valueText(value);
+        out << (first ? "" : ",") << quotedText(key) << ':' << valueText(value);
         first = false;
     }
     out << "}\n";
@@ -88,4 +84,8 @@ void dumpPrefs(const engine::PrefStore& prefs, std::ostream& out) {
 void dumpTree(engine::Engine& engine, std::ostream& out) {
     dumpScene(engine.activeScene(), "scene", out);
     dumpScene(engine.persistentScene(), "kept", out);
+}
+
+std::string quotedText(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

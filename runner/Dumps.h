@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 namespace engine {
 class Engine;
@@ -12,3 +13,5 @@ void dumpPrefs(const engine::PrefStore& prefs, std::ostream& out);
 // The active scene and the objects kept across scenes, one object a line, indented by depth:
 // name, "(hidden)" when not shown, its screen rectangle, its widgets and a label's text.
 void dumpTree(engine::Engine& engine, std::ostream& out);
+// A text in double quotes as JSON writes it; bytes that are not UTF-8 are replaced.
+std::string quotedText(const std::string& text);

@@ -30,3 +30,11 @@ StepOutcome drag(Session& session, const StepArgs& args);
 StepOutcome key(Session& session, const StepArgs& args);
 StepOutcome expectActive(Session& session, const StepArgs& args);
 StepOutcome expectText(Session& session, const StepArgs& args);
+
+// ---- The player and its main inventory (StepsPlay.cpp) ----
+StepOutcome walkTo(Session& session, const StepArgs& args);
+StepOutcome face(Session& session, const StepArgs& args);
+StepOutcome fire(Session& session, const StepArgs& args);
+StepOutcome selectWeapon(Session& session, const StepArgs& args);
+StepOutcome expectInventory(Session& session, const StepArgs& args);
+StepOutcome dumpInventory(Session& session, const StepArgs& args);

@@ -49,7 +49,17 @@ TEST(Script, MalformedLinesAreReportedWithTheirLineNumber) {
         {"pref set Volume double 1", 1, "the type is int, float or string, not \"double\""},
         {"key Hyperspace", 1, "key: \"Hyperspace\" is no key name"},
         {"expect active ExitDlg maybe", 1, "expected true or false, not \"maybe\""},
-        {"dump inventory", 1, "dump takes prefs or tree, not \"inventory\""},
+        {"dump everything", 1, "dump takes prefs, tree or inventory, not \"everything\""},
+        {"dump inventory now", 1, "dump inventory takes 0 arguments"},
+        {"walk-to", 1, "walk-to takes 1 argument: walk-to OBJ"},
+        {"face Tree Rock", 1, "face takes 1 argument"},
+        {"fire twice", 1, "fire takes 0 arguments"},
+        {"select-weapon axe", 1, "select-weapon: \"axe\" is no weapon slot"},
+        {"select-weapon -1", 1, "select-weapon: \"-1\" is no weapon slot"},
+        {"expect inventory Wood", 1,
+         "expect inventory takes 2 arguments: expect inventory ITEMNAME UNITS"},
+        {"expect inventory Wood five", 1, "expect inventory: \"five\" is no count of units"},
+        {"expect inventory Wood 2.5", 1, "expect inventory: \"2.5\" is no count of units"},
         {"# fine\nexpect text Title \"open", 2, "a quoted word is not closed"},
     };
     for (const Case& c : cases) {
