@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/QualityLevels.h"
 #include "game/core/SavedKeys.h"
 #include "game/frontend/LanguageLoading.h"
 #include "game/frontend/MainMenuController.h"
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr std::string_view kLog = "MENU";
-
-// The quality list's options; an option's position is its quality level.
-constexpr std::array<std::string_view, 6> kQualityNames = {
-    "Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic",
-};
 
 // The quality level of a picked list entry ("Item 3: Good"), or -1 for any other name.
 int qualityOfEntry(std::string_view entryName) {

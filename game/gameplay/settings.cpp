@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "game/core/QualityLevels.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/services/ads/AdGlue.h"
@@ -12,12 +13,6 @@
 #include "game/services/sound/SoundManager.h"
 
 namespace {
-
-// The quality drop-down's entries; an entry's position is its quality level.
-constexpr std::array<std::string_view, 6> kQualityEntries = {
-    "Item 0: Fastest", "Item 1: Fast",      "Item 2: Simple",
-    "Item 3: Good",    "Item 4: Beautiful", "Item 5: Fantastic",
-};
 
 constexpr std::int32_t kRawhide = 41;
 constexpr float kFullRefill = 100;
@@ -57,10 +52,10 @@ void GameController::OnGraphicSetting() {
     const engine::Object* picked = selectedObject();
     if (!picked)
         return;
-    for (std::size_t level = 0; level < kQualityEntries.size(); ++level) {
-        if (picked->name() != kQualityEntries[level])
-            continue;
+    for (std::size_t level = 0; level < kQualityNames.size(); ++level) {
         const auto asInt = static_cast<std::int32_t>(level);
+        if (picked->name() != engine::Dropdown::entryName(asInt, kQualityNames[level]))
+            continue;
         engine().app().setQualityLevel(asInt);
         SavedKeys::write(engine().prefs(), SavedKeys::Graphic, asInt);
         return;
