@@ -27,6 +27,7 @@ function(tidewild_tests name dir)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main Threads::Threads)
+    target_compile_definitions(${name} PRIVATE TIDEWILD_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "TIDEWILD_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

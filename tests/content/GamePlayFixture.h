@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "content/scenes/ClassValues.h"
@@ -17,6 +16,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/SlotIcons.h"
+#include "tests/support/ShippedAssets.h"
 
 // The real "GamePlay" scene over the real assets, driven like a player: taps go in as pointer
 // events at the centre of a widget and through the event system.
@@ -28,9 +28,7 @@ struct GamePlayFixture : ::testing::Test {
     void SetUp() override {
         resetMenuClassValues();
         engine.log().setEcho(false);
-        const char* source = std::getenv("TIDEWILD_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "set TIDEWILD_SOURCE_DIR to the repository root";
-        engine.resources().setAssetRoot(std::string(source) + "/assets");
+        useShippedAssets(engine);
         registerScenes(engine);
     }
     void TearDown() override { resetMenuClassValues(); }

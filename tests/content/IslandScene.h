@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "game/inventory/Inventory.h"
 #include "game/inventory/PlayerInventory.h"
 #include "game/inventory/SlotIcons.h"
+#include "tests/support/ShippedAssets.h"
 
 // The island alone, with no gameplay controller: around it only what its behaviours look up in
 // the canvas (the main inventory panel the player's PlayerInventory names, the gathering notices
@@ -31,9 +31,7 @@ struct IslandScene : ::testing::Test {
     void SetUp() override {
         resetMenuClassValues();
         engine.log().setEcho(false);
-        const char* source = std::getenv("TIDEWILD_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "set TIDEWILD_SOURCE_DIR to the repository root";
-        engine.resources().setAssetRoot(std::string(source) + "/assets");
+        useShippedAssets(engine);
         registerItemAssets(engine);
         registerInventoryTemplates(engine.resources());
         engine.registerScene("GamePlay", [this](engine::Scene& s) { build(s); });

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "runner/HeadlessRun.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ struct Played {
 
 Played play(const std::string& script, double maxSeconds = 10, bool dumpPrefs = false) {
     engine::Engine engine;
-    if (const char* source = std::getenv("TIDEWILD_SOURCE_DIR"))
-        engine.resources().setAssetRoot(std::string(source) + "/assets");
+    useShippedAssets(engine);
     HeadlessRun run;
     run.maxSeconds = maxSeconds;
     run.dumpPrefs = dumpPrefs;

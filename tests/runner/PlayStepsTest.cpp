@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -30,6 +29,7 @@
 #include "game/services/playerkit/WeaponBehaviour.h"
 #include "game/services/playerkit/WeaponsHolder.h"
 #include "runner/HeadlessRun.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace {
 
@@ -51,7 +51,6 @@ struct PlayStepsTest : ::testing::Test {
     // A player whose look input turns nothing, as if the scene had set it so.
     bool lookLocked = false;
 
-    void SetUp() override { ASSERT_NE(std::getenv("TIDEWILD_SOURCE_DIR"), nullptr); }
     void TearDown() override { resetRun(); }
 
     // Plays the script, from a fresh run, once the arena has come in; `before` comes first, to
@@ -62,8 +61,7 @@ struct PlayStepsTest : ::testing::Test {
         routed.clear();
         engine = std::make_unique<engine::Engine>();
         engine->log().setEcho(false);
-        engine->resources().setAssetRoot(std::string(std::getenv("TIDEWILD_SOURCE_DIR")) +
-                                         "/assets");
+        useShippedAssets(*engine);
         registerItemAssets(*engine);
         registerInventoryTemplates(engine->resources());
         engine->registerScene("Arena", [this](engine::Scene& s) {

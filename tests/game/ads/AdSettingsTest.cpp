@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/core/Engine.h"
 #include "game/services/ads/AdSettings.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace {
 
@@ -23,9 +21,7 @@ struct AdSettingsTest : ::testing::Test {
 }  // namespace
 
 TEST_F(AdSettingsTest, ShippedFileNamesTheHouseNetworkAndItsIdentifiers) {
-    const char* source = std::getenv("TIDEWILD_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "set TIDEWILD_SOURCE_DIR to the repository root";
-    engine.resources().setAssetRoot(std::filesystem::path(source) / "assets");
+    useShippedAssets(engine);
 
     const auto settings = loaded();
     ASSERT_NE(settings, nullptr);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 
 #include "engine/core/Engine.h"
@@ -9,6 +7,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/ItemAssets.h"
 #include "game/core/ItemDataBaseList.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace {
 
@@ -17,9 +16,7 @@ namespace {
 class ItemAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* source = std::getenv("TIDEWILD_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "set TIDEWILD_SOURCE_DIR to the repository root";
-        engine.resources().setAssetRoot(std::filesystem::path(source) / "assets");
+        useShippedAssets(engine);
         engine.log().setEcho(false);
         registerItemAssets(engine);
     }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,16 +10,15 @@
 #include "game/services/localization/Languages.h"
 #include "game/services/localization/LocalizationFile.h"
 #include "game/services/localization/LocalizedText.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace {
 
 // Every label of the menu scenes, shown or hidden, finds its text in every shipped language.
 TEST(SceneLabels, EveryKeyIsInEveryLanguageFile) {
-    const char* source = std::getenv("TIDEWILD_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "TIDEWILD_SOURCE_DIR names the repository";
     resetMenuClassValues();
     engine::Engine engine;
-    engine.resources().setAssetRoot(std::string(source) + "/assets");
+    useShippedAssets(engine);
     registerScenes(engine);
 
     std::vector<LocalizationTable> files;

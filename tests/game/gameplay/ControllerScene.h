@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -31,6 +30,7 @@
 #include "game/services/playerkit/WeaponBehaviour.h"
 #include "game/services/playerkit/WeaponsHolder.h"
 #include "game/services/sound/SoundManager.h"
+#include "tests/support/ShippedAssets.h"
 
 // The gameplay scene as the controller meets it. The canvas (tagged "Canvas") holds the main
 // inventory (child 0), the storage panel, the crafting panel (child 2: the recipe group with its
@@ -55,9 +55,7 @@ struct ControllerScene : ::testing::Test {
     void SetUp() override {
         resetRun();
         engine.log().setEcho(false);
-        const char* source = std::getenv("TIDEWILD_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "set TIDEWILD_SOURCE_DIR to the repository root";
-        engine.resources().setAssetRoot(std::string(source) + "/assets");
+        useShippedAssets(engine);
         registerItemAssets(engine);
         registerInventoryTemplates(engine.resources());
         engine.registerScene("GamePlay", [this](engine::Scene& s) { build(s); });

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,6 +9,7 @@
 #include "game/core/MissionTable.h"
 #include "game/services/localization/Languages.h"
 #include "game/services/localization/LocalizationFile.h"
+#include "tests/support/ShippedAssets.h"
 
 namespace {
 
@@ -18,9 +17,7 @@ namespace {
 class LanguageFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* source = std::getenv("TIDEWILD_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "set TIDEWILD_SOURCE_DIR to the repository root";
-        engine.resources().setAssetRoot(std::filesystem::path(source) / "assets");
+        useShippedAssets(engine);
         engine.log().setEcho(false);
     }
     // The file's table; any fault of the file (a duplicate key, a bad entry) fails the test.

@@ -24,20 +24,19 @@ TEST_F(VitalsTest, ChangesAreCappedAndIgnoredOnceHitPointsAreBelowOne) {
     };
     const Case cases[] = {
         {"feeding", 100, 30, 0, [](FirstPersonPlayer& v) { v.changeHunger(-5); }, 100, 25, 0},
-        {"feeding below 0", 100, 1, 0, [](FirstPersonPlayer& v) { v.changeHunger(-5); }, 100, 0,
+        {"feeding below 0", 100, 1, 0, [](FirstPersonPlayer& v) { v.changeHunger(-5); }, 100, 0, 0},
+        {"hunger past the top", 100, 95, 0, [](FirstPersonPlayer& v) { v.changeHunger(20); }, 100,
+         100, 0},
+        {"watering below 0", 100, 0, 10, [](FirstPersonPlayer& v) { v.changeThirst(-20); }, 100, 0,
          0},
-        {"hunger past the top", 100, 95, 0, [](FirstPersonPlayer& v) { v.changeHunger(20); },
-         100, 100, 0},
-        {"watering below 0", 100, 0, 10, [](FirstPersonPlayer& v) { v.changeThirst(-20); }, 100,
-         0, 0},
         {"thirst past the top", 100, 0, 90, [](FirstPersonPlayer& v) { v.changeThirst(30); }, 100,
          0, 100},
         {"healing", 60, 0, 0, [](FirstPersonPlayer& v) { v.heal(5); }, 65, 0, 0},
         {"healing past the top", 90, 0, 0, [](FirstPersonPlayer& v) { v.heal(50); }, 100, 0, 0},
         {"feeding the dying", 0.5f, 40, 0, [](FirstPersonPlayer& v) { v.changeHunger(-5); }, 0.5f,
          40, 0},
-        {"watering the dying", 0.5f, 0, 40, [](FirstPersonPlayer& v) { v.changeThirst(-5); },
-         0.5f, 0, 40},
+        {"watering the dying", 0.5f, 0, 40, [](FirstPersonPlayer& v) { v.changeThirst(-5); }, 0.5f,
+         0, 40},
         {"healing the dying", 0.5f, 0, 0, [](FirstPersonPlayer& v) { v.heal(50); }, 0.5f, 0, 0},
     };
     for (const Case& c : cases) {

@@ -27,8 +27,8 @@
 // children 1 and 2 hold the knife and bow gauges. `extra` adds the test's own objects.
 struct KitScene : ::testing::Test {
     static constexpr double kFrame = 1.0 / 60.0;
-    static constexpr std::array<const char*, 5> kWeaponNames = {"Hands", "Axe", "PickAxe",
-                                                                "Knife", "Bow"};
+    static constexpr std::array<const char*, 5> kWeaponNames = {"Hands", "Axe", "PickAxe", "Knife",
+                                                                "Bow"};
 
     engine::Engine engine;
     std::function<void(engine::Scene&)> extra;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -24,6 +23,7 @@
 #include "game/world/StoneCut.h"
 #include "game/world/TanningRackHandler.h"
 #include "game/world/TreeCut.h"
+#include "tests/support/ShippedAssets.h"
 
 // The gameplay scene as the world behaviours meet it: the canvas (tagged "Canvas") with the main
 // inventory panel as child 0 (item action buttons as its children 3 and 4), the controller with
@@ -43,9 +43,7 @@ struct GameplayScene : ::testing::Test {
     void SetUp() override {
         resetRun();
         engine.log().setEcho(false);
-        const char* source = std::getenv("TIDEWILD_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "set TIDEWILD_SOURCE_DIR to the repository root";
-        engine.resources().setAssetRoot(std::string(source) + "/assets");
+        useShippedAssets(engine);
         registerItemAssets(engine);
         registerInventoryTemplates(engine.resources());
         engine.registerScene("GamePlay", [this](engine::Scene& s) { build(s); });
