@@ -17,8 +17,10 @@ struct AnimalProfile {
     float biteRecovery;
 };
 
+// A rabbit is hunted with the knife, so it flees slower than the player walks (4 m/s); a stag
+// is hunted with the bow and may outrun the player.
 inline constexpr std::array kAnimalProfiles = {
-    AnimalProfile{"Rabbit", 20, 1.5f, 6.0f, false, 6, 0, 0, 0},
+    AnimalProfile{"Rabbit", 20, 1.5f, 3.0f, false, 6, 0, 0, 0},
     AnimalProfile{"Stag", 80, 1.5f, 7.0f, false, 12, 0, 0, 0},
     AnimalProfile{"CROCODILE", 120, 1.0f, 4.0f, true, 10, 2.0f, 15, 1.5f},
     AnimalProfile{"Bear", 150, 1.2f, 5.0f, true, 14, 2.2f, 20, 1.5f},
