@@ -1,32 +1,26 @@
 #include "content/scenes/Pictures.h"
 
 #include <array>
-#include <memory>
 
+#include "content/pictures/Drawing.h"
+#include "content/pictures/FoodPictures.h"
 #include "content/pictures/ItemIcons.h"
-#include "content/pictures/PlainPicture.h"
-#include "engine/core/Resources.h"
+#include "content/pictures/MaterialPictures.h"
+#include "content/pictures/ScenePictures.h"
 
 namespace {
 
-constexpr int kLoadingPictureCount = 5;
-// Sea and sand tones for the loading pictures; the wheel's follow its rewards (apple, raw meat,
-// coconut, wood, stone, metal).
-constexpr std::array<Rgb, kLoadingPictureCount> kLoadingColours = {{
-    {30, 110, 160},
-    {220, 200, 140},
-    {40, 140, 90},
-    {90, 160, 200},
-    {200, 120, 60},
-}};
-constexpr std::array<Rgb, kWheelPictureCount> kWheelColours = {{
-    {200, 30, 40},
-    {190, 80, 80},
-    {120, 80, 40},
-    {150, 100, 50},
-    {130, 130, 130},
-    {90, 100, 120},
-}};
+constexpr int kLoadingWidth = 256;
+constexpr int kLoadingHeight = 144;
+constexpr int kWheelPictureSide = 128;
+
+constexpr std::array<pictures::Drawing, 5> kLoadingDrawings = {
+    pictures::drawMorningIsland, pictures::drawBeachCloseUp, pictures::drawSunsetIsland,
+    pictures::drawNightCamp, pictures::drawRaftAtSea};
+// In the order of the wheel's rewards: apple, raw meat, coconut, wood, stone, metal.
+constexpr std::array<pictures::Drawing, kWheelPictureCount> kWheelDrawings = {
+    pictures::drawApple, pictures::drawMeat,  pictures::drawCoconut,
+    pictures::drawWood,  pictures::drawStone, pictures::drawMetal};
 
 }  // namespace
 
@@ -36,12 +30,15 @@ std::string wheelPicturePath(int position) {
 
 void registerPictures(engine::Resources& resources) {
     registerItemIconPictures(resources);
-    for (int i = 0; i < kLoadingPictureCount; ++i) {
-        const std::string path = "Loading/" + std::to_string(i + 1);
-        resources.addSprite(path, plainPicture(path, kLoadingColours[static_cast<std::size_t>(i)]));
-    }
-    for (int i = 0; i < kWheelPictureCount; ++i) {
-        const std::string path = wheelPicturePath(i);
-        resources.addSprite(path, plainPicture(path, kWheelColours[static_cast<std::size_t>(i)]));
-    }
+    static const pictures::Pictures drawn = [] {
+        pictures::Pictures out;
+        for (std::size_t i = 0; i < kLoadingDrawings.size(); ++i)
+            out.push_back(pictures::fullPicture("Loading/" + std::to_string(i + 1), kLoadingWidth,
+                                                kLoadingHeight, kLoadingDrawings[i]));
+        for (int i = 0; i < kWheelPictureCount; ++i)
+            out.push_back(pictures::iconPicture(wheelPicturePath(i), kWheelPictureSide,
+                                                kWheelDrawings[static_cast<std::size_t>(i)]));
+        return out;
+    }();
+    pictures::addPictures(resources, drawn);
 }

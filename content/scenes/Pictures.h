@@ -6,8 +6,9 @@ namespace engine {
 class Resources;
 }
 
-// The menus' pictures are our own, made in code as small plain-coloured sprites: the five loading
-// pictures "Loading/1" to "Loading/5" and the six wheel pictures, in the order of the rewards.
+// The menus' pictures, drawn in code once per run: the item icons, the five loading pictures
+// "Loading/1" to "Loading/5" (island scenes) and the six wheel pictures, in the order of the
+// rewards.
 void registerPictures(engine::Resources& resources);
 
 // The wheel's picture for reward position `position` (0 to 5).

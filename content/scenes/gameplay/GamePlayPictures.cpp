@@ -3,30 +3,36 @@
 #include <array>
 #include <string>
 
-#include "content/pictures/PlainPicture.h"
-#include "engine/core/Resources.h"
+#include "content/pictures/Drawing.h"
+#include "content/pictures/ItemIcons.h"
+#include "content/pictures/PortraitPictures.h"
 #include "game/core/MissionTable.h"
 
 namespace {
 
+constexpr int kPortraitSide = 128;
+constexpr int kHintSide = 128;
+
 // Male, female, male in crafted clothes, female in crafted clothes.
-constexpr std::array<Rgb, 4> kPortraitColours = {{
-    {70, 110, 170},
-    {180, 90, 120},
-    {90, 70, 40},
-    {140, 80, 50},
-}};
-constexpr Rgb kHintColour{200, 190, 150};
+constexpr std::array<pictures::Drawing, 4> kPortraitDrawings = {
+    pictures::drawMalePortrait, pictures::drawFemalePortrait, pictures::drawClothedMalePortrait,
+    pictures::drawClothedFemalePortrait};
 
 }  // namespace
 
 void registerGamePlayPictures(engine::Resources& resources) {
-    for (std::size_t i = 0; i < kPortraitColours.size(); ++i) {
-        const std::string path = "Characters/" + std::to_string(i + 1);
-        resources.addSprite(path, plainPicture(path, kPortraitColours[i]));
-    }
-    for (const ResourceHelp& help : kResourceHelp) {
-        const std::string path = "Hints/" + std::string(help.entry);
-        resources.addSprite(path, plainPicture(path, kHintColour));
-    }
+    static const pictures::Pictures drawn = [] {
+        pictures::Pictures out;
+        for (std::size_t i = 0; i < kPortraitDrawings.size(); ++i)
+            out.push_back(pictures::iconPicture("Characters/" + std::to_string(i + 1),
+                                                kPortraitSide, kPortraitDrawings[i]));
+        // Each help picture shows its resource's icon drawing on a card.
+        for (const ResourceHelp& help : kResourceHelp) {
+            if (const pictures::Drawing drawing = itemIconDrawing(help.entry))
+                out.push_back(
+                    pictures::cardPicture("Hints/" + std::string(help.entry), kHintSide, drawing));
+        }
+        return out;
+    }();
+    pictures::addPictures(resources, drawn);
 }

@@ -1,0 +1,127 @@
+#include "content/pictures/ToolPictures.h"
+
+#include "content/pictures/Sketch.h"
+
+namespace pictures {
+
+namespace {
+
+constexpr Colour kSteel = rgb(175, 180, 190);
+constexpr Colour kShaftWood = rgb(150, 105, 60);
+
+// A wooden shaft along the axis from u0 to u1, with cord wrapped round it at `wraps`.
+void drawShaft(Canvas& canvas, const Axis& axis, float u0, float u1, float width,
+               std::initializer_list<float> wraps) {
+    canvas.outlined(segment(axis.at(u0, 0), axis.at(u1, 0), width),
+                    Paint::linear(axis.at(0.5f, -width / 2), lighter(kShaftWood, 0.2f),
+                                  axis.at(0.5f, width / 2), darker(kShaftWood, 0.3f)),
+                    1.2f);
+    for (float u : wraps) {
+        for (float step : {0.0f, 0.025f, 0.05f})
+            canvas.fill(segment(axis.at(u + step, -width * 0.6f),
+                                axis.at(u + step + 0.01f, width * 0.6f), 1.0f),
+                        rgb(215, 190, 140));
+    }
+}
+
+// A blade shape along the axis, shaded across its width with a bright edge.
+void drawBlade(Canvas& canvas, const Axis& axis, std::initializer_list<Point> corners) {
+    canvas.outlined(polygon(axis.points(corners)),
+                    Paint::linear(axis.at(0.5f, -6), lighter(kSteel, 0.4f), axis.at(0.5f, 6),
+                                  darker(kSteel, 0.35f)));
+}
+
+}  // namespace
+
+void drawMachete(Canvas& canvas) {
+    const Axis axis{{10, 56}, {56, 8}};
+    drawBlade(canvas, axis, {{0.3f, -3.5f}, {0.9f, -4.5f}, {1, 0}, {0.95f, 5}, {0.3f, 4}});
+    canvas.fill(segment(axis.at(0.34f, -1.5f), axis.at(0.9f, -2.5f), 1.2f),
+                rgb(255, 255, 255, 0.6f));
+    canvas.outlined(polygon(axis.points({{0.27f, -7}, {0.31f, -7}, {0.31f, 7}, {0.27f, 7}})),
+                    darker(kSteel, 0.3f), 1.0f);
+    canvas.outlined(segment(axis.at(0, 0), axis.at(0.27f, 0), 7), rgb(70, 45, 30), 1.2f);
+    for (float u : {0.08f, 0.19f})
+        canvas.fill(circle(axis.at(u, 0), 1.3f), lighter(kSteel, 0.3f));
+}
+
+void drawSpear(Canvas& canvas) {
+    const Axis axis{{6, 58}, {58, 6}};
+    drawShaft(canvas, axis, 0, 0.8f, 4, {0.74f});
+    // A knapped stone point.
+    canvas.outlined(
+        polygon(axis.points({{0.74f, -4.5f}, {0.84f, -6}, {1, 0}, {0.84f, 6}, {0.74f, 4.5f}})),
+        Paint::linear(axis.at(0.85f, -6), rgb(160, 160, 165), axis.at(0.85f, 6), rgb(85, 85, 95)));
+}
+
+void drawTorch(Canvas& canvas) {
+    const Axis axis{{38, 60}, {26, 26}};
+    drawShaft(canvas, axis, 0, 1, 6, {});
+    canvas.outlined(polygon(axis.points({{0.75f, -5}, {1.05f, -6}, {1.05f, 6}, {0.75f, 5}})),
+                    rgb(120, 85, 55), 1.2f);
+    drawFlame(canvas, {25, 28}, 24);
+}
+
+void drawArrow(Canvas& canvas) {
+    const Axis axis{{8, 56}, {58, 6}};
+    drawShaft(canvas, axis, 0.02f, 0.85f, 2.5f, {});
+    const Colour feather = rgb(200, 55, 45);
+    for (float side : {-1.0f, 1.0f})
+        canvas.outlined(
+            polygon(axis.points({{0.02f, 0}, {0.0f, side * 6}, {0.2f, side * 6}, {0.25f, 0}})),
+            side < 0 ? feather : darker(feather, 0.2f), 1.0f);
+    canvas.outlined(polygon(axis.points({{0.82f, -5}, {1, 0}, {0.82f, 5}, {0.86f, 0}})),
+                    Paint::linear(axis.at(0.9f, -5), lighter(kSteel, 0.3f), axis.at(0.9f, 5),
+                                  darker(kSteel, 0.3f)));
+}
+
+void drawFlareGun(Canvas& canvas) {
+    const Colour orange = rgb(230, 120, 30);
+    // Grip, then the body and the wide barrel.
+    canvas.outlined(polygon({{16, 32}, {28, 32}, {26, 56}, {12, 56}}),
+                    Paint::linear({12, 0}, darker(orange, 0.1f), {28, 0}, darker(orange, 0.4f)));
+    canvas.outlined(ring({31, 38}, 5, 2), darker(orange, 0.3f), 1.0f);
+    canvas.outlined(roundedRect({12, 20}, {40, 34}, 3),
+                    Paint::linear({0, 20}, lighter(orange, 0.3f), {0, 34}, darker(orange, 0.2f)));
+    canvas.outlined(roundedRect({36, 17}, {58, 32}, 3),
+                    Paint::linear({0, 17}, lighter(orange, 0.3f), {0, 32}, darker(orange, 0.25f)));
+    canvas.outlined(ellipse({58, 24.5f}, 2.5f, 7), rgb(60, 40, 30), 1.0f);
+    canvas.fill(roundedRect({14, 16}, {20, 21}, 1), rgb(70, 60, 55));
+    canvas.fill(segment({38, 20}, {55, 20}, 1.5f), rgb(255, 255, 255, 0.5f));
+}
+
+void drawFlare(Canvas& canvas) {
+    const Colour red = rgb(210, 35, 35);
+    const Axis axis{{20, 58}, {40, 18}};
+    canvas.outlined(
+        segment(axis.at(0, 0), axis.at(0.85f, 0), 10),
+        Paint::linear(axis.at(0.5f, -5), lighter(red, 0.3f), axis.at(0.5f, 5), darker(red, 0.35f)));
+    for (float u : {0.18f, 0.62f})
+        canvas.fill(segment(axis.at(u, -5), axis.at(u, 5), 2.5f), rgb(245, 230, 210));
+    canvas.outlined(segment(axis.at(0.85f, 0), axis.at(0.95f, 0), 8), rgb(60, 55, 55), 1.0f);
+    // Sparks and the glow at the lit end.
+    const Point tip = axis.at(1.05f, 0);
+    canvas.fill(circle(tip, 14),
+                Paint::radial(tip, 14, rgb(255, 150, 150, 0.7f), rgb(255, 80, 80, 0)));
+    drawFlame(canvas, {tip.x, tip.y + 6}, 16);
+}
+
+void drawGrenade(Canvas& canvas) {
+    const Colour olive = rgb(80, 100, 55);
+    const Point centre{30, 38};
+    canvas.outlined(ellipse(centre, 17, 20), Paint::shaded(centre, 20, olive));
+    // The segmented shell.
+    for (float x : {24.0f, 36.0f})
+        canvas.fill(segment({x, 20}, {x, 56}, 1.2f), darker(olive, 0.45f));
+    for (float y : {30.0f, 40.0f, 50.0f})
+        canvas.fill(intersection(segment({12, y}, {48, y}, 1.2f), ellipse(centre, 16, 19)),
+                    darker(olive, 0.45f));
+    canvas.outlined(roundedRect({24, 12}, {36, 20}, 1.5f), rgb(120, 120, 125));
+    canvas.outlined(polygon({{34, 13}, {46, 16}, {48, 34}, {45, 34}, {43, 18}, {34, 17}}),
+                    rgb(150, 150, 155), 1.0f);
+    canvas.fill(ring({22, 12}, 5, 1.8f), kInk);
+    canvas.fill(ring({22, 12}, 5, 1.0f), rgb(200, 200, 205));
+    drawGleam(canvas, {23, 28}, 4, 3, 0.35f);
+}
+
+}  // namespace pictures
