@@ -40,6 +40,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.dataFolder = args[++i];
         } else if (arg == "--script" && hasValue) {
             options.script = args[++i];
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--dump-prefs") {
             options.dumpPrefs = true;
         } else if (arg == "--assets" && hasValue) {
@@ -54,6 +56,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = "--max-seconds takes a positive number of game seconds";
                 return std::nullopt;
             }
+            options.maxSecondsGiven = true;
         } else if (arg == "--network" && hasValue) {
             options.network = parseNetwork(args[++i]);
             if (!options.network) {

@@ -13,6 +13,10 @@ struct Options {
     std::filesystem::path assetFolder;
     std::uint64_t seed = 1;
     double maxSeconds = 10;
+    // Whether --max-seconds was given; the autoplay has a longer limit of its own otherwise.
+    bool maxSecondsGiven = false;
+    // The game plays itself to the end (--autoplay, and the default without a script).
+    bool autoplay = false;
     // A scenario script to play (docs/scenarios.md); without one the game runs by itself.
     std::optional<std::filesystem::path> script;
     // Prints the whole settings store as one JSON object at the end.

@@ -7,6 +7,14 @@
 #include "engine/core/Engine.h"
 #include "platform/Platform.h"
 #include "runner/HeadlessRun.h"
+#include "runner/autoplay/Autoplay.h"
+
+namespace {
+
+// Game seconds the autoplay may take when no --max-seconds is given: ample for every mission.
+constexpr double kAutoplaySeconds = 36000;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -16,7 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: tidewild [--headless] [--data DIR] [--assets DIR] [--seed N] "
                      "[--max-seconds S] [--network online|offline] [--script FILE] "
-                     "[--dump-prefs]\n");
+                     "[--autoplay] [--dump-prefs]\n");
         return 2;
     }
     const auto dataFolder = options->dataFolder.empty() ? engine::AppServices::defaultDataFolder()
@@ -32,7 +40,11 @@ int main(int argc, char** argv) {
     engine.resources().setAssetRoot(options->assetFolder.empty() ? TIDEWILD_ASSET_DIR
                                                                  : options->assetFolder);
 
-    // Only the headless front exists so far, so every run is headless.
+    // Only the headless front exists so far: the script, or without one the game plays itself.
+    if (options->autoplay || !options->script)
+        return playAutoplay(engine,
+                            options->maxSecondsGiven ? options->maxSeconds : kAutoplaySeconds,
+                            std::cout, std::cerr);
     HeadlessRun run;
     run.script = options->script;
     run.dumpPrefs = options->dumpPrefs;
