@@ -20,6 +20,21 @@ std::optional<bool> parseNetwork(std::string_view word) {
     return std::nullopt;
 }
 
+// "1280x720"; each side 1 to 8192 pixels, so a picture buffer stays within reason.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto cross = text.find('x');
+    if (cross == std::string::npos)
+        return false;
+    int w = 0, h = 0;
+    const auto inRange = [](int side) { return side >= 1 && side <= 8192; };
+    if (!parseNumber(text.substr(0, cross), w) || !parseNumber(text.substr(cross + 1), h) ||
+        !inRange(w) || !inRange(h))
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -42,6 +57,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.script = args[++i];
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--screenshot" && hasValue) {
+            options.screenshot = args[++i];
+        } else if (arg == "--size" && hasValue) {
+            if (!parseSize(args[++i], options.screenshotWidth, options.screenshotHeight)) {
+                error = "--size takes WIDTHxHEIGHT in pixels, each 1 to 8192";
+                return std::nullopt;
+            }
         } else if (arg == "--dump-prefs") {
             options.dumpPrefs = true;
         } else if (arg == "--assets" && hasValue) {

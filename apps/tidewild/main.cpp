@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "apps/tidewild/DesktopRun.h"
 #include "apps/tidewild/Options.h"
 #include "engine/core/Engine.h"
 #include "platform/Platform.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "runner/HeadlessRun.h"
 #include "runner/autoplay/Autoplay.h"
 
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: tidewild [--headless] [--data DIR] [--assets DIR] [--seed N] "
                      "[--max-seconds S] [--network online|offline] [--script FILE] "
-                     "[--autoplay] [--dump-prefs]\n");
+                     "[--autoplay] [--dump-prefs] [--screenshot FILE [--size WxH]]\n");
         return 2;
     }
     const auto dataFolder = options->dataFolder.empty() ? engine::AppServices::defaultDataFolder()
@@ -40,7 +42,16 @@ int main(int argc, char** argv) {
     engine.resources().setAssetRoot(options->assetFolder.empty() ? TIDEWILD_ASSET_DIR
                                                                  : options->assetFolder);
 
-    // Only the headless front exists so far: the script, or without one the game plays itself.
+    if (options->screenshot)
+        return playScreenshot(engine, *options, std::cout, std::cerr);
+    // The window, unless asked to run headless or to follow a script or the autoplay; where no
+    // window can be opened, the game plays itself headless.
+    if (!options->headless && !options->autoplay && !options->script) {
+        if (auto desktop = platform::SdlPlatform::open(engine, error))
+            return playDesktop(engine, *desktop);
+        std::fprintf(stderr, "tidewild: %s; playing headless\n", error.c_str());
+    }
+    // Headless: the script, or without one the game plays itself.
     if (options->autoplay || !options->script)
         return playAutoplay(engine,
                             options->maxSecondsGiven ? options->maxSeconds : kAutoplaySeconds,

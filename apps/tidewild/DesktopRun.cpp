@@ -1,0 +1,41 @@
+#include "apps/tidewild/DesktopRun.h"
+
+#include <ostream>
+#include <string>
+
+#include "apps/tidewild/Options.h"
+#include "content/scenes/ClassValues.h"
+#include "content/scenes/RegisterScenes.h"
+#include "content/scenes/SceneNames.h"
+#include "engine/core/Engine.h"
+#include "platform/Platform.h"
+#include "platform/sdl/Screenshot.h"
+#include "runner/HeadlessRun.h"
+
+int playDesktop(engine::Engine& engine, platform::Platform& platform) {
+    resetMenuClassValues();
+    registerScenes(engine);
+    engine.loadScene(kFirstRunScene);
+    platform::runFrames(engine, platform);
+    return 0;
+}
+
+int playScreenshot(engine::Engine& engine, const Options& options, std::ostream& out,
+                   std::ostream& err) {
+    HeadlessRun run;
+    run.script = options.script;
+    run.dumpPrefs = options.dumpPrefs;
+    run.maxSeconds = options.maxSeconds;
+    if (const int code = playHeadless(engine, run, out, err); code != kRunPassed)
+        return code;
+    std::string error;
+    const auto picture =
+        platform::captureFrame(engine, options.screenshotWidth, options.screenshotHeight, error);
+    if (!picture || !platform::writePng(*picture, *options.screenshot, error)) {
+        err << "screenshot failed: " << error << '\n';
+        return kRunFailed;
+    }
+    out << "screenshot " << options.screenshotWidth << 'x' << options.screenshotHeight
+        << " written to " << options.screenshot->string() << '\n';
+    return kRunPassed;
+}

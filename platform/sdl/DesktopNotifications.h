@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/notifications/NotificationService.h"
+
+namespace engine {
+class Log;
+}
+
+namespace platform {
+
+// Local notifications on a desktop: the desktop shows nothing by itself later, so the game keeps
+// what is pending in a file of the data folder and shows each one through the desktop's
+// notification service (notify-send) once it falls due while the game runs, or at the next start
+// when it fell due while the game was closed. Without notify-send the reminder is only logged.
+class DesktopNotifications : public engine::NotificationService {
+public:
+    using Clock = std::chrono::system_clock;
+
+    // Pending reminders from an earlier run are read from the file.
+    DesktopNotifications(std::filesystem::path pendingFile, engine::Log& log);
+
+    int post(const engine::LocalNotification& notification) override;
+    void cancel(int id) override;
+    void cancelAll() override;
+
+    // Shows every reminder due by `now` and forgets it.
+    void deliverDue(Clock::time_point now);
+
+    static constexpr const char* kPendingFileName = "reminders.json";
+
+private:
+    struct Pending {
+        int id;
+        std::int64_t dueSeconds;  // since the epoch
+        std::string title;
+        std::string text;
+    };
+
+    void load();
+    void store();
+    void show(const Pending& reminder);
+
+    std::filesystem::path file_;
+    engine::Log& log_;
+    std::vector<Pending> pending_;
+    int nextId_ = 1;
+};
+
+}  // namespace platform

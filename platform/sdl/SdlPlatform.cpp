@@ -1,0 +1,154 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/notifications/Notifications.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "platform/sdl/DesktopNotifications.h"
+#include "platform/sdl/DetachedProcess.h"
+
+namespace platform {
+
+namespace {
+
+constexpr auto kReminderCheckInterval = std::chrono::seconds(1);
+
+// SDL falls back to drivers that show nothing when there is no display; a window there is
+// nobody's, unless SDL_VIDEODRIVER asked for that driver by name.
+bool showsOnScreen() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return (driver != "offscreen" && driver != "dummy") || (asked && driver == asked);
+}
+
+void installDesktopServices(engine::Engine& engine) {
+    engine::AppServices& app = engine.app();
+    std::error_code ec;
+    std::filesystem::create_directories(app.dataFolder(), ec);
+    if (ec)
+        engine.log().error("PLATFORM", "cannot make the data folder " + app.dataFolder().string() +
+                                           ": " + ec.message());
+    engine::Log& log = engine.log();
+    app.setAddressOpener([&log](const std::string& address) {
+        if (startDetached({"xdg-open", address}))
+            return true;
+        log.error("PLATFORM", "cannot open \"" + address + "\": xdg-open did not start");
+        return false;
+    });
+    engine::Notifications::install(
+        engine, std::make_unique<DesktopNotifications>(
+                    app.dataFolder() / DesktopNotifications::kPendingFileName, log));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::open(engine::Engine& engine, std::string& error) {
+    // Touches are passed on as touches; SDL's mouse made up from them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    auto window = GlWindow::open("Tidewild", kWindowWidth, kWindowHeight,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, error);
+    if (!window)
+        return nullptr;
+    if (!showsOnScreen()) {
+        error = std::string("no display: SDL fell back to its \"") + SDL_GetCurrentVideoDriver() +
+                "\" video driver";
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window->window(), kWindowWidth / 4, kWindowHeight / 4);
+    // The frame rate is paced here, to the game's own target.
+    SDL_GL_SetSwapInterval(0);
+    installDesktopServices(engine);
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(engine, std::move(window)));
+}
+
+SdlPlatform::SdlPlatform(engine::Engine& engine, std::unique_ptr<GlWindow> window)
+    : window_(std::move(window)),
+      audio_(engine),
+      lastFrame_(Clock::now()),
+      frameStart_(lastFrame_),
+      nextReminderCheck_(lastFrame_) {}
+
+SdlPlatform::~SdlPlatform() = default;
+
+bool SdlPlatform::pollEvents(engine::Engine& engine) {
+    engine::EventSystem* events = engine::EventSystem::find(engine);
+    const ScreenMapping mapping = screenMapping(engine);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT)
+            engine.app().quit();
+        else if (event.type == SDL_WINDOWEVENT)
+            handleWindowEvent(engine, event.window);
+        else if (event.type == SDL_APP_WILLENTERBACKGROUND)
+            onSuspend(engine);
+        else if (events)
+            input_.feed(event, events->input(), mapping);
+    }
+    if (engine.app().screenMaySleep() != static_cast<bool>(SDL_IsScreenSaverEnabled()))
+        engine.app().screenMaySleep() ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+    deliverReminders(engine);
+    return !engine.app().quitRequested();
+}
+
+void SdlPlatform::handleWindowEvent(engine::Engine& engine, const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED)
+        onSuspend(engine);
+}
+
+ScreenMapping SdlPlatform::screenMapping(engine::Engine& engine) const {
+    ScreenMapping mapping;
+    int width = 1, height = 1;
+    window_->windowSize(width, height);
+    mapping.windowSize = {static_cast<float>(std::max(width, 1)),
+                          static_cast<float>(std::max(height, 1))};
+    mapping.screenSize = {static_cast<float>(kWindowWidth), static_cast<float>(kWindowHeight)};
+    if (const auto* events = engine::EventSystem::find(engine)) {
+        const auto canvases = events->canvasesBottomFirst();
+        if (!canvases.empty())
+            mapping.screenSize = canvases.front()->screenSize();
+    }
+    return mapping;
+}
+
+void SdlPlatform::deliverReminders(engine::Engine& engine) {
+    const auto now = Clock::now();
+    if (now < nextReminderCheck_)
+        return;
+    nextReminderCheck_ = now + kReminderCheckInterval;
+    // Another service may have been installed since (a test's, a later platform's).
+    if (auto* desktop = dynamic_cast<DesktopNotifications*>(&engine::Notifications::of(engine)))
+        desktop->deliverDue(DesktopNotifications::Clock::now());
+}
+
+double SdlPlatform::frameSeconds() {
+    frameStart_ = Clock::now();
+    const double seconds = std::chrono::duration<double>(frameStart_ - lastFrame_).count();
+    lastFrame_ = frameStart_;
+    return std::min(seconds, kLongestFrameSeconds);
+}
+
+void SdlPlatform::present(engine::Engine& engine) {
+    int width = 1, height = 1;
+    window_->drawableSize(width, height);
+    renderer_.drawFrame(engine, width, height);
+    window_->swap();
+    waitForFrameSlot(engine.app().targetFrameRate());
+}
+
+void SdlPlatform::waitForFrameSlot(int targetFrameRate) {
+    // 0 or less asks for no cap.
+    if (targetFrameRate <= 0)
+        return;
+    const auto slot = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / targetFrameRate));
+    std::this_thread::sleep_until(frameStart_ + slot);
+}
+
+}  // namespace platform

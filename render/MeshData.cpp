@@ -1,0 +1,76 @@
+#include "render/MeshData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+
+namespace {
+
+constexpr float kTurn = 6.2831853f;
+
+engine::Vec3 around(engine::Vec3 base, float radius, float angle, float height) {
+    return {base.x + radius * std::cos(angle), base.y + height, base.z + radius * std::sin(angle)};
+}
+
+// Rounded solids: a ring at the bottom narrowing to `topRadius` at the top.
+void addFrustum(MeshData& mesh, engine::Vec3 base, float radius, float topRadius, float height,
+                int sides, Rgb colour) {
+    sides = std::max(sides, 3);
+    const engine::Vec3 top{base.x, base.y + height, base.z};
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = kTurn * static_cast<float>(i) / static_cast<float>(sides);
+        const float a1 = kTurn * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const engine::Vec3 b0 = around(base, radius, a0, 0), b1 = around(base, radius, a1, 0);
+        if (topRadius > 0) {
+            const engine::Vec3 t0 = around(base, topRadius, a0, height);
+            const engine::Vec3 t1 = around(base, topRadius, a1, height);
+            mesh.addQuad(b0, t0, t1, b1, colour);
+            mesh.addTriangle(top, t1, t0, colour);
+        } else {
+            mesh.addTriangle(b0, top, b1, colour);
+        }
+        mesh.addTriangle(base, b0, b1, colour);
+    }
+}
+
+}  // namespace
+
+void MeshData::addTriangle(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, Rgb colour) {
+    const engine::Vec3 n = (b - a).cross(c - a).normalized();
+    for (const engine::Vec3& p : {a, b, c})
+        vertices.push_back({p.x, p.y, p.z, n.x, n.y, n.z, colour.r, colour.g, colour.b});
+}
+
+void MeshData::addQuad(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d, Rgb colour) {
+    addTriangle(a, b, c, colour);
+    addTriangle(a, c, d, colour);
+}
+
+void addBox(MeshData& mesh, engine::Vec3 centre, engine::Vec3 size, Rgb colour) {
+    const engine::Vec3 h = size * 0.5f;
+    auto corner = [&](float sx, float sy, float sz) {
+        return engine::Vec3{centre.x + sx * h.x, centre.y + sy * h.y, centre.z + sz * h.z};
+    };
+    // Each face wound so that its normal points out of the box.
+    mesh.addQuad(corner(-1, -1, -1), corner(-1, 1, -1), corner(1, 1, -1), corner(1, -1, -1),
+                 colour);
+    mesh.addQuad(corner(1, -1, 1), corner(1, 1, 1), corner(-1, 1, 1), corner(-1, -1, 1), colour);
+    mesh.addQuad(corner(-1, -1, 1), corner(-1, 1, 1), corner(-1, 1, -1), corner(-1, -1, -1),
+                 colour);
+    mesh.addQuad(corner(1, -1, -1), corner(1, 1, -1), corner(1, 1, 1), corner(1, -1, 1), colour);
+    mesh.addQuad(corner(-1, 1, -1), corner(-1, 1, 1), corner(1, 1, 1), corner(1, 1, -1), colour);
+    mesh.addQuad(corner(-1, -1, 1), corner(-1, -1, -1), corner(1, -1, -1), corner(1, -1, 1),
+                 colour);
+}
+
+void addCylinder(MeshData& mesh, engine::Vec3 base, float radius, float height, int sides,
+                 Rgb colour) {
+    addFrustum(mesh, base, radius, radius, height, sides, colour);
+}
+
+void addCone(MeshData& mesh, engine::Vec3 base, float radius, float height, int sides, Rgb colour) {
+    addFrustum(mesh, base, radius, 0, height, sides, colour);
+}
+
+}  // namespace render

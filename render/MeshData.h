@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace render {
+
+struct Rgb {
+    float r = 1, g = 1, b = 1;
+};
+
+// One corner of a flat-shaded triangle: position, face normal and colour, packed as the world
+// shader reads them.
+struct MeshVertex {
+    float x, y, z;
+    float nx, ny, nz;
+    float r, g, b;
+};
+
+// Triangles in object space, three vertices each.
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+
+    void addTriangle(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, Rgb colour);
+    void addQuad(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d, Rgb colour);
+};
+
+// Generated low-poly solids; `sides` rounds the cylinders and cones (at least 3).
+void addBox(MeshData& mesh, engine::Vec3 centre, engine::Vec3 size, Rgb colour);
+void addCylinder(MeshData& mesh, engine::Vec3 base, float radius, float height, int sides,
+                 Rgb colour);
+void addCone(MeshData& mesh, engine::Vec3 base, float radius, float height, int sides, Rgb colour);
+
+}  // namespace render

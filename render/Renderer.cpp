@@ -1,0 +1,74 @@
+#include "render/Renderer.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "render/Lighting.h"
+#include "render/Quality.h"
+#include "render/ScaledTarget.h"
+#include "render/SceneCamera.h"
+#include "render/UiPass.h"
+#include "render/WorldPass.h"
+
+namespace render {
+
+namespace {
+
+// The fonts the build prepared, separated by '|'.
+std::vector<std::string> fontFiles() {
+    std::vector<std::string> files;
+    std::istringstream list(TIDEWILD_FONT_FILES);
+    for (std::string file; std::getline(list, file, '|');) {
+        if (!file.empty())
+            files.push_back(file);
+    }
+    return files;
+}
+
+}  // namespace
+
+struct Renderer::State {
+    explicit State(engine::Log& log) : world(log), ui(log, fontFiles()) {}
+    WorldPass world;
+    UiPass ui;
+    ScaledTarget scaledWorld;
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::drawFrame(engine::Engine& engine, int widthPixels, int heightPixels) {
+    if (widthPixels <= 0 || heightPixels <= 0)
+        return;
+    // Made on the first frame: the passes need the engine's log and the current context.
+    if (!state_)
+        state_ = std::make_unique<State>(engine.log());
+    const Lighting light = sceneLighting(engine);
+    // The platform's framebuffer need not be 0 (a browser canvas, an offscreen surface).
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    glViewport(0, 0, widthPixels, heightPixels);
+    glClearColor(light.sky.r, light.sky.g, light.sky.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (const auto camera = findSceneCamera(engine)) {
+        const QualityLevel& quality = qualityLevel(engine.app().qualityLevel());
+        const int width = std::max(1, static_cast<int>(widthPixels * quality.resolutionScale));
+        const int height = std::max(1, static_cast<int>(heightPixels * quality.resolutionScale));
+        const bool scaled = quality.resolutionScale < 1 && state_->scaledWorld.bind(width, height);
+        if (scaled) {
+            glViewport(0, 0, width, height);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        const float aspect = static_cast<float>(widthPixels) / static_cast<float>(heightPixels);
+        state_->world.draw(engine, *camera, light, quality, aspect);
+        if (scaled) {
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+            glViewport(0, 0, widthPixels, heightPixels);
+            state_->ui.drawFullScreen(state_->scaledWorld.texture());
+        }
+    }
+    state_->ui.draw(engine);
+}
+
+}  // namespace render

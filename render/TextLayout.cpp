@@ -1,0 +1,129 @@
+#include "render/TextLayout.h"
+
+namespace render {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr float kLineSpacing = 1.15f;
+
+struct Line {
+    std::size_t begin, end;  // code points [begin, end)
+    float width;
+};
+
+// Horizontal and vertical place of an alignment: 0 start, 0.5 centre, 1 end.
+engine::Vec2 alignmentShares(engine::TextAlignment a) {
+    const int i = static_cast<int>(a);
+    return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
+}
+
+std::vector<Line> breakLines(const std::u32string& text, float maxWidth, float scale,
+                             const GlyphSource& font) {
+    auto advance = [&](char32_t c) {
+        const Glyph* g = font.glyph(c);
+        return g ? g->advance * scale : 0.0f;
+    };
+    std::vector<Line> lines;
+    std::size_t begin = 0, lastSpace = std::u32string::npos;
+    float width = 0, widthAtSpace = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == U'\n') {
+            lines.push_back({begin, i, width});
+            begin = i + 1;
+            width = 0;
+            lastSpace = std::u32string::npos;
+            continue;
+        }
+        const float w = advance(text[i]);
+        if (text[i] == U' ') {
+            lastSpace = i;
+            widthAtSpace = width;
+        } else if (width + w > maxWidth && i > begin) {
+            if (lastSpace != std::u32string::npos) {
+                lines.push_back({begin, lastSpace, widthAtSpace});
+                begin = lastSpace + 1;
+                width -= widthAtSpace + advance(U' ');
+            } else {
+                lines.push_back({begin, i, width});
+                begin = i;
+                width = 0;
+            }
+            lastSpace = std::u32string::npos;
+        }
+        width += w;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t extra = 0;
+        char32_t c = lead;
+        if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            c = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            c = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            c = lead & 0x07;
+        }
+        bool valid = lead < 0x80 || (extra > 0 && i + extra < text.size());
+        for (std::size_t k = 1; valid && k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::vector<GlyphQuad> layoutText(std::string_view utf8, const engine::Rect& screen, float fontSize,
+                                  engine::TextAlignment alignment, const GlyphSource& font) {
+    std::vector<GlyphQuad> quads;
+    if (fontSize <= 0 || font.bakedSize() <= 0)
+        return quads;
+    const std::u32string text = decodeUtf8(utf8);
+    const float scale = fontSize / font.bakedSize();
+    const float lineHeight = fontSize * kLineSpacing;
+    const std::vector<Line> lines = breakLines(text, screen.size.x, scale, font);
+    const engine::Vec2 share = alignmentShares(alignment);
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+    // Upper alignments start at the top; the block sinks by half or all of the spare height.
+    const float top = screen.max().y - (screen.size.y - blockHeight) * share.y;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const Line& line = lines[n];
+        float penX = screen.min.x + (screen.size.x - line.width) * share.x;
+        const float baseline = top - static_cast<float>(n) * lineHeight - font.ascent() * scale -
+                               (lineHeight - fontSize) * 0.5f;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const Glyph* g = font.glyph(text[i]);
+            if (!g)
+                continue;
+            if (g->x1 > g->x0 && g->y1 > g->y0) {
+                quads.push_back({{{penX + g->x0 * scale, baseline + g->y0 * scale},
+                                  {(g->x1 - g->x0) * scale, (g->y1 - g->y0) * scale}},
+                                 g->uvMin,
+                                 g->uvMax});
+            }
+            penX += g->advance * scale;
+        }
+    }
+    return quads;
+}
+
+}  // namespace render

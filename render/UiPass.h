@@ -1,0 +1,63 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <string>
+#include <vector>
+
+#include "render/FontAtlas.h"
+#include "render/GlProgram.h"
+#include "render/ImageGeometry.h"
+#include "render/TextureCache.h"
+
+namespace engine {
+class Engine;
+class Image;
+class Log;
+class Object;
+class RectTransform;
+class Text;
+struct Color;
+}  // namespace engine
+
+namespace render {
+
+// Every root canvas in draw order, each walked in hierarchy order (later siblings on top),
+// skipping inactive objects and disabled widgets. Quads that share a texture go out in one draw.
+class UiPass {
+public:
+    UiPass(engine::Log& log, const std::vector<std::string>& fontFiles);
+    ~UiPass();
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+
+    // Over whatever the framebuffer holds; the canvases' screens stretch to the viewport.
+    void draw(const engine::Engine& engine);
+    // A picture stretched over the whole viewport (the world drawn at a lower resolution), its
+    // first row at the bottom as framebuffers hold them.
+    void drawFullScreen(GLuint texture);
+
+private:
+    struct Vertex {
+        float x, y, u, v, r, g, b, a;
+    };
+
+    void drawTree(const engine::Object& object);
+    void addImage(const engine::Image& image, const engine::RectTransform& rect);
+    void addText(const engine::Text& text, const engine::RectTransform& rect);
+    void addCorners(const std::vector<UiCorner>& corners, engine::Color colour, GLuint texture);
+    void bindTexture(GLuint texture);
+    void flush();
+
+    GlProgram program_;
+    GLint projection_, sampler_;
+    GLuint buffer_ = 0;
+    GLuint white_ = 0;
+    GLuint font_ = 0;
+    FontAtlas atlas_;
+    TextureCache sprites_;
+    std::vector<Vertex> batch_;
+    GLuint batchTexture_ = 0;
+};
+
+}  // namespace render

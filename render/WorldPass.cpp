@@ -1,0 +1,181 @@
+#include "render/WorldPass.h"
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Terrain.h"
+#include "render/Shaders.h"
+#include "render/TerrainMesh.h"
+
+namespace render {
+
+namespace {
+
+constexpr float kNearPlane = 0.1f;
+// The sea reaches this many island widths out, past the fog.
+constexpr float kSeaReach = 8;
+constexpr float kSeaAlpha = 0.85f;
+
+Mat4 placementOf(const engine::Object& object) {
+    const engine::Transform& t = object.transform();
+    return Mat4::placement(t.position(), t.rotation(), engine::worldScale(object));
+}
+
+bool isPlayerBody(Model model) {
+    return model == Model::Male || model == Model::Female || model == Model::MaleClothes ||
+           model == Model::FemaleClothes;
+}
+
+}  // namespace
+
+WorldPass::WorldPass(engine::Log& log)
+    : program_(shaders::kWorldVertex, shaders::kWorldFragment, {"aPosition", "aNormal", "aColour"},
+               log),
+      viewProjection_(program_.uniform("uViewProjection")),
+      model_(program_.uniform("uModel")),
+      tint_(program_.uniform("uTint")),
+      towardsSun_(program_.uniform("uTowardsSun")),
+      sunIntensity_(program_.uniform("uSunIntensity")),
+      ambient_(program_.uniform("uAmbient")),
+      sky_(program_.uniform("uSky")),
+      eye_(program_.uniform("uEye")),
+      fog_(program_.uniform("uFog")),
+      alpha_(program_.uniform("uAlpha")) {
+    water_ = upload(buildWaterMesh({}, 1));
+}
+
+WorldPass::~WorldPass() {
+    for (GpuMesh& mesh : models_)
+        release(mesh);
+    release(terrain_);
+    release(water_);
+}
+
+WorldPass::GpuMesh WorldPass::upload(const MeshData& mesh) {
+    GpuMesh gpu;
+    gpu.count = static_cast<GLsizei>(mesh.vertices.size());
+    glGenBuffers(1, &gpu.buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.buffer);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    return gpu;
+}
+
+void WorldPass::release(GpuMesh& mesh) {
+    if (mesh.buffer)
+        glDeleteBuffers(1, &mesh.buffer);
+    mesh = {};
+}
+
+const WorldPass::GpuMesh& WorldPass::modelMesh(Model model, int sides) {
+    // A change of quality cuts every shape anew.
+    if (sides != modelSides_) {
+        for (GpuMesh& mesh : models_)
+            release(mesh);
+        modelSides_ = sides;
+    }
+    GpuMesh& mesh = models_[static_cast<std::size_t>(model)];
+    if (!mesh.buffer)
+        mesh = upload(buildModel(model, sides));
+    return mesh;
+}
+
+void WorldPass::refreshTerrain(const engine::Terrain& terrain, float seaLevel, int stride) {
+    if (terrainSource_.get() == &terrain && terrainStride_ == stride)
+        return;
+    release(terrain_);
+    terrain_ = upload(buildTerrainMesh(terrain, seaLevel, stride));
+    terrainSource_ = &terrain;
+    terrainStride_ = stride;
+}
+
+void WorldPass::drawMesh(const GpuMesh& mesh, const Mat4& placement, Rgb tint) const {
+    if (mesh.count == 0)
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, nx)));
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, r)));
+    glUniformMatrix4fv(model_, 1, GL_FALSE, placement.data());
+    glUniform3f(tint_, tint.r, tint.g, tint.b);
+    glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+}
+
+void WorldPass::setFrameUniforms(const SceneCamera& camera, const Lighting& light,
+                                 const QualityLevel& quality, float aspect) const {
+    const Mat4 projection =
+        Mat4::perspective(camera.fieldOfView, aspect, kNearPlane, quality.drawDistance * 1.2f);
+    const Mat4 viewProjection = projection * Mat4::lookAlong(camera.eye, camera.forward, camera.up);
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.data());
+    glUniform3f(towardsSun_, light.towardsSun.x, light.towardsSun.y, light.towardsSun.z);
+    glUniform1f(sunIntensity_, light.intensity);
+    glUniform1f(ambient_, light.ambient);
+    glUniform3f(sky_, light.sky.r, light.sky.g, light.sky.b);
+    glUniform3f(eye_, camera.eye.x, camera.eye.y, camera.eye.z);
+    glUniform2f(fog_, quality.drawDistance * 0.6f, quality.drawDistance);
+    glUniform1f(alpha_, 1);
+}
+
+void WorldPass::draw(engine::Engine& engine, const SceneCamera& camera, const Lighting& light,
+                     const QualityLevel& quality, float aspect) {
+    if (!program_.valid())
+        return;
+    const engine::Terrain* terrain = nullptr;
+    const engine::Object* water = nullptr;
+    std::vector<Placed> placed;
+    auto collect = [&](engine::Object& o) {
+        if (!o.activeInHierarchy())
+            return false;
+        if (!terrain)
+            terrain = o.get<engine::Terrain>();
+        if (!water && o.name() == "Water")
+            water = &o;
+        const auto model = modelFor(o);
+        if (!model || (isPlayerBody(*model) && !camera.thirdPerson))
+            return false;
+        if (distance(o.transform().position(), camera.eye) <= quality.drawDistance)
+            placed.push_back({&o, *model});
+        return false;
+    };
+    engine.activeScene().visit(collect);
+    engine.persistentScene().visit(collect);
+
+    program_.use();
+    setFrameUniforms(camera, light, quality, aspect);
+    for (GLuint i = 0; i < 3; ++i)
+        glEnableVertexAttribArray(i);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+
+    const float seaLevel = water ? water->transform().position().y : 0;
+    if (terrain) {
+        refreshTerrain(*terrain, seaLevel, quality.terrainStride);
+        drawMesh(terrain_, Mat4{}, {1, 1, 1});
+    }
+    for (const Placed& p : placed) {
+        const Rgb tint = p.model == Model::Item ? itemColour(*p.object) : Rgb{1, 1, 1};
+        drawMesh(modelMesh(p.model, quality.roundSides), placementOf(*p.object), tint);
+    }
+    if (water) {
+        const engine::Vec3 scale = engine::worldScale(*water);
+        const float size = std::max(scale.x, scale.z) * kSeaReach;
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glUniform1f(alpha_, kSeaAlpha);
+        drawMesh(water_, Mat4::placement(water->transform().position(), {}, {size, 1, size}),
+                 {1, 1, 1});
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    for (GLuint i = 0; i < 3; ++i)
+        glDisableVertexAttribArray(i);
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace render

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <array>
+
+#include "engine/core/Ref.h"
+#include "render/GlProgram.h"
+#include "render/Lighting.h"
+#include "render/Mat4.h"
+#include "render/Quality.h"
+#include "render/SceneCamera.h"
+#include "render/WorldModels.h"
+
+namespace engine {
+class Engine;
+class Log;
+class Object;
+class Terrain;
+}  // namespace engine
+
+namespace render {
+
+// The 3D world: the terrain and the sea, then every thing with a look of its own, each placed by
+// its transform (so a falling tree leans as its transform turns).
+class WorldPass {
+public:
+    explicit WorldPass(engine::Log& log);
+    ~WorldPass();
+    WorldPass(const WorldPass&) = delete;
+    WorldPass& operator=(const WorldPass&) = delete;
+
+    // Into the bound framebuffer, whose viewport is set; `aspect` is its width over height.
+    void draw(engine::Engine& engine, const SceneCamera& camera, const Lighting& light,
+              const QualityLevel& quality, float aspect);
+
+private:
+    struct GpuMesh {
+        GLuint buffer = 0;
+        GLsizei count = 0;
+    };
+    struct Placed {
+        const engine::Object* object;
+        Model model;
+    };
+
+    static GpuMesh upload(const MeshData& mesh);
+    static void release(GpuMesh& mesh);
+    const GpuMesh& modelMesh(Model model, int sides);
+    void refreshTerrain(const engine::Terrain& terrain, float seaLevel, int stride);
+    void drawMesh(const GpuMesh& mesh, const Mat4& placement, Rgb tint) const;
+    void setFrameUniforms(const SceneCamera& camera, const Lighting& light,
+                          const QualityLevel& quality, float aspect) const;
+
+    GlProgram program_;
+    GLint viewProjection_, model_, tint_, towardsSun_, sunIntensity_, ambient_, sky_, eye_, fog_,
+        alpha_;
+    std::array<GpuMesh, kModelCount> models_{};
+    int modelSides_ = 0;
+    GpuMesh terrain_;
+    engine::Ref<const engine::Terrain> terrainSource_;
+    int terrainStride_ = 0;
+    GpuMesh water_;
+};
+
+}  // namespace render

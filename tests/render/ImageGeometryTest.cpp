@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "render/ImageGeometry.h"
+
+namespace {
+
+using engine::FillMethod;
+using engine::ImageType;
+
+const engine::Rect kRect{{100, 50}, {40, 20}};
+
+float coveredArea(const std::vector<render::UiCorner>& corners) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const engine::Vec2 a = corners[i].position, b = corners[i + 1].position,
+                           c = corners[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
+// Gauges and progress bars show their fill amount as that share of the picture.
+TEST(ImageGeometry, AFilledImageCoversItsFillAmountOfTheRectangle) {
+    const FillMethod methods[] = {FillMethod::Horizontal, FillMethod::Vertical,
+                                  FillMethod::Radial90, FillMethod::Radial180,
+                                  FillMethod::Radial360};
+    const float fullArea = kRect.size.x * kRect.size.y;
+    for (FillMethod method : methods) {
+        for (float amount : {0.0f, 0.1f, 0.25f, 0.5f, 0.8f, 1.0f}) {
+            const auto corners = render::imageTriangles(kRect, ImageType::Filled, method, amount);
+            EXPECT_EQ(corners.size() % 3, 0u);
+            // The radial fills sweep an angle, not an area, except at the whole and half turns.
+            const bool byArea = method == FillMethod::Horizontal ||
+                                method == FillMethod::Vertical || amount == 0 || amount == 1 ||
+                                (amount == 0.5f && method != FillMethod::Radial90);
+            if (byArea) {
+                EXPECT_NEAR(coveredArea(corners), fullArea * amount, 0.01f)
+                    << static_cast<int>(method) << " at " << amount;
+            }
+            for (const render::UiCorner& c : corners) {
+                EXPECT_TRUE(
+                    c.position.x >= kRect.min.x - 1e-3f && c.position.x <= kRect.max().x + 1e-3f &&
+                    c.position.y >= kRect.min.y - 1e-3f && c.position.y <= kRect.max().y + 1e-3f);
+                // The picture is cut, not squeezed: each corner keeps its place in the texture.
+                EXPECT_NEAR(c.uv.x, (c.position.x - kRect.min.x) / kRect.size.x, 1e-4f);
+                EXPECT_NEAR(c.uv.y, 1 - (c.position.y - kRect.min.y) / kRect.size.y, 1e-4f);
+            }
+        }
+    }
+}
+
+TEST(ImageGeometry, TheRadialFillStartsAtTheBottomAndTurnsClockwise) {
+    // A quarter from the bottom, clockwise, is the lower left quarter of the picture.
+    const auto corners =
+        render::imageTriangles(kRect, ImageType::Filled, FillMethod::Radial360, 0.25f);
+    ASSERT_FALSE(corners.empty());
+    for (const render::UiCorner& c : corners) {
+        EXPECT_LE(c.position.x, kRect.center().x + 1e-3f);
+        EXPECT_LE(c.position.y, kRect.center().y + 1e-3f);
+    }
+    EXPECT_NEAR(coveredArea(corners), kRect.size.x * kRect.size.y / 4, 0.01f);
+}
+
+TEST(ImageGeometry, OnlyFilledImagesHeedTheFillAmount) {
+    const auto corners =
+        render::imageTriangles(kRect, ImageType::Simple, FillMethod::Horizontal, 0.3f);
+    EXPECT_NEAR(coveredArea(corners), kRect.size.x * kRect.size.y, 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "render/TextLayout.h"
+
+namespace {
+
+// Every character 10 wide with an 8-high box on the baseline, baked at 10 pixels.
+class MonoFont final : public render::GlyphSource {
+public:
+    const render::Glyph* glyph(char32_t c) const override {
+        if (c == U'#')
+            return nullptr;  // a character the font lacks
+        return c == U' ' ? &space_ : &letter_;
+    }
+    float bakedSize() const override { return 10; }
+    float ascent() const override { return 8; }
+
+private:
+    render::Glyph letter_{0, 0, 8, 8, 10, {}, {}};
+    render::Glyph space_{0, 0, 0, 0, 10, {}, {}};
+};
+
+const MonoFont kFont;
+
+std::vector<render::GlyphQuad> layout(std::string_view text, float width,
+                                      engine::TextAlignment alignment, float height = 100) {
+    return render::layoutText(text, {{0, 0}, {width, height}}, 10, alignment, kFont);
+}
+
+TEST(Utf8, DecodesEveryLengthAndReplacesMalformedBytes) {
+    struct Case {
+        std::string text;
+        std::u32string expected;
+    };
+    const Case cases[] = {
+        {"a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80", U"a\u00E9\u4E2D\U0001F600"},
+        {"\xE1\xBA\xBF!", U"\u1EBF!"},    // Vietnamese
+        {"x\xC3", U"x\uFFFD"},            // cut short at the end
+        {"\x80y", U"\uFFFDy"},            // stray continuation byte
+        {"\xE4\xB8z", U"\uFFFD\uFFFDz"},  // three-byte lead with one follower
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(render::decodeUtf8(c.text), c.expected) << c.text;
+}
+
+TEST(TextLayout, AlignmentPlacesTheBlockInItsRectangle) {
+    struct Case {
+        engine::TextAlignment alignment;
+        float left;         // first glyph's left edge
+        float baselineTop;  // first glyph's top edge
+    };
+    // "ab" is 20 wide in a 100 × 100 box; a line is 11.5 high with the glyph 8 high.
+    const Case cases[] = {
+        {engine::TextAlignment::UpperLeft, 0, 100 - 0.75f},
+        {engine::TextAlignment::MiddleCenter, 40, 50 + 5.75f - 0.75f},
+        {engine::TextAlignment::LowerRight, 80, 11.5f - 0.75f},
+    };
+    for (const Case& c : cases) {
+        const auto quads = layout("ab", 100, c.alignment);
+        ASSERT_EQ(quads.size(), 2u);
+        EXPECT_FLOAT_EQ(quads[0].screen.min.x, c.left);
+        EXPECT_NEAR(quads[0].screen.max().y, c.baselineTop, 1e-4f);
+        EXPECT_FLOAT_EQ(quads[1].screen.min.x, c.left + 10);
+    }
+}
+
+TEST(TextLayout, LinesBreakAtSpacesAtLineFeedsAndInsideWordsTooLongForTheWidth) {
+    struct Case {
+        std::string text;
+        float width;
+        std::vector<float> lefts;  // left edge of each drawn glyph, line by line
+        std::vector<int> lines;    // the line of each drawn glyph
+    };
+    const Case cases[] = {
+        {"ab cd", 45, {0, 10, 0, 10}, {0, 0, 1, 1}},
+        {"ab\ncd", 100, {0, 10, 0, 10}, {0, 0, 1, 1}},
+        {"abcde", 30, {0, 10, 20, 0, 10}, {0, 0, 0, 1, 1}},  // no space, as in Chinese
+        {"a#b", 100, {0, 10}, {0, 0}},                       // a missing glyph takes no room
+    };
+    for (const Case& c : cases) {
+        const auto quads = layout(c.text, c.width, engine::TextAlignment::UpperLeft);
+        ASSERT_EQ(quads.size(), c.lefts.size()) << c.text;
+        const float firstTop = quads[0].screen.max().y;
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            EXPECT_FLOAT_EQ(quads[i].screen.min.x, c.lefts[i]) << c.text << " glyph " << i;
+            EXPECT_NEAR(firstTop - quads[i].screen.max().y, 11.5f * static_cast<float>(c.lines[i]),
+                        1e-4f)
+                << c.text << " glyph " << i;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Terrain.h"
+#include "game/inventory/PickUpItem.h"
+#include "render/Lighting.h"
+#include "render/TerrainMesh.h"
+#include "render/WorldModels.h"
+
+namespace {
+
+TEST(WorldModels, EachThingIsDrawnByItsComponentTagAndName) {
+    engine::Engine engine;
+    engine.log().setEcho(false);
+    struct Case {
+        std::string parent, parentTag, name, tag;
+        bool pickUp;
+        std::optional<render::Model> expected;
+    };
+    const Case cases[] = {
+        {"Trees", "Untagged", "Tree", "Wood", false, render::Model::Tree},
+        {"Palms", "Untagged", "CoconutTree", "Coconut", false, render::Model::CoconutTree},
+        {"Rocks", "Untagged", "Rock", "Stone", false, render::Model::Rock},
+        // A piece of wood lying about carries the tree's tag but is an item.
+        {"Resources", "Untagged", "Wood", "Wood", true, render::Model::Item},
+        {"Animals", "Untagged", "CROCODILE", "Animal", false, render::Model::Crocodile},
+        {"Player", "Player", "FemaleClothes", "Untagged", false, render::Model::FemaleClothes},
+        {"Player", "Player", "Weapons", "Untagged", false, std::nullopt},
+        {"Campfire", "Untagged", "Fire", "Untagged", false, render::Model::Fire},
+        {"Torch", "Untagged", "Fire", "Untagged", false, std::nullopt},
+        {"Campfire", "Untagged", "Display", "Untagged", false, std::nullopt},
+    };
+    engine.registerScene("World", [&](engine::Scene& scene) {
+        for (const Case& c : cases) {
+            engine::Object& parent = scene.createObject(c.parent);
+            parent.setTag(c.parentTag);
+            engine::Object& o = parent.createChild(c.name);
+            o.setTag(c.tag);
+            if (c.pickUp)
+                o.add<PickUpItem>();
+        }
+    });
+    ASSERT_TRUE(engine.loadScene("World"));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const engine::Object& o = *engine.activeScene().root(i)->child(0);
+        EXPECT_EQ(render::modelFor(o), cases[i].expected)
+            << cases[i].parent << "/" << cases[i].name;
+    }
+}
+
+TEST(WorldModels, EveryShapeHasTrianglesAtEveryDetail) {
+    for (std::size_t i = 0; i < render::kModelCount; ++i) {
+        for (int sides : {3, 16}) {
+            const auto mesh = render::buildModel(static_cast<render::Model>(i), sides);
+            EXPECT_FALSE(mesh.vertices.empty()) << i;
+            EXPECT_EQ(mesh.vertices.size() % 3, 0u) << i;
+        }
+    }
+}
+
+// A coarse cut still reaches the far edges, and every corner sits on the ground.
+TEST(WorldLook, TheTerrainMeshCoversTheWholeTerrainAtEveryStride) {
+    engine::Engine engine;
+    engine.log().setEcho(false);
+    engine::Terrain* terrain = nullptr;
+    engine.registerScene("World", [&](engine::Scene& scene) {
+        engine::Object& ground = scene.createObject("Terrain");
+        ground.transform().setPosition({-5, 0, 2});
+        terrain = &ground.add<engine::Terrain>();
+        terrain->setSize(20, 10);
+        std::vector<float> heights;
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 11; ++column)
+                heights.push_back(static_cast<float>(row * column) * 0.1f);
+        }
+        terrain->setHeights(11, 6, std::move(heights));
+    });
+    ASSERT_TRUE(engine.loadScene("World"));
+    const engine::Vec3 origin = terrain->origin();
+    for (int stride : {1, 3, 4}) {
+        const render::MeshData mesh = render::buildTerrainMesh(*terrain, 0, stride);
+        ASSERT_FALSE(mesh.vertices.empty());
+        float maxX = -1e9f, maxZ = -1e9f;
+        for (const render::MeshVertex& v : mesh.vertices) {
+            maxX = std::max(maxX, v.x);
+            maxZ = std::max(maxZ, v.z);
+            EXPECT_NEAR(v.y, terrain->heightAt(v.x, v.z), 1e-4f);
+            EXPECT_GT(v.ny, 0);  // faces up, so the sun lights it
+        }
+        EXPECT_FLOAT_EQ(maxX, origin.x + 20) << stride;
+        EXPECT_FLOAT_EQ(maxZ, origin.z + 10) << stride;
+    }
+}
+
+TEST(WorldLook, BeachSandLiesBetweenTheSeaAndTheGrass) {
+    const render::Rgb wet = render::groundColour(0), beach = render::groundColour(1);
+    const render::Rgb grass = render::groundColour(5);
+    EXPECT_GT(beach.r, grass.r);                  // sand is warmer than grass
+    EXPECT_GT(grass.g, grass.r);                  // grass is green
+    EXPECT_LT(wet.r + wet.g, beach.r + beach.g);  // wet sand is darker
+}
+
+TEST(WorldLook, TheSkyAndTheLightFollowTheSun) {
+    const render::Lighting noon = render::lightingFor({0.1f, 1, 0.1f}, 1);
+    const render::Lighting dusk = render::lightingFor({1, 0.05f, 0}, 1);
+    const render::Lighting night = render::lightingFor({0.3f, -0.8f, 0}, 0);
+    EXPECT_NEAR(noon.intensity, 1, 1e-4f);
+    EXPECT_GT(noon.sky.b, noon.sky.r);
+    EXPECT_GT(dusk.sky.r, dusk.sky.b);  // a warm sky at sunset
+    EXPECT_EQ(night.intensity, 0);
+    EXPECT_LT(night.sky.r + night.sky.g + night.sky.b, 0.3f);
+    EXPECT_LT(night.ambient, noon.ambient);
+}
+
+}  // namespace
