@@ -22,6 +22,10 @@ namespace {
 
 namespace paths = InventoryTemplatePaths;
 
+// An icon fills a slot of the panels' usual size; its picture leaves a small margin.
+constexpr float kIconSide = 50, kPictureSide = 42;
+constexpr engine::Color kFrameColour{1, 1, 1, 0.12f};
+
 // A UI object under the parent, or a scene root when there is none.
 engine::Object& rectObject(engine::Scene& scene, engine::Object* parent, std::string name) {
     if (parent)
@@ -50,14 +54,21 @@ engine::Object& slot(engine::Scene& scene, engine::Object* parent) {
 
 // The behaviours go last: they are created as soon as they are added to a live object and look
 // for the children then.
+// The icon starts at the size of a slot, since only some add forms resize it; the frame is a
+// faint sheet over the picture, so it shows the slot's edge without hiding the item.
 engine::Object& itemIcon(engine::Scene& scene, engine::Object* parent) {
     engine::Object& icon = rectObject(scene, parent, "Item");
+    icon.get<engine::RectTransform>()->setSizeDelta({kIconSide, kIconSide});
     engine::Object& picture = engine::createRectChild(icon, "Icon");
     picture.setTag("ItemIcon");
+    picture.get<engine::RectTransform>()->setSizeDelta({kPictureSide, kPictureSide});
     picture.add<engine::Image>().setRaycastTarget(false);
     engine::Object& amount = engine::createRectChild(icon, "Amount");
+    amount.get<engine::RectTransform>()->setSizeDelta({kIconSide, kIconSide});
     amount.add<engine::Text>().setRaycastTarget(false);
-    engine::createRectChild(icon, "Frame").add<engine::Image>();
+    engine::Object& frame = engine::createRectChild(icon, "Frame");
+    frame.get<engine::RectTransform>()->setSizeDelta({kIconSide, kIconSide});
+    frame.add<engine::Image>().setColor(kFrameColour);
     icon.add<ItemOnObject>();
     icon.add<ConsumeItem>();
     icon.add<DragItem>();
