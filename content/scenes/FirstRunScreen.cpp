@@ -20,7 +20,8 @@ constexpr std::string_view kPolicyAddress = "https://tidewild.example/privacy";
 
 void buildConsentDialog(engine::Object& canvas, PrivcyController& p, FirstRunScreen& screen) {
     engine::Object& dialog =
-        ui_parts::picture(canvas, "PrivcyDlg", {{0.15f, 0.1f}, {0.85f, 0.9f}}, 0.95f).object();
+        ui_parts::picture(canvas, "PrivcyDlg", {{0.15f, 0.1f}, {0.85f, 0.9f}}, ui_parts::kPanelGrey)
+            .object();
     dialog.setActive(false);
     p.PrivcyDlg = dialog;
     ui_parts::label(dialog, "Title", "dialog.privacy.title", {{0.05f, 0.85f}, {0.95f, 0.97f}});

@@ -21,7 +21,8 @@ constexpr Area kWholeDialog{{0.1f, 0.1f}, {0.9f, 0.9f}};
 constexpr Area kTitle{{0.05f, 0.88f}, {0.95f, 0.98f}};
 
 engine::Object& hiddenDialog(engine::Object& canvas, std::string name, Area at) {
-    engine::Object& dialog = ui_parts::picture(canvas, std::move(name), at, 0.95f).object();
+    engine::Object& dialog =
+        ui_parts::picture(canvas, std::move(name), at, ui_parts::kPanelGrey).object();
     dialog.setActive(false);
     return dialog;
 }

@@ -28,6 +28,8 @@ struct Area {
 
 // A bare rectangle (a container, or an object some behaviour shows and hides).
 engine::Object& area(engine::Object& parent, std::string name, Area at);
+// The grey of a dialog's sheet: light, so the dark label text reads on it.
+inline constexpr float kPanelGrey = 0.95f;
 // A rectangle with a picture of one colour; it takes the pointer, so taps on it stop there.
 engine::Image& picture(engine::Object& parent, std::string name, Area at, float grey);
 // A label filled from the language file by `key` when its scene starts; it lets the pointer

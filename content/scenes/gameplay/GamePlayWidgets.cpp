@@ -46,7 +46,7 @@ engine::Text& valueText(engine::Object& parent, std::string name, ui_parts::Area
 
 engine::Object& notice(engine::Object& parent, std::string name, std::string_view key,
                        ui_parts::Area at) {
-    engine::Object& shown = decoration(parent, std::move(name), at, 0.2f).object();
+    engine::Object& shown = decoration(parent, std::move(name), at, ui_parts::kPanelGrey).object();
     ui_parts::label(shown, "Text", key, kWhole);
     shown.setActive(false);
     return shown;

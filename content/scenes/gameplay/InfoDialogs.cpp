@@ -42,7 +42,8 @@ constexpr std::array<TaskEntry, 7> kTaskEntries = {{
 }};
 
 engine::Object& dialogPanel(engine::Object& canvas, std::string name, Area at) {
-    engine::Object& panel = ui_parts::picture(canvas, std::move(name), at, 0.2f).object();
+    engine::Object& panel =
+        ui_parts::picture(canvas, std::move(name), at, ui_parts::kPanelGrey).object();
     panel.setActive(false);
     return panel;
 }
@@ -55,7 +56,7 @@ void buildNotifications(engine::Object& canvas, GameController& game) {
     for (std::size_t k = 0; k < kNoticeKeys.size(); ++k)
         gameplay_widgets::notice(dialog, "Notice" + std::to_string(k), kNoticeKeys[k], kWhole);
     engine::Object& general =
-        gameplay_widgets::decoration(dialog, "Notice7", kWhole, 0.2f).object();
+        gameplay_widgets::decoration(dialog, "Notice7", kWhole, ui_parts::kPanelGrey).object();
     general.setActive(false);
     game.NotifcationText = gameplay_widgets::valueText(general, "NotifcationText", kWhole);
     game.ItemCraftNotificationdlg = dialog;

@@ -93,8 +93,9 @@ void buildRewards(engine::Object& dialog, GameController& game) {
 
 void buildPauseDialog(GamePlayParts& parts) {
     GameController& game = parts.game;
-    engine::Object& dialog =
-        ui_parts::picture(parts.canvas, "PasueDlg", {{0.1f, 0.08f}, {0.9f, 0.92f}}, 0.2f).object();
+    engine::Object& dialog = ui_parts::picture(parts.canvas, "PasueDlg",
+                                               {{0.1f, 0.08f}, {0.9f, 0.92f}}, ui_parts::kPanelGrey)
+                                 .object();
     ui_parts::label(dialog, "Title", "dialog.pause.title", {{0.3f, 0.88f}, {0.7f, 0.98f}});
     buildSettings(dialog, game);
     buildRewards(dialog, game);

@@ -12,8 +12,9 @@ namespace {
 
 engine::Object& resultDialog(engine::Object& canvas, std::string name, const char* titleKey,
                              const char* textKey) {
-    engine::Object& dialog =
-        ui_parts::picture(canvas, std::move(name), {{0.25f, 0.2f}, {0.75f, 0.8f}}, 0.2f).object();
+    engine::Object& dialog = ui_parts::picture(canvas, std::move(name),
+                                               {{0.25f, 0.2f}, {0.75f, 0.8f}}, ui_parts::kPanelGrey)
+                                 .object();
     ui_parts::label(dialog, "Title", titleKey, {{0.05f, 0.75f}, {0.95f, 0.95f}});
     ui_parts::label(dialog, "Text", textKey, {{0.05f, 0.35f}, {0.95f, 0.72f}});
     return dialog;
