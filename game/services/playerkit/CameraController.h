@@ -8,8 +8,8 @@
 
 // Places its object (the view) on the player every frame: at the eyes in first person, behind
 // and above in third person. The player's facing gives the heading; the up and down arrow keys
-// and vertical right-half touch drags tilt the view. Keep the view a root object: its turn is set
-// as its own, not added to a parent's.
+// and vertical look drags (right-half touches, the mouse with the right button held) tilt the
+// view. Keep the view a root object: its turn is set as its own, not added to a parent's.
 class CameraController : public engine::Behaviour {
 public:
     // False for control mode "First", true for "Second"; the kit starts in third person.

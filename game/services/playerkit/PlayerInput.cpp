@@ -12,8 +12,11 @@ void PlayerInput::attach(engine::Engine& engine) {
 void PlayerInput::update() {
     if (!input()) {
         starts_.clear();
+        mouseLooking_ = false;
+        mouseDrag_ = {};
         return;
     }
+    updateMouseLook();
     std::map<int, engine::Vec2> kept;
     for (const engine::Touch& touch : input()->touches()) {
         if (touch.phase == engine::TouchPhase::Ended)
@@ -24,6 +27,18 @@ void PlayerInput::update() {
             kept.emplace(touch.id, touch.position);
     }
     starts_ = std::move(kept);
+}
+
+void PlayerInput::updateMouseLook() {
+    using engine::KeyCode;
+    const engine::Vec2 mouse = input()->mousePosition();
+    const bool pressed = input()->keyWentDown(KeyCode::Mouse1);
+    if (pressed)
+        mouseLooking_ = !events_->raycast(mouse);
+    else if (!input()->keyHeld(KeyCode::Mouse1))
+        mouseLooking_ = false;
+    mouseDrag_ = mouseLooking_ && !pressed ? mouse - lastMouse_ : engine::Vec2{};
+    lastMouse_ = mouse;
 }
 
 bool PlayerInput::keyHeld(engine::KeyCode code) const {
@@ -61,7 +76,7 @@ engine::Vec2 PlayerInput::moveStick() const {
 }
 
 engine::Vec2 PlayerInput::lookDrag() const {
-    engine::Vec2 drag;
+    engine::Vec2 drag = mouseDrag_;
     if (!input())
         return drag;
     for (const engine::Touch& touch : input()->touches()) {
@@ -70,4 +85,11 @@ engine::Vec2 PlayerInput::lookDrag() const {
             drag = drag + touch.delta;
     }
     return drag;
+}
+
+bool PlayerInput::clickedFreeSpace() const {
+    // A pressed button selects itself, so a click that closed its own panel still counts as the
+    // widget's.
+    return input() && input()->keyWentDown(engine::KeyCode::Mouse0) &&
+           !events_->raycast(input()->mousePosition()) && !events_->selected();
 }

@@ -10,14 +10,16 @@ namespace engine {
 class Engine;
 }
 
-// The kit's view of the player's controls: keys and touches from the engine's event system. A
-// touch that begins over a widget belongs to the widget (the fire control, the menus) and is left
-// out. Without an event system (a bare test scene) every control reads as idle.
+// The kit's view of the player's controls: keys, touches and the mouse from the engine's event
+// system. A touch, a right-button drag or a left click that begins over a widget belongs to the
+// widget (the fire control, the menus) and is left out. Without an event system (a bare test
+// scene) every control reads as idle.
 class PlayerInput {
 public:
     // Looks the event system up; it searches only while none is known.
     void attach(engine::Engine& engine);
-    // Once a frame: notes where new touches began and forgets ended ones.
+    // Once a frame: notes where new touches began and forgets ended ones, and how far the mouse
+    // moved with the right button held.
     void update();
 
     bool keyHeld(engine::KeyCode code) const;
@@ -28,8 +30,12 @@ public:
     // The left-half touch as a stick: its offset from where it began over stickRadius pixels,
     // -1..1 on each axis (screen y is up, so pushing up walks forward).
     engine::Vec2 moveStick() const;
-    // How far the right-half touches moved this frame, in pixels.
+    // How far the right-half touches, and the mouse with the right button held, moved this
+    // frame, in pixels.
     engine::Vec2 lookDrag() const;
+    // A left click went down this frame on free screen space: the desktop's tap on the fire
+    // control. A click on a widget, or one that a widget took and hid itself over, is not one.
+    bool clickedFreeSpace() const;
 
     // Half the screen's width in pixels, where the move and look halves meet.
     float screenMiddle = 640;
@@ -39,7 +45,11 @@ private:
     const engine::Input* input() const { return events_ ? &events_->input() : nullptr; }
     // The start of a touch the kit follows, or nullptr for one it leaves to the widgets.
     const engine::Vec2* startOf(const engine::Touch& touch) const;
+    void updateMouseLook();
 
     engine::Ref<engine::EventSystem> events_;
     std::map<int, engine::Vec2> starts_;
+    bool mouseLooking_ = false;
+    engine::Vec2 lastMouse_;
+    engine::Vec2 mouseDrag_;
 };

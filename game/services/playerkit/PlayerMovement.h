@@ -8,9 +8,9 @@
 class FirstPersonPlayer;
 
 // Walks the player over the ground: forward and sideways from W/A/S/D, the left-half touch stick
-// and scriptedMove, all summed and held to full speed; turns with the arrow keys and right-half
-// touch drags; jumps with Space or jump(). Without a terrain the ground is the height the player
-// started at. A dead player stands still.
+// and scriptedMove, all summed and held to full speed; turns with the arrow keys and look drags
+// (right-half touches, the mouse with the right button held); jumps with Space or jump(). Without
+// a terrain the ground is the height the player started at. A dead player stands still.
 class PlayerMovement : public engine::Behaviour {
 public:
     // Units per second at full push.

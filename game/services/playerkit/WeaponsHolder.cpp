@@ -116,6 +116,6 @@ void WeaponsHolder::onFrame() {
     }
     if (input_.keyWentDown(engine::KeyCode::Q))
         selectNextWeapon();
-    if (input_.keyWentDown(engine::KeyCode::F))
+    if (input_.keyWentDown(engine::KeyCode::F) || input_.clickedFreeSpace())
         fire();
 }

@@ -13,7 +13,8 @@ class WeaponBehaviour;
 
 // Holds the player's weapons: every weapon behaviour below this object, inactive ones included,
 // in hierarchy order; slot 0 is the bare hands. Only the weapon in hand is active. The fire
-// control (or F) swings or shoots it; 1 to 5 pick a slot and Q the next owned weapon.
+// control (or F, or a left click on free screen space) swings or shoots it; 1 to 5 pick a slot
+// and Q the next owned weapon.
 class WeaponsHolder : public engine::Behaviour {
 public:
     // Time to put a weapon away and take the next out; half each.
