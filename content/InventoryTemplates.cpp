@@ -17,6 +17,7 @@
 #include "game/inventory/ItemOnObject.h"
 #include "game/inventory/ShowTooltip.h"
 #include "game/inventory/SplitItem.h"
+#include "game/services/localization/LocalizedText.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ namespace paths = InventoryTemplatePaths;
 // An icon fills a slot of the panels' usual size; its picture leaves a small margin.
 constexpr float kIconSide = 50, kPictureSide = 42;
 constexpr engine::Color kFrameColour{1, 1, 1, 0.12f};
+// A dark sheet, so the white slots stand out on it; the title is light to read on it.
+constexpr engine::Color kSheetColour{0.22f, 0.26f, 0.3f, 0.9f};
+constexpr engine::Color kTitleColour{0.95f, 0.95f, 0.95f, 1};
+// The sheet's border beside the grid, and its strip below the grid when the panel has no row
+// of its own there.
+constexpr float kSheetMargin = 10;
 
 // A UI object under the parent, or a scene root when there is none.
 engine::Object& rectObject(engine::Scene& scene, engine::Object* parent, std::string name) {
@@ -81,13 +88,33 @@ engine::Object& draggingItem(engine::Scene& scene, engine::Object* parent) {
     return rectObject(scene, parent, "DraggingItem");
 }
 
+// A child covering its parent's whole rectangle.
+engine::Object& wholeChild(engine::Object& parent, std::string name) {
+    engine::Object& child = engine::createRectChild(parent, std::move(name));
+    auto& rect = *child.get<engine::RectTransform>();
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({0, 0});
+    return child;
+}
+
+// The sheet lets the pointer through, so only the slots and controls on it take taps.
 engine::Object& panel(engine::Scene& scene, engine::Object* parent) {
     engine::Object& made = rectObject(scene, parent, "Panel - Inventory");
     made.get<engine::RectTransform>()->setSizeDelta({300, 330});
-    engine::Object& background = engine::createRectChild(made, "Background");
-    engine::createRectChild(background, "Image").add<engine::Image>();
+    engine::Object& background = wholeChild(made, "Background");
+    auto& sheet = wholeChild(background, "Image").add<engine::Image>();
+    sheet.setColor(kSheetColour);
+    sheet.setRaycastTarget(false);
     slotContainer(scene, &made);
-    engine::createRectChild(made, "Title").add<engine::Text>();
+    engine::Object& title = engine::createRectChild(made, "Title");
+    auto& titleRect = *title.get<engine::RectTransform>();
+    titleRect.setAnchors({0, 1}, {1, 1});
+    titleRect.setPivot({0.5f, 1});
+    titleRect.setSizeDelta({0, kInventoryPanelHeader});
+    auto& titleText = title.add<engine::Text>();
+    titleText.setAlignment(engine::TextAlignment::MiddleCenter);
+    titleText.setColor(kTitleColour);
+    titleText.setRaycastTarget(false);
     made.add<Inventory>();
     return made;
 }
@@ -113,6 +140,22 @@ void addKindBehaviour(engine::Object& panel, InventoryKind kind) {
         case InventoryKind::Ordinary:
             break;
     }
+}
+
+// The slot container hangs from the panel's pivot (its place is set relative to it), so the pivot
+// goes where the grid's top edge belongs: under the title strip, with the footer below the last
+// row.
+void fitPanelToGrid(Inventory& inventory, float footer) {
+    engine::Object* container = inventory.object().child(1);
+    auto* grid = container ? container->get<engine::GridLayout>() : nullptr;
+    if (!grid)
+        return;
+    const float gridWidth = container->get<engine::RectTransform>()->sizeDelta().x;
+    const float height = kInventoryPanelHeader + grid->preferredHeight(gridWidth) + footer;
+    auto& rect = *inventory.object().get<engine::RectTransform>();
+    rect.setSizeDelta({gridWidth + 2 * kSheetMargin, height});
+    rect.setPivot({0.5f, 1 - kInventoryPanelHeader / height});
+    container->get<engine::RectTransform>()->setLocalPosition({0, 0});
 }
 
 }  // namespace
@@ -147,5 +190,8 @@ Inventory& buildInventoryPanel(engine::Object& parent, const InventoryPanelSetup
     inventory.updateSlotAmount();
     inventory.updateSlotSize();
     inventory.updatePadding();
+    fitPanelToGrid(inventory, setup.footer > 0 ? setup.footer : kSheetMargin);
+    if (!setup.titleKey.empty())
+        made.child(2)->add<LocalizedText>().key = setup.titleKey;
     return inventory;
 }

@@ -14,7 +14,12 @@
 // (background with its picture as child 0, slot container as child 1, title as child 2).
 void registerInventoryTemplates(engine::Resources& resources);
 
-// What a scene sets on one inventory panel; zero sizes take the kind's defaults.
+// The strip along a panel's top edge holding its title (and a free-standing panel's handle).
+inline constexpr float kInventoryPanelHeader = 30;
+
+// What a scene sets on one inventory panel; zero sizes take the kind's defaults. `titleKey` names
+// the title's text in the language file; `footer` is the height kept below the grid for the
+// panel's own controls (zero for a plain margin).
 struct InventoryPanelSetup {
     std::string name;
     std::string tag = "Untagged";
@@ -22,10 +27,12 @@ struct InventoryPanelSetup {
     std::int32_t width = 0, height = 0;
     bool stackable = true;
     std::int32_t positionNumberX = 18, positionNumberY = -18;
+    std::string titleKey = {};
+    float footer = 0;
 };
 
 // A panel from "Prefabs/Panel - Inventory" under `parent`, carrying the behaviour of its kind,
-// with the item database and its slots laid out. The templates must be registered. Meant for
-// scene builders: in a scene that is already live the panel's creation step would run before its
-// tag and kind are set.
+// with the item database and its slots laid out, sized to hold its grid under the title. The
+// templates must be registered. Meant for scene builders: in a scene that is already live the
+// panel's creation step would run before its tag and kind are set.
 Inventory& buildInventoryPanel(engine::Object& parent, const InventoryPanelSetup& setup);

@@ -1,7 +1,6 @@
 #include "content/scenes/UiParts.h"
 
-#include <tuple>
-
+#include "content/scenes/SliderLook.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -17,9 +16,16 @@ namespace ui_parts {
 namespace {
 
 constexpr float kControlGrey = 0.85f;
+constexpr engine::Color kFillColour{0.38f, 0.62f, 0.88f, 1};
 constexpr Area kWhole{{0, 0}, {1, 1}};
 constexpr Area kLeftHalf{{0, 0}, {0.5f, 1}};
 constexpr Area kRightHalf{{0.5f, 0}, {1, 1}};
+
+// The slider's own rectangle, which takes the taps and drags.
+engine::Slider& track(engine::Object& parent, std::string name, Area at) {
+    engine::Image& face = picture(parent, std::move(name), at, kControlGrey);
+    return face.object().add<engine::Slider>();
+}
 
 }  // namespace
 
@@ -58,20 +64,30 @@ engine::Button& button(engine::Object& parent, std::string name, std::string_vie
 engine::Slider& switchSlider(engine::Object& parent, std::string name, Area at,
                              std::string_view leftName, std::string_view leftKey,
                              std::string_view rightName, std::string_view rightKey) {
-    engine::Slider& slider = rangeSlider(parent, std::move(name), at);
+    engine::Slider& slider = track(parent, std::move(name), at);
     slider.setWholeNumbers(true);
     // The halves take the tap (the slider hears it from its child) and show the two words.
-    for (const auto& [half, word, key] :
-         {std::tuple{kLeftHalf, leftName, leftKey}, std::tuple{kRightHalf, rightName, rightKey}}) {
-        engine::Image& face = picture(slider.object(), std::string(word), half, kControlGrey);
+    const auto half = [&slider](Area side, std::string_view word, std::string_view key) {
+        engine::Image& face = picture(slider.object(), std::string(word), side, kControlGrey);
         label(face.object(), "Text", key, kWhole);
-    }
+        return &face;
+    };
+    auto& look = slider.object().add<SliderLook>();
+    look.leftHalf = half(kLeftHalf, leftName, leftKey);
+    look.rightHalf = half(kRightHalf, rightName, rightKey);
     return slider;
 }
 
 engine::Slider& rangeSlider(engine::Object& parent, std::string name, Area at) {
-    engine::Image& track = picture(parent, std::move(name), at, kControlGrey);
-    return track.object().add<engine::Slider>();
+    engine::Slider& slider = track(parent, std::move(name), at);
+    // The fill lets the pointer through to the slider under it.
+    engine::Image& fill = picture(slider.object(), "Fill", kWhole, 1);
+    fill.setColor(kFillColour);
+    fill.setRaycastTarget(false);
+    fill.setType(engine::ImageType::Filled);
+    fill.setFillMethod(engine::FillMethod::Horizontal);
+    slider.object().add<SliderLook>().fill = fill;
+    return slider;
 }
 
 engine::Dropdown& dropdown(engine::Object& parent, std::string name, Area at,

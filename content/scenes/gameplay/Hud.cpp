@@ -44,6 +44,8 @@ void buildBar(engine::Object& hud, GameController& game) {
 
 void buildMinimap(engine::Object& hud) {
     engine::Image& map = ui_parts::picture(hud, "Minimap", {{0.02f, 0.6f}, {0.17f, 0.84f}}, 0.35f);
+    // The colour of open sea, so the white player marker stands out on it.
+    map.setColor({0.24f, 0.42f, 0.52f, 1});
     map.setRaycastTarget(false);
     gameplay_widgets::decoration(map.object(), "PlayerMarker", {{0.47f, 0.47f}, {0.53f, 0.53f}},
                                  1.0f);

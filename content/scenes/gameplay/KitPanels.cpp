@@ -32,9 +32,12 @@ void placeAt(Inventory& panel, engine::Vec2 anchor) {
 }
 
 Inventory& buildHotbar(engine::Object& canvas) {
-    Inventory& panel = buildInventoryPanel(
-        canvas, {.name = "Hotbar", .kind = InventoryKind::Hotbar, .width = 4, .height = 1});
-    placeAt(panel, {0.5f, 0.08f});
+    Inventory& panel = buildInventoryPanel(canvas, {.name = "Hotbar",
+                                                    .kind = InventoryKind::Hotbar,
+                                                    .width = 4,
+                                                    .height = 1,
+                                                    .titleKey = "panel.hotbar"});
+    placeAt(panel, {0.5f, 0.12f});
     auto& hotbar = *panel.object().get<Hotbar>();
     std::copy(kHotbarKeys.begin(), kHotbarKeys.end(), hotbar.keyCodesForSlots.begin());
     hotbar.slotsInTotal = static_cast<std::int32_t>(kHotbarKeys.size());
@@ -46,7 +49,8 @@ Inventory& buildEquipment(engine::Object& canvas) {
                                                     .tag = "EquipmentSystem",
                                                     .kind = InventoryKind::Equipment,
                                                     .width = 2,
-                                                    .height = 4});
+                                                    .height = 4,
+                                                    .titleKey = "panel.equipment"});
     placeAt(panel, {0.12f, 0.55f});
     auto& equipment = *panel.object().get<EquipmentSystem>();
     equipment.slotsInTotal = static_cast<std::int32_t>(kEquipmentSlots.size());
@@ -60,7 +64,8 @@ Inventory& buildCraftingGrid(engine::Object& canvas) {
                                                     .tag = "CraftSystem",
                                                     .kind = InventoryKind::Crafting,
                                                     .width = 3,
-                                                    .height = 3});
+                                                    .height = 3,
+                                                    .titleKey = "panel.crafting"});
     placeAt(panel, {0.75f, 0.4f});
     engine::Object& object = panel.object();
     engine::Object& result =

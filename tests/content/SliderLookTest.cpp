@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "content/scenes/UiParts.h"
+#include "engine/ui/Slider.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+float greyOf(const engine::Object& half) {
+    return half.get<engine::Image>()->color().r;
+}
+
+// A value restored without notice still shows: the switch lights its chosen half, the range
+// slider's fill covers its share of the bar.
+TEST(SliderLookTest, TheLookFollowsTheValueSetSilently) {
+    engine::test::UiScene ui;
+    engine::Slider& choice = ui_parts::switchSlider(*ui.canvas, "Switch", {{0, 0}, {0.5f, 0.1f}},
+                                                    "Left", "settings.on", "Right", "settings.off");
+    engine::Slider& range = ui_parts::rangeSlider(*ui.canvas, "Range", {{0, 0.5f}, {0.5f, 0.6f}});
+    const engine::Object& left = *choice.object().child(0);
+    const engine::Object& right = *choice.object().child(1);
+    const auto& fill = *range.object().child(0)->get<engine::Image>();
+    for (const float value : {0.0f, 1.0f}) {
+        SCOPED_TRACE(value);
+        choice.setValueWithoutNotify(value);
+        range.setValueWithoutNotify(value * 0.3f);
+        ui.frame();
+        EXPECT_EQ(greyOf(right) > greyOf(left), value == 1.0f);
+        EXPECT_FLOAT_EQ(fill.fillAmount(), value * 0.3f);
+    }
+}
+
+}  // namespace
