@@ -5,30 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchDir.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace {
 
-// A folder under the system temp dir holding one settings file, removed afterwards.
-struct BenchDir {
-    BenchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tidewild-prefs-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path = pattern;
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        if (!path.empty())
-            std::filesystem::remove_all(path, ec);
-    }
-    std::string file() const { return (std::filesystem::path(path) / "prefs.db").string(); }
-    std::string path;
-};
-
 // The per-frame write: one float into a store backed by an SQLite file; it stays in memory.
 void BM_PrefStoreSetFloat(benchmark::State& state) {
-    BenchDir dir;
+    BenchDir dir("tidewild-prefs-bench");
     engine::Log log;
     engine::PrefStore store(engine::makeSqlitePrefBackend(dir.file(), log), log);
     for (int i = 0; i < 100; ++i)
@@ -44,7 +28,7 @@ BENCHMARK(BM_PrefStoreSetFloat);
 
 // save() of 100 changed keys to an SQLite file holding 1000 keys.
 void BM_PrefStoreSave100Keys(benchmark::State& state) {
-    BenchDir dir;
+    BenchDir dir("tidewild-prefs-bench");
     engine::Log log;
     engine::PrefStore store(engine::makeSqlitePrefBackend(dir.file(), log), log);
     std::vector<std::string> keys;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/BenchDir.h"
 #include "engine/prefs/PrefStore.h"
 #include "tests/game/inventory/InventoryScene.h"
 
@@ -11,27 +12,10 @@ namespace {
 
 using inventory_test::InventoryScene;
 
-// A folder under the system temp dir for the settings file, removed afterwards.
-struct BenchDir {
-    BenchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tidewild-inventory-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path = pattern;
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        if (!path.empty())
-            std::filesystem::remove_all(path, ec);
-    }
-    std::string file() const { return (std::filesystem::path(path) / "prefs.db").string(); }
-    std::string path;
-};
-
 // The gameplay scene with a 6 × 4 main inventory holding 24 stacks, its settings in an SQLite
 // file so every save is a durable one.
 struct FullInventory {
-    BenchDir dir;
+    BenchDir dir{"tidewild-inventory-bench"};
     InventoryScene scene{engine::EngineConfig{.prefBackend = [this](engine::Log& log) {
         return engine::makeSqlitePrefBackend(dir.file(), log);
     }}};

@@ -16,6 +16,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/SlotIcons.h"
+#include "tests/support/InventoryUnits.h"
 #include "tests/support/ShippedAssets.h"
 
 // The real "GamePlay" scene over the real assets, driven like a player: taps go in as pointer
@@ -89,14 +90,5 @@ struct GamePlayFixture : ::testing::Test {
         inventory().updateItemList();
     }
     // How many of the item the main inventory holds, over all its stacks.
-    int count(const std::string& name) {
-        int total = 0;
-        engine::Object* slots = inventory().SlotContainer.get();
-        for (std::size_t i = 0; i < slots->childCount(); ++i) {
-            if (const auto item = SlotIcons::itemIn(*slots->child(i));
-                item && item->itemName == name)
-                total += item->itemValue;
-        }
-        return total;
-    }
+    int count(const std::string& name) { return unitsIn(inventory(), name); }
 };

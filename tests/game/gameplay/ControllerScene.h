@@ -30,6 +30,7 @@
 #include "game/services/playerkit/WeaponBehaviour.h"
 #include "game/services/playerkit/WeaponsHolder.h"
 #include "game/services/sound/SoundManager.h"
+#include "tests/support/InventoryUnits.h"
 #include "tests/support/ShippedAssets.h"
 
 // The gameplay scene as the controller meets it. The canvas (tagged "Canvas") holds the main
@@ -120,16 +121,7 @@ struct ControllerScene : ::testing::Test {
             give(record->itemID, std::min(left, record->maxStack));
     }
     // How many of the item the main inventory holds, over all its stacks.
-    int count(const std::string& name) {
-        int total = 0;
-        engine::Object* slots = inventory().SlotContainer.get();
-        for (std::size_t i = 0; i < slots->childCount(); ++i) {
-            if (const auto item = SlotIcons::itemIn(*slots->child(i));
-                item && item->itemName == name)
-                total += item->itemValue;
-        }
-        return total;
-    }
+    int count(const std::string& name) { return unitsIn(inventory(), name); }
     int stacks() {
         int n = 0;
         engine::Object* slots = inventory().SlotContainer.get();

@@ -23,6 +23,7 @@
 #include "game/world/StoneCut.h"
 #include "game/world/TanningRackHandler.h"
 #include "game/world/TreeCut.h"
+#include "tests/support/InventoryUnits.h"
 #include "tests/support/ShippedAssets.h"
 
 // The gameplay scene as the world behaviours meet it: the canvas (tagged "Canvas") with the main
@@ -93,16 +94,7 @@ struct GameplayScene : ::testing::Test {
         return SlotIcons::itemOf(icon);
     }
     // How many of the item the main inventory holds, over all its stacks.
-    int count(const std::string& name) {
-        int total = 0;
-        engine::Object* slots = inventory().SlotContainer.get();
-        for (std::size_t i = 0; i < slots->childCount(); ++i) {
-            if (const auto item = SlotIcons::itemIn(*slots->child(i));
-                item && item->itemName == name)
-                total += item->itemValue;
-        }
-        return total;
-    }
+    int count(const std::string& name) { return unitsIn(inventory(), name); }
     // Fills every free slot with single bread.
     void fillInventory() {
         while (inventory().ItemsInInventory.size() <
