@@ -30,6 +30,7 @@
 #include "game/services/playerkit/WeaponsHolder.h"
 #include "runner/HeadlessRun.h"
 #include "tests/support/ShippedAssets.h"
+#include "tests/support/SolidObject.h"
 
 namespace {
 
@@ -108,15 +109,6 @@ private:
         Inventory::resetClassValues();
     }
 
-    static engine::Object& solid(engine::Scene& s, std::string name, std::string tag,
-                                 engine::Vec3 at) {
-        engine::Object& o = s.createObject(std::move(name));
-        o.setTag(std::move(tag));
-        o.transform().setLocalPosition(at);
-        o.add<engine::CapsuleCollider>().setCenter({0, 1, 0});
-        return o;
-    }
-
     static void build(engine::Scene& s, bool lookLocked) {
         engine::Object& ground = s.createObject("Ground");
         ground.transform().setLocalPosition({-100, 0, -100});
@@ -150,8 +142,8 @@ private:
                 alive->fire();
         });
 
-        solid(s, "Tree", "Wood", {6, 0, 8});
-        solid(s, "Rock", "Stone", {-3, 0, -3});
+        solidObject(s, "Tree", "Wood", {6, 0, 8});
+        solidObject(s, "Rock", "Stone", {-3, 0, -3});
     }
 };
 

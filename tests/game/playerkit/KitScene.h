@@ -20,6 +20,7 @@
 #include "game/services/playerkit/PlayerMovement.h"
 #include "game/services/playerkit/WeaponBehaviour.h"
 #include "game/services/playerkit/WeaponsHolder.h"
+#include "tests/support/SolidObject.h"
 
 // The player kit as a scene lays it out: the player tagged "Player" at the origin facing +z with
 // its vitals, movement, a body collider and the weapons holder (Hands, Axe, PickAxe, Knife, Bow),
@@ -60,14 +61,9 @@ struct KitScene : ::testing::Test {
         return *engine.findByName("Button-Fire")->child(overlay)->child(0)->get<engine::Image>();
     }
 
-    // An object standing at a world position on a solid capsule 2 high and 0.5 round.
     static engine::Object& solid(engine::Scene& s, std::string name, std::string tag,
                                  engine::Vec3 at) {
-        engine::Object& o = s.createObject(std::move(name));
-        o.setTag(std::move(tag));
-        o.transform().setLocalPosition(at);
-        o.add<engine::CapsuleCollider>().setCenter({0, 1, 0});
-        return o;
+        return solidObject(s, std::move(name), std::move(tag), at);
     }
     static engine::Object& animal(engine::Scene& s, std::string kind, engine::Vec3 at) {
         engine::Object& o = solid(s, std::move(kind), "Animal", at);
