@@ -1,11 +1,11 @@
 #include "runner/Dumps.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ShortestText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -15,18 +15,11 @@
 
 namespace {
 
-// The shortest text that reads back as the same float.
-std::string floatText(float value) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : "null";
-}
-
 std::string valueText(const engine::PrefValue& value) {
     if (const auto* whole = std::get_if<std::int32_t>(&value))
         return std::to_string(*whole);
     if (const auto* real = std::get_if<float>(&value))
-        return floatText(*real);
+        return engine::shortestText(*real);
     return quotedText(std::get<std::string>(value));
 }
 
@@ -35,12 +28,12 @@ std::string widgetsOf(const engine::Object& o) {
     if (const auto* button = o.get<engine::Button>())
         shown += button->interactable() ? " button" : " button(locked)";
     if (const auto* slider = o.get<engine::Slider>())
-        shown += " slider=" + floatText(slider->value());
+        shown += " slider=" + engine::shortestText(slider->value());
     if (const auto* list = o.get<engine::Dropdown>())
         shown += " dropdown=" + std::to_string(list->value());
     if (const auto* image = o.get<engine::Image>();
         image && image->type() == engine::ImageType::Filled)
-        shown += " fill=" + floatText(image->fillAmount());
+        shown += " fill=" + engine::shortestText(image->fillAmount());
     if (const auto* label = o.get<engine::Text>())
         shown += " text=" + quotedText(label->text());
     return shown;

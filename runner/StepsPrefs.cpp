@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ShortestText.h"
 #include "runner/ScriptWords.h"
 #include "runner/Steps.h"
 
@@ -14,11 +15,8 @@ constexpr float kFloatTolerance = 1e-5f;
 std::string shown(const engine::PrefValue& value) {
     if (const auto* whole = std::get_if<std::int32_t>(&value))
         return std::to_string(*whole);
-    if (const auto* real = std::get_if<float>(&value)) {
-        char buffer[32];
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, *real);
-        return ec == std::errc() ? std::string(buffer, end) : "?";
-    }
+    if (const auto* real = std::get_if<float>(&value))
+        return engine::shortestText(*real);
     return "\"" + std::get<std::string>(value) + "\"";
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ struct TaskWait {
     std::uint64_t frame = 0;  // frame in which the task suspended
     bool armed = false;
     std::function<bool()> condition;
-    std::coroutine_handle<> subTask;
+    coro::coroutine_handle<> subTask;
 };
 
 // A stepped task: a coroutine that waits with co_await nextFrame(), waitSeconds(s),
@@ -27,18 +27,18 @@ class Task {
 public:
     struct promise_type {
         TaskWait wait;
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
         std::exception_ptr error;
 
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {
             struct ResumeParent {
                 bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(
-                    std::coroutine_handle<promise_type> self) noexcept {
+                coro::coroutine_handle<> await_suspend(
+                    coro::coroutine_handle<promise_type> self) noexcept {
                     auto parent = self.promise().continuation;
-                    return parent ? parent : std::noop_coroutine();
+                    return parent ? parent : coro::noop_coroutine();
                 }
                 void await_resume() noexcept {}
             };
@@ -47,7 +47,7 @@ public:
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Task() = default;
     explicit Task(Handle handle) : handle_(handle) {}
@@ -72,7 +72,7 @@ public:
         struct SubTaskAwaiter {
             Handle child;
             bool await_ready() noexcept { return !child || child.done(); }
-            std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+            coro::coroutine_handle<> await_suspend(Handle parent) noexcept {
                 parent.promise().wait = TaskWait{};
                 parent.promise().wait.kind = TaskWait::Kind::SubTask;
                 parent.promise().wait.subTask = child;

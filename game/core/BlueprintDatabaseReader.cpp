@@ -47,7 +47,8 @@ std::optional<Blueprint> readRecipe(const nlohmann::json& record, const ItemData
         reader.fail("amount", "does not give one amount for each ingredient");
     else if (std::set(ingredients->begin(), ingredients->end()).size() != ingredients->size())
         reader.fail("ingredients", "names an item twice");
-    else if (std::ranges::any_of(*ingredients, [&](auto id) { return !items.getItemByID(id); }))
+    else if (std::any_of(ingredients->begin(), ingredients->end(),
+                         [&](auto id) { return !items.getItemByID(id); }))
         reader.fail("ingredients", "names an item the database lacks");
     if (blueprint.amountOfFinalItem < 1)
         reader.fail("amountOfFinalItem", "is missing or below 1");

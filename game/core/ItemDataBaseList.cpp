@@ -6,7 +6,7 @@
 namespace {
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
                std::tolower(static_cast<unsigned char>(y));
     });
@@ -14,8 +14,8 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 template <class Match>
 std::shared_ptr<Item> copyOfFirst(const std::vector<std::shared_ptr<Item>>& items, Match match) {
-    const auto found =
-        std::ranges::find_if(items, [&](const auto& item) { return item && match(*item); });
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const auto& item) { return item && match(*item); });
     return found == items.end() ? nullptr : std::make_shared<Item>((*found)->getCopy());
 }
 

@@ -13,8 +13,9 @@ namespace {
 
 // Whether some crafting item has the id and at least the amount.
 bool holds(const std::vector<std::shared_ptr<Item>>& items, std::int32_t id, std::int32_t amount) {
-    return std::ranges::any_of(
-        items, [&](const auto& item) { return item->itemID == id && item->itemValue >= amount; });
+    return std::any_of(items.begin(), items.end(), [&](const auto& item) {
+        return item->itemID == id && item->itemValue >= amount;
+    });
 }
 
 }  // namespace

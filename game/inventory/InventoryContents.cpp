@@ -59,8 +59,8 @@ void Inventory::deleteItemFromInventory(const Item& item) {
 }
 
 void Inventory::deleteItem(const Item& item) {
-    const auto found = std::ranges::find_if(
-        ItemsInInventory, [&item](const auto& listed) { return listed.get() == &item; });
+    const auto found = std::find_if(ItemsInInventory.begin(), ItemsInInventory.end(),
+                                    [&item](const auto& listed) { return listed.get() == &item; });
     if (found == ItemsInInventory.end())
         return;
     // The entry at the item's own index goes, as the item list says; an index that is not in the

@@ -43,7 +43,8 @@ constexpr std::array kResourceHelp = {
 void Inventory::HandleHelpDlg(std::string_view itemhelp) {
     if (!GameController::dailyrewardflg)
         return;
-    const auto help = std::ranges::find(kResourceHelp, itemhelp, &ResourceHelp::name);
+    const auto help = std::find_if(kResourceHelp.begin(), kResourceHelp.end(),
+                                   [&](const ResourceHelp& h) { return h.name == itemhelp; });
     if (help == kResourceHelp.end() || SavedKeys::has(engine().prefs(), *help->shown))
         return;
     auto* controller = engine().findOfType<GameController>(true);

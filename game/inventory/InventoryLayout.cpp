@@ -63,7 +63,8 @@ void Inventory::setImportantVariables() {
 void Inventory::setDefaultSettings() {
     const InventoryKind own = kind();
     const auto found =
-        std::ranges::find(kInventoryLayoutDefaults, own, &InventoryLayoutDefaults::kind);
+        std::find_if(kInventoryLayoutDefaults.begin(), kInventoryLayoutDefaults.end(),
+                     [&](const InventoryLayoutDefaults& d) { return d.kind == own; });
     const InventoryLayoutDefaults& d = *found;
     width = d.width;
     height = d.height;

@@ -59,7 +59,8 @@ void Inventory::checkIfAllInventoryClosed() {
     }
     for (std::size_t i = 0; i < canvas->childCount(); ++i) {
         const engine::Object& child = *canvas->child(i);
-        if (child.activeSelf() && std::ranges::find(kPanelTags, child.tag()) != kPanelTags.end())
+        if (child.activeSelf() &&
+            std::find(kPanelTags.begin(), kPanelTags.end(), child.tag()) != kPanelTags.end())
             return;
     }
     AllInventoriesClosed.raise();

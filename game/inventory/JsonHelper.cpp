@@ -1,10 +1,11 @@
 #include "game/inventory/JsonHelper.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/ShortestText.h"
 #include "game/core/ItemFieldsJson.h"
 #include "game/core/JsonText.h"
 
@@ -36,11 +37,7 @@ nlohmann::ordered_json reference(std::string_view path) {
 double weightForText(float weight) {
     if (!std::isfinite(weight))
         return 0.0;
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, weight);
-    double shortest = 0.0;
-    std::from_chars(digits, written.ptr, shortest);
-    return shortest;
+    return std::strtod(engine::shortestText(weight).c_str(), nullptr);
 }
 
 nlohmann::ordered_json itemToJson(const Item& item) {

@@ -28,9 +28,9 @@ void PickUpItem::onStart() {
         PickupButton = button->child(0);
     if (!itemDatabase)
         itemDatabase = engine().resources().loadData<ItemDataBaseList>("ItemDatabase");
-    const auto resource = std::ranges::find_if(
-        kResourceTagItems,
-        [this](const ResourceTagItem& entry) { return object().hasTag(entry.tag); });
+    const auto resource =
+        std::find_if(kResourceTagItems.begin(), kResourceTagItems.end(),
+                     [this](const ResourceTagItem& entry) { return object().hasTag(entry.tag); });
     if (resource != kResourceTagItems.end() && itemDatabase) {
         if (auto copy = itemDatabase->getItemByID(resource->itemID))
             item = std::move(copy);
