@@ -28,14 +28,23 @@ inline std::filesystem::path prefsDatabasePath(const std::filesystem::path& data
     return dataFolder / "prefs.sqlite";
 }
 
-// The main loop shared by every platform: frames until the platform or the game ends the run,
-// then one last save.
-inline void runFrames(engine::Engine& engine, Platform& platform) {
-    while (platform.pollEvents(engine)) {
-        engine.frame(platform.frameSeconds());
-        platform.present(engine);
+// One turn of the main loop: input, a frame, the picture. False once the platform or the game has
+// ended the run; the last save is then made.
+inline bool runOneFrame(engine::Engine& engine, Platform& platform) {
+    if (!platform.pollEvents(engine)) {
+        platform.onSuspend(engine);
+        return false;
     }
-    platform.onSuspend(engine);
+    engine.frame(platform.frameSeconds());
+    platform.present(engine);
+    return true;
+}
+
+// The main loop of platforms that own their loop (the desktop): frames until the run ends. The
+// browser calls runOneFrame from its own animation frames instead.
+inline void runFrames(engine::Engine& engine, Platform& platform) {
+    while (runOneFrame(engine, platform)) {
+    }
 }
 
 }  // namespace platform

@@ -25,11 +25,6 @@ std::optional<engine::PointerButton> pointerButton(Uint8 sdlButton) {
 
 }  // namespace
 
-engine::Vec2 ScreenMapping::toScreen(engine::Vec2 windowPoint) const {
-    return {windowPoint.x * screenSize.x / windowSize.x,
-            (windowSize.y - windowPoint.y) * screenSize.y / windowSize.y};
-}
-
 bool SdlInput::feed(const SDL_Event& event, engine::Input& input, const ScreenMapping& mapping) {
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -74,7 +69,7 @@ void SdlInput::feedTouch(const SDL_TouchFingerEvent& finger, engine::Input& inpu
     // Touch positions come as 0..1 of the window.
     const engine::Vec2 at =
         mapping.toScreen({finger.x * mapping.windowSize.x, finger.y * mapping.windowSize.y});
-    const int id = touchIdOf(finger.fingerId);
+    const int id = touchIds_.idOf(finger.fingerId);
     switch (finger.type) {
         case SDL_FINGERDOWN:
             input.pointerDown(id, engine::PointerButton::Primary, at);
@@ -84,26 +79,9 @@ void SdlInput::feedTouch(const SDL_TouchFingerEvent& finger, engine::Input& inpu
             break;
         default:
             input.pointerUp(id, engine::PointerButton::Primary, at);
-            touchIds_.erase(finger.fingerId);
+            touchIds_.release(finger.fingerId);
             break;
     }
-}
-
-int SdlInput::touchIdOf(SDL_FingerID finger) {
-    if (auto found = touchIds_.find(finger); found != touchIds_.end())
-        return found->second;
-    const auto inUse = [this](int id) {
-        for (const auto& [other, otherId] : touchIds_) {
-            if (otherId == id)
-                return true;
-        }
-        return false;
-    };
-    int id = 0;
-    while (inUse(id))
-        ++id;
-    touchIds_[finger] = id;
-    return id;
 }
 
 }  // namespace platform

@@ -8,16 +8,16 @@
 #include <thread>
 
 #include "engine/notifications/Notifications.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "platform/sdl/DesktopNotifications.h"
 #include "platform/sdl/DetachedProcess.h"
+#include "platform/sdl/NetworkCheck.h"
+#include "platform/shared/PendingNotifications.h"
 
 namespace platform {
 
 namespace {
 
-constexpr auto kReminderCheckInterval = std::chrono::seconds(1);
+constexpr auto kCheckInterval = std::chrono::seconds(1);
 
 // SDL falls back to drivers that show nothing when there is no display; a window there is
 // nobody's, unless SDL_VIDEODRIVER asked for that driver by name.
@@ -25,6 +25,13 @@ bool showsOnScreen() {
     const std::string driver = SDL_GetCurrentVideoDriver();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     return (driver != "offscreen" && driver != "dummy") || (asked && driver == asked);
+}
+
+// The freedesktop notification service, through its command-line client.
+bool showWithNotifySend(const std::string& title, const std::string& text) {
+    constexpr const char* kNotifier = "notify-send";
+    return programOnPath(kNotifier) &&
+           startDetached({kNotifier, "--app-name=Tidewild", title, text});
 }
 
 void installDesktopServices(engine::Engine& engine) {
@@ -42,8 +49,9 @@ void installDesktopServices(engine::Engine& engine) {
         return false;
     });
     engine::Notifications::install(
-        engine, std::make_unique<DesktopNotifications>(
-                    app.dataFolder() / DesktopNotifications::kPendingFileName, log));
+        engine,
+        std::make_unique<PendingNotifications>(
+            app.dataFolder() / PendingNotifications::kPendingFileName, showWithNotifySend, log));
 }
 
 }  // namespace
@@ -73,7 +81,7 @@ SdlPlatform::SdlPlatform(engine::Engine& engine, std::unique_ptr<GlWindow> windo
       audio_(engine),
       lastFrame_(Clock::now()),
       frameStart_(lastFrame_),
-      nextReminderCheck_(lastFrame_) {}
+      nextCheck_(lastFrame_) {}
 
 SdlPlatform::~SdlPlatform() = default;
 
@@ -93,7 +101,7 @@ bool SdlPlatform::pollEvents(engine::Engine& engine) {
     }
     if (engine.app().screenMaySleep() != static_cast<bool>(SDL_IsScreenSaverEnabled()))
         engine.app().screenMaySleep() ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
-    deliverReminders(engine);
+    checkEverySecond(engine);
     return !engine.app().quitRequested();
 }
 
@@ -103,28 +111,21 @@ void SdlPlatform::handleWindowEvent(engine::Engine& engine, const SDL_WindowEven
 }
 
 ScreenMapping SdlPlatform::screenMapping(engine::Engine& engine) const {
-    ScreenMapping mapping;
     int width = 1, height = 1;
     window_->windowSize(width, height);
-    mapping.windowSize = {static_cast<float>(std::max(width, 1)),
-                          static_cast<float>(std::max(height, 1))};
-    mapping.screenSize = {static_cast<float>(kWindowWidth), static_cast<float>(kWindowHeight)};
-    if (const auto* events = engine::EventSystem::find(engine)) {
-        const auto canvases = events->canvasesBottomFirst();
-        if (!canvases.empty())
-            mapping.screenSize = canvases.front()->screenSize();
-    }
-    return mapping;
+    return screenMappingFor(engine, {static_cast<float>(width), static_cast<float>(height)},
+                            {static_cast<float>(kWindowWidth), static_cast<float>(kWindowHeight)});
 }
 
-void SdlPlatform::deliverReminders(engine::Engine& engine) {
+void SdlPlatform::checkEverySecond(engine::Engine& engine) {
     const auto now = Clock::now();
-    if (now < nextReminderCheck_)
+    if (now < nextCheck_)
         return;
-    nextReminderCheck_ = now + kReminderCheckInterval;
+    nextCheck_ = now + kCheckInterval;
+    engine.app().reportNetwork(networkInterfaceUp());
     // Another service may have been installed since (a test's, a later platform's).
-    if (auto* desktop = dynamic_cast<DesktopNotifications*>(&engine::Notifications::of(engine)))
-        desktop->deliverDue(DesktopNotifications::Clock::now());
+    if (auto* desktop = dynamic_cast<PendingNotifications*>(&engine::Notifications::of(engine)))
+        desktop->deliverDue(PendingNotifications::Clock::now());
 }
 
 double SdlPlatform::frameSeconds() {

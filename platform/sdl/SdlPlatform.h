@@ -41,7 +41,8 @@ private:
     SdlPlatform(engine::Engine& engine, std::unique_ptr<GlWindow> window);
     void handleWindowEvent(engine::Engine& engine, const SDL_WindowEvent& event);
     ScreenMapping screenMapping(engine::Engine& engine) const;
-    void deliverReminders(engine::Engine& engine);
+    // Reminders that fell due, and whether the network is there.
+    void checkEverySecond(engine::Engine& engine);
     void waitForFrameSlot(int targetFrameRate);
 
     std::unique_ptr<GlWindow> window_;
@@ -50,7 +51,7 @@ private:
     SdlInput input_;
     Clock::time_point lastFrame_;
     Clock::time_point frameStart_;
-    Clock::time_point nextReminderCheck_;
+    Clock::time_point nextCheck_;
 };
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/sdl/DesktopNotifications.h"
+#include "platform/shared/PendingNotifications.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,13 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "platform/sdl/DetachedProcess.h"
 
 namespace platform {
 
 namespace {
-
-constexpr const char* kNotifier = "notify-send";
 
 // A text field of a stored reminder; anything but a string reads as empty.
 std::string textField(const nlohmann::json& entry, const char* key) {
@@ -21,18 +18,19 @@ std::string textField(const nlohmann::json& entry, const char* key) {
     return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-std::int64_t epochSeconds(DesktopNotifications::Clock::time_point t) {
+std::int64_t epochSeconds(PendingNotifications::Clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
 }
 
 }  // namespace
 
-DesktopNotifications::DesktopNotifications(std::filesystem::path pendingFile, engine::Log& log)
-    : file_(std::move(pendingFile)), log_(log) {
+PendingNotifications::PendingNotifications(std::filesystem::path pendingFile, Show show,
+                                           engine::Log& log)
+    : file_(std::move(pendingFile)), show_(std::move(show)), log_(log) {
     load();
 }
 
-int DesktopNotifications::post(const engine::LocalNotification& notification) {
+int PendingNotifications::post(const engine::LocalNotification& notification) {
     const auto delay =
         static_cast<std::int64_t>(std::ceil(std::max(notification.delaySeconds, 0.0)));
     const int id = nextId_++;
@@ -42,19 +40,19 @@ int DesktopNotifications::post(const engine::LocalNotification& notification) {
     return id;
 }
 
-void DesktopNotifications::cancel(int id) {
+void PendingNotifications::cancel(int id) {
     if (std::erase_if(pending_, [id](const Pending& p) { return p.id == id; }) > 0)
         store();
 }
 
-void DesktopNotifications::cancelAll() {
+void PendingNotifications::cancelAll() {
     if (pending_.empty())
         return;
     pending_.clear();
     store();
 }
 
-void DesktopNotifications::deliverDue(Clock::time_point now) {
+void PendingNotifications::deliverDue(Clock::time_point now) {
     const std::int64_t nowSeconds = epochSeconds(now);
     const auto due = [nowSeconds](const Pending& p) { return p.dueSeconds <= nowSeconds; };
     if (std::none_of(pending_.begin(), pending_.end(), due))
@@ -67,15 +65,14 @@ void DesktopNotifications::deliverDue(Clock::time_point now) {
     store();
 }
 
-void DesktopNotifications::show(const Pending& reminder) {
-    if (programOnPath(kNotifier) &&
-        startDetached({kNotifier, "--app-name=Tidewild", reminder.title, reminder.text}))
+void PendingNotifications::show(const Pending& reminder) {
+    if (show_ && show_(reminder.title, reminder.text))
         return;
-    log_.warning("NOTIFY", "no desktop notification service (" + std::string(kNotifier) +
-                               "); reminder \"" + reminder.title + ": " + reminder.text + "\"");
+    log_.warning("NOTIFY", "no notification service to show the reminder \"" + reminder.title +
+                               ": " + reminder.text + "\"");
 }
 
-void DesktopNotifications::load() {
+void PendingNotifications::load() {
     std::ifstream in(file_);
     if (!in)
         return;
@@ -98,7 +95,7 @@ void DesktopNotifications::load() {
     }
 }
 
-void DesktopNotifications::store() {
+void PendingNotifications::store() {
     nlohmann::json pending = nlohmann::json::array();
     for (const Pending& p : pending_)
         pending.push_back(

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,17 @@ class Log;
 
 namespace platform {
 
-// Local notifications on a desktop: the desktop shows nothing by itself later, so the game keeps
-// what is pending in a file of the data folder and shows each one through the desktop's
-// notification service (notify-send) once it falls due while the game runs, or at the next start
-// when it fell due while the game was closed. Without notify-send the reminder is only logged.
-class DesktopNotifications : public engine::NotificationService {
+// Local notifications where the system shows nothing by itself later (a desktop, a browser): the
+// game keeps what is pending in a file of the data folder and shows each one once it falls due
+// while the game runs, or at the next start when it fell due while the game was closed.
+class PendingNotifications : public engine::NotificationService {
 public:
     using Clock = std::chrono::system_clock;
+    // Shows one reminder now; false when there is nothing to show it with (then it is logged).
+    using Show = std::function<bool(const std::string& title, const std::string& text)>;
 
     // Pending reminders from an earlier run are read from the file.
-    DesktopNotifications(std::filesystem::path pendingFile, engine::Log& log);
+    PendingNotifications(std::filesystem::path pendingFile, Show show, engine::Log& log);
 
     int post(const engine::LocalNotification& notification) override;
     void cancel(int id) override;
@@ -46,6 +48,7 @@ private:
     void show(const Pending& reminder);
 
     std::filesystem::path file_;
+    Show show_;
     engine::Log& log_;
     std::vector<Pending> pending_;
     int nextId_ = 1;

@@ -1,37 +1,41 @@
-#include "platform/sdl/DesktopNotifications.h"
+#include "platform/shared/PendingNotifications.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace {
 
-using platform::DesktopNotifications;
+using platform::PendingNotifications;
 using namespace std::chrono_literals;
 
-// Reminders on a machine without notify-send: each one shown is a logged warning.
-class DesktopNotificationsTest : public ::testing::Test {
+// Reminders shown by a recording show function.
+class PendingNotificationsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("tidewild_reminders_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
-        savedPath_ = std::getenv("PATH");
-        setenv("PATH", folder_.c_str(), 1);
         log_.setEcho(false);
     }
-    void TearDown() override {
-        setenv("PATH", savedPath_.c_str(), 1);
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    std::filesystem::path file() const { return folder_ / DesktopNotifications::kPendingFileName; }
+    std::filesystem::path file() const { return folder_ / PendingNotifications::kPendingFileName; }
+    PendingNotifications::Show recorder() {
+        return [this](const std::string& title, const std::string& text) {
+            shown_.push_back(title + ": " + text);
+            return true;
+        };
+    }
     bool shown(const std::string& text) const {
-        return log_.contains(engine::LogLevel::Warning, text);
+        return std::any_of(shown_.begin(), shown_.end(),
+                           [&](const std::string& s) { return s.find(text) != std::string::npos; });
     }
     static engine::LocalNotification reminder(std::string text, double delaySeconds) {
         engine::LocalNotification n;
@@ -42,13 +46,13 @@ protected:
     }
 
     std::filesystem::path folder_;
-    std::string savedPath_;
+    std::vector<std::string> shown_;
     engine::Log log_;
 };
 
-TEST_F(DesktopNotificationsTest, DueRemindersShowOnceAndTheRestWait) {
-    DesktopNotifications service(file(), log_);
-    const auto posted = DesktopNotifications::Clock::now();
+TEST_F(PendingNotificationsTest, DueRemindersShowOnceAndTheRestWait) {
+    PendingNotifications service(file(), recorder(), log_);
+    const auto posted = PendingNotifications::Clock::now();
     service.post(reminder("soon", 10));
     service.post(reminder("later", 3600));
     service.deliverDue(posted + 1s);
@@ -56,23 +60,23 @@ TEST_F(DesktopNotificationsTest, DueRemindersShowOnceAndTheRestWait) {
     service.deliverDue(posted + 11s);
     EXPECT_TRUE(shown("Tidewild: soon"));
     EXPECT_FALSE(shown("later"));
-    log_.clearRecent();
+    shown_.clear();
     service.deliverDue(posted + 20s);
     EXPECT_FALSE(shown("soon"));
 }
 
 // A reminder that fell due while the game was closed shows at the next start; a cancelled one
 // never does, and ids go on from the stored ones.
-TEST_F(DesktopNotificationsTest, PendingRemindersOutliveTheRun) {
-    const auto posted = DesktopNotifications::Clock::now();
+TEST_F(PendingNotificationsTest, PendingRemindersOutliveTheRun) {
+    const auto posted = PendingNotifications::Clock::now();
     int kept = 0;
     {
-        DesktopNotifications first(file(), log_);
+        PendingNotifications first(file(), recorder(), log_);
         kept = first.post(reminder("daily reward", 12 * 3600));
         const int dropped = first.post(reminder("cancelled", 60));
         first.cancel(dropped);
     }
-    DesktopNotifications next(file(), log_);
+    PendingNotifications next(file(), recorder(), log_);
     next.deliverDue(posted + 13h);
     EXPECT_TRUE(shown("daily reward"));
     EXPECT_FALSE(shown("cancelled"));
@@ -80,7 +84,7 @@ TEST_F(DesktopNotificationsTest, PendingRemindersOutliveTheRun) {
 }
 
 // What cannot be read is dropped, entry by entry; a readable entry keeps its id taken.
-TEST_F(DesktopNotificationsTest, DamagedEntriesAreDropped) {
+TEST_F(PendingNotificationsTest, DamagedEntriesAreDropped) {
     std::filesystem::create_directories(folder_);
     const struct {
         const char* stored;
@@ -94,9 +98,20 @@ TEST_F(DesktopNotificationsTest, DamagedEntriesAreDropped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         std::ofstream(file(), std::ios::trunc) << c.stored;
-        DesktopNotifications service(file(), log_);
+        PendingNotifications service(file(), recorder(), log_);
         EXPECT_EQ(service.post(reminder("fresh", 0)), c.nextId);
     }
+}
+
+// With nothing to show it with, a due reminder is logged and still forgotten.
+TEST_F(PendingNotificationsTest, ReminderWithNoServiceIsLogged) {
+    PendingNotifications service(file(), {}, log_);
+    service.post(reminder("daily reward", 0));
+    service.deliverDue(PendingNotifications::Clock::now() + 1s);
+    EXPECT_TRUE(log_.contains(engine::LogLevel::Warning, "Tidewild: daily reward"));
+    log_.clearRecent();
+    service.deliverDue(PendingNotifications::Clock::now() + 2s);
+    EXPECT_FALSE(log_.contains(engine::LogLevel::Warning, "daily reward"));
 }
 
 }  // namespace

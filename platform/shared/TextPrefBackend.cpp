@@ -1,0 +1,103 @@
+#include "platform/shared/TextPrefBackend.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+namespace {
+
+using engine::PrefValue;
+using Values = std::map<std::string, PrefValue>;
+
+nlohmann::json valueJson(const PrefValue& value) {
+    if (const auto* whole = std::get_if<std::int32_t>(&value))
+        return {{"int", *whole}};
+    if (const auto* real = std::get_if<float>(&value))
+        // JSON has no infinity or NaN; such a float is kept as 0 rather than lost.
+        return {{"float", std::isfinite(*real) ? *real : 0.0f}};
+    return {{"string", std::get<std::string>(value)}};
+}
+
+std::optional<PrefValue> valueFrom(const nlohmann::json& entry) {
+    if (!entry.is_object() || entry.size() != 1)
+        return std::nullopt;
+    const auto only = entry.begin();
+    const std::string& type = only.key();
+    const nlohmann::json& value = only.value();
+    if (type == "int" && value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= INT32_MIN && number <= INT32_MAX)
+            return static_cast<std::int32_t>(number);
+    }
+    if (type == "float" && value.is_number())
+        return value.get<float>();
+    if (type == "string" && value.is_string())
+        return value.get<std::string>();
+    return std::nullopt;
+}
+
+std::string textOf(const Values& values) {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : values)
+        json[key] = valueJson(value);
+    return json.dump();
+}
+
+class TextPrefBackend : public engine::PrefBackend {
+public:
+    TextPrefBackend(TextSlot slot, engine::Log& log) : slot_(std::move(slot)), log_(log) {}
+
+    Values loadAll() override {
+        values_.clear();
+        const auto text = slot_.read();
+        if (!text || text->empty())
+            return values_;
+        const auto json = nlohmann::json::parse(*text, nullptr, false);
+        bool damaged = !json.is_object();
+        if (!damaged) {
+            for (const auto& [key, entry] : json.items()) {
+                const auto value = valueFrom(entry);
+                damaged = damaged || !value;
+                if (value)
+                    values_[key] = *value;
+            }
+        }
+        if (damaged) {
+            // One unreadable entry makes the whole text suspect: keep it aside and start over.
+            log_.error("PREFS", "stored settings are damaged; set aside, defaults used");
+            slot_.setAside(*text);
+            values_.clear();
+        }
+        return values_;
+    }
+
+    bool commit(const std::vector<engine::PrefChange>& changes) override {
+        Values next = values_;
+        for (const auto& change : changes) {
+            if (change.value)
+                next[change.key] = *change.value;
+            else
+                next.erase(change.key);
+        }
+        if (!slot_.write(textOf(next))) {
+            log_.error("PREFS", "cannot store the settings (storage full or refused)");
+            return false;
+        }
+        values_ = std::move(next);
+        return true;
+    }
+
+private:
+    TextSlot slot_;
+    engine::Log& log_;
+    Values values_;  // what the slot holds
+};
+
+}  // namespace
+
+std::unique_ptr<engine::PrefBackend> makeTextPrefBackend(TextSlot slot, engine::Log& log) {
+    return std::make_unique<TextPrefBackend>(std::move(slot), log);
+}
+
+}  // namespace platform
