@@ -1,0 +1,83 @@
+# The browser build, made with emscripten (emcmake): the game's libraries compiled to WebAssembly
+# and linked into site/tidewild.js and site/tidewild.wasm, the assets and fonts packed into
+# site/tidewild.data, beside our own page. No tests here: they run on the desktop build, and the
+# browser test drives this site.
+
+# Exceptions are on as on the desktop; coroutines hand over to each other with tail calls.
+add_compile_options(-fexceptions -mtail-call
+    # This compiler's coroutines live under std::experimental (see engine/core/Coroutine.h).
+    -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions -mtail-call)
+
+# Debian's header-only libraries, seen without the rest of the system's own headers.
+set(web_include ${CMAKE_BINARY_DIR}/web-include)
+file(MAKE_DIRECTORY ${web_include})
+file(CREATE_LINK /usr/include/nlohmann ${web_include}/nlohmann SYMBOLIC)
+add_library(web_headers INTERFACE)
+target_include_directories(web_headers SYSTEM INTERFACE ${web_include} /usr/include/stb)
+
+# The settings live in the browser's local storage, so the SQLite store stays out.
+tidewild_module(engine_core "engine/core;engine/prefs")
+get_target_property(core_sources engine_core SOURCES)
+list(FILTER core_sources EXCLUDE REGEX "SqlitePrefBackend")
+set_target_properties(engine_core PROPERTIES SOURCES "${core_sources}")
+tidewild_module(engine_ui engine/ui engine_core)
+tidewild_module(engine_physics engine/physics engine_core)
+tidewild_module(engine_audio engine/audio engine_core)
+tidewild_module(engine_notifications engine/notifications engine_core)
+tidewild_module(game_core game/core engine_core web_headers)
+tidewild_module(game_sound game/services/sound game_core engine_audio)
+tidewild_module(game_localization game/services/localization game_core engine_ui)
+tidewild_module(game_ads game/services/ads engine_ui engine_core)
+tidewild_module(game_playerkit game/services/playerkit game_core game_sound engine_ui
+    engine_physics engine_audio)
+tidewild_module(game "game/inventory;game/gameplay;game/world;game/dialogs"
+    game_core game_sound game_localization game_ads game_playerkit engine_ui engine_physics
+    engine_audio engine_notifications)
+tidewild_module(game_frontend game/frontend game_core game_sound game_localization game_ads
+    engine_ui engine_audio engine_notifications)
+tidewild_module(content content game game_frontend)
+tidewild_module(platform_headless platform/headless engine_core)
+tidewild_module(platform_shared platform/shared engine_ui engine_notifications engine_core
+    web_headers)
+include(render/Fonts.cmake)
+# The fonts are packed under /fonts, where the renderer looks for them.
+set(web_font_files "")
+set(web_font_packs "")
+foreach(font ${TIDEWILD_FONT_FILES})
+    get_filename_component(font_name ${font} NAME)
+    list(APPEND web_font_files /fonts/${font_name})
+    # SHELL: keeps the repeated option from being merged away.
+    list(APPEND web_font_packs "SHELL:--preload-file ${font}@/fonts/${font_name}")
+endforeach()
+list(JOIN web_font_files "|" font_file_list)
+tidewild_module(render render content engine_ui engine_physics web_headers)
+add_dependencies(render render_fonts)
+target_compile_definitions(render PUBLIC TIDEWILD_FONT_FILES="${font_file_list}")
+# The runner's object paths serve the page's hooks for the browser test.
+tidewild_module(runner runner content platform_headless)
+tidewild_module(platform_web platform/web platform_shared render runner engine_ui engine_audio
+    engine_notifications engine_core web_headers)
+
+set(site ${CMAKE_BINARY_DIR}/site)
+add_executable(tidewild_web apps/tidewild_web/main.cpp)
+target_link_libraries(tidewild_web PRIVATE platform_web content)
+set_target_properties(tidewild_web PROPERTIES OUTPUT_NAME tidewild SUFFIX ".js"
+    RUNTIME_OUTPUT_DIRECTORY ${site})
+file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set_property(TARGET tidewild_web APPEND PROPERTY LINK_DEPENDS ${packed_assets}
+    ${TIDEWILD_FONT_FILES})
+string(JOIN "," exported_functions _main _malloc _free _tidewild_scene _tidewild_control
+    _tidewild_prefs _tidewild_storage_item)
+target_link_options(tidewild_web PRIVATE
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
+    -sEXPORTED_FUNCTIONS=${exported_functions}
+    -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,allocateUTF8
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    ${web_font_packs})
+# Our own page beside the game's files.
+add_custom_command(TARGET tidewild_web POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/platform/web/page ${site}
+    VERBATIM)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The browser's local storage, which outlives the page: items of text by name.
+namespace browserStorage {
+
+std::optional<std::string> read(const std::string& name);
+// False when the browser refused (storage full, or turned off).
+bool write(const std::string& name, const std::string& text);
+void remove(const std::string& name);
+
+// Bytes of any kind, kept as base64 text under prefix + name; every item under the prefix.
+bool writeBytes(const std::string& prefix, const std::string& name, const std::string& bytes);
+std::map<std::string, std::string> readAllBytes(const std::string& prefix);
+
+}  // namespace browserStorage
+
+}  // namespace platform

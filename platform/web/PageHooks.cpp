@@ -1,0 +1,74 @@
+#include "platform/web/PageHooks.h"
+
+#include <emscripten.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/web/WebCanvas.h"
+#include "platform/web/WebPlatform.h"
+#include "runner/ObjectLookup.h"
+
+namespace {
+
+engine::Engine* hooked = nullptr;
+// What the last hook returned; the page copies it before calling again.
+std::string answer;
+
+const char* reply(std::string text) {
+    answer = std::move(text);
+    return answer.c_str();
+}
+
+}  // namespace
+
+namespace platform {
+
+void setPageHooksEngine(engine::Engine* engine) {
+    hooked = engine;
+}
+
+}  // namespace platform
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* tidewild_scene() {
+    return reply(hooked ? hooked->activeScene().name() : "");
+}
+
+// {"x","y","width","height","active"} of a control in CSS pixels from the canvas's top-left
+// corner; "" when nothing has that path.
+EMSCRIPTEN_KEEPALIVE const char* tidewild_control(const char* path) {
+    if (!hooked || !path)
+        return reply("");
+    std::string error;
+    const engine::Object* object = findScriptObject(*hooked, path, error);
+    if (!object)
+        return reply("");
+    nlohmann::json control = {{"active", object->activeInHierarchy()}};
+    const auto* rect = object->get<engine::RectTransform>();
+    if (const auto screen = rect ? rect->screenRect() : std::nullopt) {
+        const platform::ScreenMapping mapping =
+            platform::canvasMapping(*hooked, platform::WebPlatform::kCanvas);
+        const engine::Vec2 topLeft = mapping.toWindow({screen->min.x, screen->max().y});
+        const engine::Vec2 bottomRight = mapping.toWindow({screen->max().x, screen->min.y});
+        control["x"] = topLeft.x;
+        control["y"] = topLeft.y;
+        control["width"] = bottomRight.x - topLeft.x;
+        control["height"] = bottomRight.y - topLeft.y;
+    }
+    return reply(control.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tidewild_prefs() {
+    if (!hooked)
+        return reply("{}");
+    nlohmann::json prefs = nlohmann::json::object();
+    for (const auto& [key, value] : hooked->prefs().values())
+        std::visit([&prefs, &key = key](const auto& v) { prefs[key] = v; }, value);
+    return reply(prefs.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+}  // extern "C"
