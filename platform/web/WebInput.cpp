@@ -25,6 +25,13 @@ std::optional<engine::PointerButton> pointerButton(unsigned short domButton) {
     }
 }
 
+bool browserShortcut(const EmscriptenKeyboardEvent& event, engine::KeyCode code) {
+    const auto key = static_cast<int>(code);
+    const bool functionKey = key >= static_cast<int>(engine::KeyCode::F1) &&
+                             key <= static_cast<int>(engine::KeyCode::F12);
+    return functionKey || event.ctrlKey || event.metaKey || event.altKey;
+}
+
 engine::Input* inputOf(engine::Engine& engine) {
     auto* events = engine::EventSystem::find(engine);
     return events ? &events->input() : nullptr;
@@ -85,9 +92,11 @@ EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* sel
     engine::Input* input = inputOf(me.engine_);
     if (!input)
         return EM_FALSE;
+    // The canvas fills the page from its top-left corner, so page points are canvas points; a
+    // release is heard on the whole window, so a drag that leaves the canvas still ends.
     const engine::Vec2 at =
         canvasMapping(me.engine_, me.canvas_)
-            .toScreen({static_cast<float>(event->targetX), static_cast<float>(event->targetY)});
+            .toScreen({static_cast<float>(event->clientX), static_cast<float>(event->clientY)});
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
         input->pointerMove(engine::Input::kMouse, at);
         return EM_TRUE;
@@ -111,7 +120,8 @@ EM_BOOL WebInput::onKey(int type, const EmscriptenKeyboardEvent* event, void* se
     // Held keys repeat; the engine wants the press once.
     if (!event->repeat)
         type == EMSCRIPTEN_EVENT_KEYDOWN ? input->keyDown(code) : input->keyUp(code);
-    return EM_TRUE;
+    // The browser keeps its own shortcuts (reload, full screen, closing the tab).
+    return browserShortcut(*event, code) ? EM_FALSE : EM_TRUE;
 }
 
 }  // namespace platform
