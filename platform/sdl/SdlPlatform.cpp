@@ -122,6 +122,7 @@ void SdlPlatform::checkEverySecond(engine::Engine& engine) {
     if (now < nextCheck_)
         return;
     nextCheck_ = now + kCheckInterval;
+    autosave_.tick(engine.prefs(), std::chrono::duration<double>(now.time_since_epoch()).count());
     engine.app().reportNetwork(networkInterfaceUp());
     // Another service may have been installed since (a test's, a later platform's).
     if (auto* desktop = dynamic_cast<PendingNotifications*>(&engine::Notifications::of(engine)))

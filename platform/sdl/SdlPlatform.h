@@ -8,6 +8,7 @@
 #include "platform/sdl/GlWindow.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/shared/Autosave.h"
 #include "render/Renderer.h"
 
 namespace platform {
@@ -15,8 +16,8 @@ namespace platform {
 // The desktop: a resizable window the game's canvases stretch over, drawn with OpenGL ES 2; mouse
 // (left primary, right secondary), keyboard and touch as the engine's input; the mixer on the
 // sound device; addresses in the system browser; reminders through the desktop's notifications;
-// frames paced to the game's target frame rate. Settings are saved when the window loses focus
-// or is minimised, and at the end.
+// frames paced to the game's target frame rate. Settings are saved every few seconds while they
+// change, when the window loses focus or is minimised, and at the end.
 class SdlPlatform : public Platform {
 public:
     // The window opens at the canvases' own size.
@@ -41,7 +42,7 @@ private:
     SdlPlatform(engine::Engine& engine, std::unique_ptr<GlWindow> window);
     void handleWindowEvent(engine::Engine& engine, const SDL_WindowEvent& event);
     ScreenMapping screenMapping(engine::Engine& engine) const;
-    // Reminders that fell due, and whether the network is there.
+    // The autosave, reminders that fell due, and whether the network is there.
     void checkEverySecond(engine::Engine& engine);
     void waitForFrameSlot(int targetFrameRate);
 
@@ -52,6 +53,7 @@ private:
     Clock::time_point lastFrame_;
     Clock::time_point frameStart_;
     Clock::time_point nextCheck_;
+    Autosave autosave_;
 };
 
 }  // namespace platform

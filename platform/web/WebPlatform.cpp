@@ -115,6 +115,7 @@ void WebPlatform::checkEverySecond(engine::Engine& engine) {
     if (now < nextCheck_)
         return;
     nextCheck_ = now + kCheckIntervalMs;
+    autosave_.tick(engine.prefs(), now / 1000.0);
     engine.app().reportNetwork(browserOnline());
     deliverDueReminders(engine);
     files_.sync();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/shared/Autosave.h"
 #include "platform/shared/FolderMirror.h"
 #include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebInput.h"
@@ -16,7 +17,8 @@ namespace platform {
 // The browser: the canvas "#canvas" drawn with WebGL through the renderer, touch, mouse and keys
 // as the engine's input, Web Audio for the mixer, addresses in a new tab, reminders as browser
 // notifications. The data folder lives in memory and is mirrored into local storage each second
-// and whenever the page is hidden or closed, when the settings are saved too. The browser paces
+// and whenever the page is hidden or closed, when the settings are saved too (and every few
+// seconds while they change). The browser paces
 // the frames; the game's lower target frame rates skip animation frames.
 class WebPlatform : public Platform {
 public:
@@ -48,6 +50,7 @@ private:
     WebAudioOutput audio_;
     WebInput input_;
     FolderMirror files_;
+    Autosave autosave_;
     double lastFrame_;
     double nextCheck_;
     int frameInterval_ = 1;
