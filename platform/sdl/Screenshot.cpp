@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/sdl/GlWindow.h"
+#include "platform/shared/ScreenMapping.h"
 #include "render/Renderer.h"
 
 namespace platform {
@@ -33,6 +34,7 @@ std::optional<Picture> captureFrame(engine::Engine& engine, int width, int heigh
     {
         // The renderer's objects go before the context does.
         render::Renderer renderer;
+        fitCanvasesToWindow(engine, {static_cast<float>(width), static_cast<float>(height)});
         renderer.drawFrame(engine, width, height);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());

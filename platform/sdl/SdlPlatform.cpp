@@ -87,6 +87,9 @@ SdlPlatform::~SdlPlatform() = default;
 
 bool SdlPlatform::pollEvents(engine::Engine& engine) {
     engine::EventSystem* events = engine::EventSystem::find(engine);
+    int width = 1, height = 1;
+    window_->windowSize(width, height);
+    fitCanvasesToWindow(engine, {static_cast<float>(width), static_cast<float>(height)});
     const ScreenMapping mapping = screenMapping(engine);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

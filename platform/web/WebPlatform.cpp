@@ -106,6 +106,7 @@ WebPlatform::~WebPlatform() {
 
 bool WebPlatform::pollEvents(engine::Engine& engine) {
     // Input arrives through the page's event callbacks, between frames.
+    fitCanvasesToWindow(engine, canvasCssSize(kCanvas));
     checkEverySecond(engine);
     return !engine.app().quitRequested();
 }
