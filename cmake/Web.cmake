@@ -15,31 +15,16 @@ file(MAKE_DIRECTORY ${web_include})
 file(CREATE_LINK /usr/include/nlohmann ${web_include}/nlohmann SYMBOLIC)
 add_library(web_headers INTERFACE)
 target_include_directories(web_headers SYSTEM INTERFACE ${web_include} /usr/include/stb)
+# The game's libraries name the JSON library as they do on the desktop.
+add_library(nlohmann_json::nlohmann_json ALIAS web_headers)
 
 # The settings live in the browser's local storage, so the SQLite store stays out.
-tidewild_module(engine_core "engine/core;engine/prefs")
+set(TIDEWILD_PREFS_LIBRARY "")
+include(cmake/GameModules.cmake)
 get_target_property(core_sources engine_core SOURCES)
 list(FILTER core_sources EXCLUDE REGEX "SqlitePrefBackend")
 set_target_properties(engine_core PROPERTIES SOURCES "${core_sources}")
-tidewild_module(engine_ui engine/ui engine_core)
-tidewild_module(engine_physics engine/physics engine_core)
-tidewild_module(engine_audio engine/audio engine_core)
-tidewild_module(engine_notifications engine/notifications engine_core)
-tidewild_module(game_core game/core engine_core web_headers)
-tidewild_module(game_sound game/services/sound game_core engine_audio)
-tidewild_module(game_localization game/services/localization game_core engine_ui)
-tidewild_module(game_ads game/services/ads engine_ui engine_core)
-tidewild_module(game_playerkit game/services/playerkit game_core game_sound engine_ui
-    engine_physics engine_audio)
-tidewild_module(game "game/inventory;game/gameplay;game/world;game/dialogs"
-    game_core game_sound game_localization game_ads game_playerkit engine_ui engine_physics
-    engine_audio engine_notifications)
-tidewild_module(game_frontend game/frontend game_core game_sound game_localization game_ads
-    engine_ui engine_audio engine_notifications)
-tidewild_module(content content game game_frontend)
-tidewild_module(platform_headless platform/headless engine_core)
-tidewild_module(platform_shared platform/shared engine_ui engine_notifications engine_core
-    web_headers)
+
 include(render/Fonts.cmake)
 # The fonts are packed under /fonts, where the renderer looks for them.
 set(web_font_files "")
