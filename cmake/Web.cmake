@@ -62,7 +62,14 @@ target_link_options(tidewild_web PRIVATE
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,allocateUTF8
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     ${web_font_packs})
-# Our own page beside the game's files.
-add_custom_command(TARGET tidewild_web POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/platform/web/page ${site}
-    VERBATIM)
+# Our own page beside the game's files, copied again whenever one of its files changes.
+file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/page/*)
+set(site_page_files "")
+foreach(page_file ${page_files})
+    get_filename_component(page_name ${page_file} NAME)
+    add_custom_command(OUTPUT ${site}/${page_name}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_file} ${site}/${page_name}
+        DEPENDS ${page_file} VERBATIM)
+    list(APPEND site_page_files ${site}/${page_name})
+endforeach()
+add_custom_target(web_page ALL DEPENDS ${site_page_files})

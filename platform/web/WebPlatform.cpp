@@ -56,7 +56,7 @@ std::unique_ptr<WebPlatform> WebPlatform::open(engine::Engine& engine, std::stri
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0) {
-        error = "this browser cannot draw the game: WebGL is missing or turned off";
+        error = "This browser cannot draw the game: WebGL is missing or turned off.";
         return nullptr;
     }
     emscripten_webgl_make_context_current(context);

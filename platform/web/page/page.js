@@ -1,0 +1,166 @@
+// The page around the game: the loading bar, the messages when the game cannot run, and the
+// hooks the browser test reads. tidewild.js reads the global Module defined here, so it is
+// loaded only after Module is complete.
+(function() {
+'use strict';
+
+const canvas = document.getElementById('canvas');
+const loading = document.getElementById('loading');
+const loadingFill = document.getElementById('loading-fill');
+const loadingText = document.getElementById('loading-text');
+const message = document.getElementById('message');
+const messageText = document.getElementById('message-text');
+
+// ---- Messages instead of the game
+
+let stopped = false;
+
+function showMessage(text) {
+    stopped = true;
+    messageText.textContent = text;
+    message.hidden = false;
+    loading.classList.add('done');
+    canvas.style.display = 'none';
+}
+
+// Asked on a throwaway canvas: a context kept on the game's canvas would be the one the game
+// then gets, with our attributes instead of its own.
+function browserHasWebGL() {
+    try {
+        const gl = document.createElement('canvas').getContext('webgl');
+        if (!gl)
+            return false;
+        const loseContext = gl.getExtension('WEBGL_lose_context');
+        if (loseContext)
+            loseContext.loseContext();
+        return true;
+    } catch (e) {
+        return false;
+    }
+}
+
+// ---- Loading bar
+
+// The data download fills most of the bar; the rest is the wasm and the other start-up
+// dependencies, which report only how many are left.
+const kDownloadShare = 0.85;
+// Matches the fade in page.css, after which the bar leaves the page.
+const kLoadingFadeMs = 400;
+let loadingOver = false;
+let shownFraction = 0;
+let mostDependencies = 0;
+
+function formatMegabytes(bytes) { return (bytes / 1e6).toFixed(1); }
+
+function showProgress(fraction, text) {
+    if (stopped || loadingOver)
+        return;
+    shownFraction = Math.max(shownFraction, Math.min(fraction, 1));
+    loadingFill.style.width = (shownFraction * 100).toFixed(1) + '%';
+    if (text !== undefined)
+        loadingText.textContent = text;
+}
+
+// Texts as emscripten sends them: "Downloading data... (1234/5678)", "Running...", "".
+function onStatus(text) {
+    const counts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+    if (counts) {
+        const loaded = Number(counts[1]);
+        const total = Number(counts[2]);
+        if (total > 0) {
+            showProgress(
+                kDownloadShare * loaded / total,
+                'Downloading ' + formatMegabytes(loaded) + ' / ' + formatMegabytes(total) + ' MB');
+        }
+        return;
+    }
+    if (/^Downloading/.test(text || '')) {
+        showProgress(0, 'Downloading…');
+    } else {
+        showProgress(shownFraction, 'Starting…');
+    }
+}
+
+function onDependenciesLeft(left) {
+    mostDependencies = Math.max(mostDependencies, left);
+    if (mostDependencies === 0)
+        return;
+    const done = (mostDependencies - left) / mostDependencies;
+    showProgress(kDownloadShare * done + (1 - kDownloadShare) * (left === 0 ? 1 : 0));
+}
+
+// ---- Hooks for the browser test, over the game's C exports
+
+function installTestHooks() {
+    if (typeof Module.cwrap !== 'function') {
+        console.warn('page: no test hooks, the runtime does not export cwrap');
+        return;
+    }
+    const scene = Module.cwrap('tidewild_scene', 'string', []);
+    const control = Module.cwrap('tidewild_control', 'string', ['string']);
+    const prefs = Module.cwrap('tidewild_prefs', 'string', []);
+    window.tidewild = {
+        // The active scene's name, "" before the first one is up.
+        scene: () => scene(),
+        // The object's rectangle in CSS pixels from the canvas's top-left corner and whether it
+        // is shown, or null when no object has that path.
+        control: (path) => {
+            const text = control(path);
+            return text ? JSON.parse(text) : null;
+        },
+        // Every saved key with its value.
+        prefs: () => JSON.parse(prefs() || '{}'),
+    };
+}
+
+// ---- The runtime's settings
+
+window.Module = {
+    canvas: canvas,
+    // The game's log: warnings are ordinary lines, never console errors.
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    setStatus: onStatus,
+    monitorRunDependencies: onDependenciesLeft,
+    onRuntimeInitialized: installTestHooks,
+    onAbort: (what) => {
+        showMessage(
+            'The game stopped unexpectedly. Reload the page to try again.' +
+            (what ? ' (' + what + ')' : ''));
+    },
+    // Called by the game after its first drawn frame.
+    tidewildFirstFrame: () => {
+        if (stopped || loadingOver)
+            return;
+        showProgress(1, '');
+        loadingOver = true;
+        loading.classList.add('done');
+        setTimeout(() => {
+            loading.hidden = true;
+        }, kLoadingFadeMs);
+    },
+    // Called by the game when it cannot create its WebGL context.
+    tidewildFatal: (text) => showMessage(text),
+};
+
+// ---- Start
+
+canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+// Safari's pinch zoom ignores user-scalable=no.
+document.addEventListener('gesturestart', (event) => event.preventDefault());
+
+if (!browserHasWebGL()) {
+    showMessage(
+        'This browser cannot draw with WebGL, which the game needs. Turn on hardware ' +
+        'acceleration in the browser\'s settings, or open the game in another browser.');
+    return;
+}
+
+const script = document.createElement('script');
+script.src = 'tidewild.js';
+script.async = true;
+script.onerror = () => {
+    showMessage('The game could not be downloaded. Check the connection and reload the page.');
+};
+document.body.appendChild(script);
+})();
