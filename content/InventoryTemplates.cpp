@@ -1,5 +1,7 @@
 #include "content/InventoryTemplates.h"
 
+#include "content/scenes/InventorySheet.h"
+#include "content/scenes/UiParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -26,12 +28,14 @@ namespace paths = InventoryTemplatePaths;
 // An icon fills a slot of the panels' usual size; its picture leaves a small margin.
 constexpr float kIconSide = 50, kPictureSide = 42;
 constexpr engine::Color kFrameColour{1, 1, 1, 0.12f};
+// Wide enough for three digits at the amount's size.
+constexpr engine::Vec2 kAmountSize{28, 16};
+constexpr int kAmountFontSize = 13;
+constexpr engine::Color kAmountBadgeColour{1, 0.97f, 0.88f, 0.9f};
+constexpr engine::Color kAmountColour{0.1f, 0.08f, 0.06f, 1};
 // A dark sheet, so the white slots stand out on it; the title is light to read on it.
 constexpr engine::Color kSheetColour{0.22f, 0.26f, 0.3f, 0.9f};
 constexpr engine::Color kTitleColour{0.95f, 0.95f, 0.95f, 1};
-// The sheet's border beside the grid, and its strip below the grid when the panel has no row
-// of its own there.
-constexpr float kSheetMargin = 10;
 
 // A UI object under the parent, or a scene root when there is none.
 engine::Object& rectObject(engine::Scene& scene, engine::Object* parent, std::string name) {
@@ -70,9 +74,20 @@ engine::Object& itemIcon(engine::Scene& scene, engine::Object* parent) {
     picture.setTag("ItemIcon");
     picture.get<engine::RectTransform>()->setSizeDelta({kPictureSide, kPictureSide});
     picture.add<engine::Image>().setRaycastTarget(false);
+    // The amount sits on a small light badge whose bottom-right corner the panel's number
+    // position places, so dark digits read over any picture.
     engine::Object& amount = engine::createRectChild(icon, "Amount");
-    amount.get<engine::RectTransform>()->setSizeDelta({kIconSide, kIconSide});
-    amount.add<engine::Text>().setRaycastTarget(false);
+    auto& amountRect = *amount.get<engine::RectTransform>();
+    amountRect.setPivot({1, 0});
+    amountRect.setSizeDelta(kAmountSize);
+    auto& badge = amount.add<engine::Image>();
+    badge.setColor(kAmountBadgeColour);
+    badge.setRaycastTarget(false);
+    auto& digits = amount.add<engine::Text>();
+    digits.setAlignment(engine::TextAlignment::MiddleCenter);
+    digits.setFontSize(kAmountFontSize);
+    digits.setColor(kAmountColour);
+    digits.setRaycastTarget(false);
     engine::Object& frame = engine::createRectChild(icon, "Frame");
     frame.get<engine::RectTransform>()->setSizeDelta({kIconSide, kIconSide});
     frame.add<engine::Image>().setColor(kFrameColour);
@@ -142,22 +157,6 @@ void addKindBehaviour(engine::Object& panel, InventoryKind kind) {
     }
 }
 
-// The slot container hangs from the panel's pivot (its place is set relative to it), so the pivot
-// goes where the grid's top edge belongs: under the title strip, with the footer below the last
-// row.
-void fitPanelToGrid(Inventory& inventory, float footer) {
-    engine::Object* container = inventory.object().child(1);
-    auto* grid = container ? container->get<engine::GridLayout>() : nullptr;
-    if (!grid)
-        return;
-    const float gridWidth = container->get<engine::RectTransform>()->sizeDelta().x;
-    const float height = kInventoryPanelHeader + grid->preferredHeight(gridWidth) + footer;
-    auto& rect = *inventory.object().get<engine::RectTransform>();
-    rect.setSizeDelta({gridWidth + 2 * kSheetMargin, height});
-    rect.setPivot({0.5f, 1 - kInventoryPanelHeader / height});
-    container->get<engine::RectTransform>()->setLocalPosition({0, 0});
-}
-
 }  // namespace
 
 void registerInventoryTemplates(engine::Resources& resources) {
@@ -190,8 +189,13 @@ Inventory& buildInventoryPanel(engine::Object& parent, const InventoryPanelSetup
     inventory.updateSlotAmount();
     inventory.updateSlotSize();
     inventory.updatePadding();
-    fitPanelToGrid(inventory, setup.footer > 0 ? setup.footer : kSheetMargin);
-    if (!setup.titleKey.empty())
-        made.child(2)->add<LocalizedText>().key = setup.titleKey;
+    auto& sheet = made.add<InventorySheet>();
+    sheet.footer = setup.footer > 0 ? setup.footer : kInventorySheetMargin;
+    sheet.fit();
+    if (!setup.titleKey.empty()) {
+        auto& title = made.child(2)->add<LocalizedText>();
+        title.key = setup.titleKey;
+        ui_parts::fillNow(title);
+    }
     return inventory;
 }

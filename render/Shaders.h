@@ -3,7 +3,8 @@
 // GLSL ES 1.00, so the same shaders run on OpenGL ES 2 and WebGL 1.
 namespace render::shaders {
 
-// Flat-shaded world: sun and ambient light, faded into the sky with distance.
+// Flat-shaded world: sun and ambient light, faded into the sky with distance. Every face has one
+// normal, so the light is worked out per corner and only the fog per pixel.
 inline constexpr const char* kWorldVertex = R"(
 attribute vec3 aPosition;
 attribute vec3 aNormal;
@@ -11,35 +12,32 @@ attribute vec3 aColour;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform vec3 uTint;
-varying vec3 vColour;
-varying vec3 vNormal;
+uniform vec3 uTowardsSun;
+uniform float uSunIntensity;
+uniform float uAmbient;
+varying vec3 vLit;
 varying vec3 vWorld;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(uModel[0].xyz, uModel[1].xyz, uModel[2].xyz) * aNormal;
-    vColour = aColour * uTint;
+    vec3 normal = normalize(mat3(uModel[0].xyz, uModel[1].xyz, uModel[2].xyz) * aNormal);
+    float sun = max(dot(normal, uTowardsSun), 0.0) * uSunIntensity;
+    vLit = aColour * uTint * (uAmbient + 0.8 * sun);
     gl_Position = uViewProjection * world;
 }
 )";
 
 inline constexpr const char* kWorldFragment = R"(
 precision mediump float;
-uniform vec3 uTowardsSun;
-uniform float uSunIntensity;
-uniform float uAmbient;
 uniform vec3 uSky;
 uniform vec3 uEye;
 uniform vec2 uFog;
 uniform float uAlpha;
-varying vec3 vColour;
-varying vec3 vNormal;
+varying vec3 vLit;
 varying vec3 vWorld;
 void main() {
-    float sun = max(dot(normalize(vNormal), uTowardsSun), 0.0) * uSunIntensity;
-    vec3 lit = vColour * (uAmbient + 0.8 * sun);
     float fog = clamp((distance(vWorld, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    gl_FragColor = vec4(mix(lit, uSky, fog), uAlpha);
+    gl_FragColor = vec4(mix(vLit, uSky, fog), uAlpha);
 }
 )";
 

@@ -1,5 +1,7 @@
 #include "render/TextLayout.h"
 
+#include <algorithm>
+
 namespace render {
 
 namespace {
@@ -92,6 +94,24 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
+std::optional<GlyphQuad> clipQuad(const GlyphQuad& quad, const engine::Rect& clip) {
+    const engine::Vec2 lo = quad.screen.min, hi = quad.screen.max();
+    const engine::Vec2 cutLo{std::max(lo.x, clip.min.x), std::max(lo.y, clip.min.y)};
+    const engine::Vec2 cutHi{std::min(hi.x, clip.max().x), std::min(hi.y, clip.max().y)};
+    if (cutLo.x >= cutHi.x || cutLo.y >= cutHi.y)
+        return std::nullopt;
+    // u grows with x; v grows downwards, from the quad's top edge.
+    const auto u = [&](float x) {
+        return quad.uvMin.x + (quad.uvMax.x - quad.uvMin.x) * (x - lo.x) / (hi.x - lo.x);
+    };
+    const auto v = [&](float y) {
+        return quad.uvMin.y + (quad.uvMax.y - quad.uvMin.y) * (hi.y - y) / (hi.y - lo.y);
+    };
+    return GlyphQuad{{cutLo, {cutHi.x - cutLo.x, cutHi.y - cutLo.y}},
+                     {u(cutLo.x), v(cutHi.y)},
+                     {u(cutHi.x), v(cutLo.y)}};
+}
+
 std::vector<GlyphQuad> layoutText(std::string_view utf8, const engine::Rect& screen, float fontSize,
                                   engine::TextAlignment alignment, const GlyphSource& font) {
     std::vector<GlyphQuad> quads;
@@ -115,10 +135,12 @@ std::vector<GlyphQuad> layoutText(std::string_view utf8, const engine::Rect& scr
             if (!g)
                 continue;
             if (g->x1 > g->x0 && g->y1 > g->y0) {
-                quads.push_back({{{penX + g->x0 * scale, baseline + g->y0 * scale},
-                                  {(g->x1 - g->x0) * scale, (g->y1 - g->y0) * scale}},
-                                 g->uvMin,
-                                 g->uvMax});
+                const GlyphQuad whole{{{penX + g->x0 * scale, baseline + g->y0 * scale},
+                                       {(g->x1 - g->x0) * scale, (g->y1 - g->y0) * scale}},
+                                      g->uvMin,
+                                      g->uvMax};
+                if (const auto inside = clipQuad(whole, screen))
+                    quads.push_back(*inside);
             }
             penX += g->advance * scale;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +36,15 @@ struct GlyphQuad {
     engine::Vec2 uvMin, uvMax;
 };
 
+// The part of a textured quad inside `clip`, its texture coordinates cut to match; empty when
+// nothing of it is inside.
+std::optional<GlyphQuad> clipQuad(const GlyphQuad& quad, const engine::Rect& clip);
+
 // The glyphs of a label in its screen rectangle: lines broken at line feeds and, where a line
 // outgrows the rectangle's width, at the last space (or between characters for a word longer
 // than the width, as Chinese has no spaces), then aligned. `fontSize` is in screen pixels.
-// Characters the font lacks are left out.
+// Characters the font lacks are left out. Text that overflows the rectangle is cut at its edges
+// (glyph by glyph, so labels still share one draw).
 std::vector<GlyphQuad> layoutText(std::string_view text, const engine::Rect& screen, float fontSize,
                                   engine::TextAlignment alignment, const GlyphSource& font);
 

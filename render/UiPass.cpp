@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/gameplay/MinimapView.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -40,6 +41,8 @@ UiPass::~UiPass() {
     glDeleteTextures(1, &white_);
     if (font_)
         glDeleteTextures(1, &font_);
+    if (island_)
+        glDeleteTextures(1, &island_);
 }
 
 void UiPass::draw(const engine::Engine& engine) {
@@ -55,10 +58,12 @@ void UiPass::draw(const engine::Engine& engine) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     for (GLuint i = 0; i < 3; ++i)
         glEnableVertexAttribArray(i);
+    glGetIntegerv(GL_VIEWPORT, viewport_);
     for (const engine::Canvas* canvas : engine::inDrawOrder(roots)) {
         const engine::Vec2 screen = canvas->screenSize();
         if (screen.x <= 0 || screen.y <= 0)
             continue;
+        canvasSize_ = screen;
         glUniformMatrix4fv(projection_, 1, GL_FALSE,
                            Mat4::orthographic(0, screen.x, 0, screen.y).data());
         drawTree(canvas->object());
@@ -95,6 +100,8 @@ void UiPass::drawTree(const engine::Object& object) {
             addImage(*image, *rect);
         if (const auto* text = object.get<engine::Text>(); text && text->isActiveAndEnabled())
             addText(*text, *rect);
+        if (const auto* map = object.get<MinimapView>(); map && map->isActiveAndEnabled())
+            addMinimap(*map, *rect);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i)
         drawTree(*object.child(i));

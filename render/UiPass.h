@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Rect.h"
 #include "render/FontAtlas.h"
 #include "render/GlProgram.h"
 #include "render/ImageGeometry.h"
@@ -16,14 +18,18 @@ class Image;
 class Log;
 class Object;
 class RectTransform;
+class Terrain;
 class Text;
 struct Color;
 }  // namespace engine
+
+class MinimapView;
 
 namespace render {
 
 // Every root canvas in draw order, each walked in hierarchy order (later siblings on top),
 // skipping inactive objects and disabled widgets. Quads that share a texture go out in one draw.
+// A minimap picture gets the island and its markers drawn over it, inside its rectangle.
 class UiPass {
 public:
     UiPass(engine::Log& log, const std::vector<std::string>& fontFiles);
@@ -45,6 +51,11 @@ private:
     void drawTree(const engine::Object& object);
     void addImage(const engine::Image& image, const engine::RectTransform& rect);
     void addText(const engine::Text& text, const engine::RectTransform& rect);
+    void addMinimap(const MinimapView& view, const engine::RectTransform& rect);
+    // The terrain the minimap shows; its picture is made when a terrain is first seen.
+    const engine::Terrain* islandTerrain(const engine::Engine& engine);
+    // Limits what is drawn next to a rectangle of the current canvas.
+    void clipTo(const engine::Rect& canvasRect);
     void addCorners(const std::vector<UiCorner>& corners, engine::Color colour, GLuint texture);
     void bindTexture(GLuint texture);
     void flush();
@@ -58,6 +69,12 @@ private:
     TextureCache sprites_;
     std::vector<Vertex> batch_;
     GLuint batchTexture_ = 0;
+    // The current canvas's size and the viewport it stretches over, for clipping.
+    engine::Vec2 canvasSize_;
+    GLint viewport_[4] = {0, 0, 0, 0};
+    // The island picture of the minimap, made again when the terrain changes.
+    engine::Ref<const engine::Terrain> islandSource_;
+    GLuint island_ = 0;
 };
 
 }  // namespace render

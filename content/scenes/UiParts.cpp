@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
+#include "game/services/localization/LocalizationManager.h"
 #include "game/services/localization/LocalizedText.h"
 
 namespace ui_parts {
@@ -48,8 +49,15 @@ engine::Text& label(engine::Object& parent, std::string name, std::string_view k
     auto& text = object.add<engine::Text>();
     text.setAlignment(engine::TextAlignment::MiddleCenter);
     text.setRaycastTarget(false);
-    object.add<LocalizedText>().key = std::string(key);
+    auto& localized = object.add<LocalizedText>();
+    localized.key = std::string(key);
+    fillNow(localized);
     return text;
+}
+
+void fillNow(LocalizedText& text) {
+    if (LocalizationManager::instance && !text.key.empty())
+        text.gETTEXT();
 }
 
 engine::Button& button(engine::Object& parent, std::string name, std::string_view key, Area at,

@@ -7,6 +7,8 @@
 
 #include "engine/core/Math.h"
 
+class LocalizedText;
+
 namespace engine {
 class Button;
 class Dropdown;
@@ -35,6 +37,10 @@ engine::Image& picture(engine::Object& parent, std::string name, Area at, float 
 // A label filled from the language file by `key` when its scene starts; it lets the pointer
 // through to what lies below.
 engine::Text& label(engine::Object& parent, std::string name, std::string_view key, Area at);
+// Fills a label with its key's text at once, when a language is loaded: its own start step
+// comes too late for a panel shown during the frame steps, which is drawn in that frame before
+// the start steps of its labels run. Labels that pick their key at start are left to it.
+void fillNow(LocalizedText& text);
 // A button with a label child "Text" showing `key`; `onClick` runs on each click.
 engine::Button& button(engine::Object& parent, std::string name, std::string_view key, Area at,
                        std::function<void()> onClick);

@@ -16,7 +16,7 @@ public:
     float ascent() const override { return 8; }
 
 private:
-    render::Glyph letter_{0, 0, 8, 8, 10, {}, {}};
+    render::Glyph letter_{0, 0, 8, 8, 10, {0, 0}, {1, 1}};
     render::Glyph space_{0, 0, 0, 0, 10, {}, {}};
 };
 
@@ -88,6 +88,20 @@ TEST(TextLayout, LinesBreakAtSpacesAtLineFeedsAndInsideWordsTooLongForTheWidth) 
                 << c.text << " glyph " << i;
         }
     }
+}
+
+// A box 5 wide and 15 high: the first line's glyph loses its right 3/8, the second line keeps the
+// top 2.75 of its 8, the third line is gone; the texture is cut with the glyph.
+TEST(TextLayout, TextOverflowingItsRectangleIsCutAtItsEdges) {
+    const auto quads = layout("a\nb\nc", 5, engine::TextAlignment::UpperLeft, 15);
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_FLOAT_EQ(quads[0].screen.size.x, 5);
+    EXPECT_FLOAT_EQ(quads[0].uvMax.x, 5.0f / 8);
+    EXPECT_FLOAT_EQ(quads[0].uvMax.y, 1);
+    EXPECT_FLOAT_EQ(quads[1].screen.min.y, 0);
+    EXPECT_NEAR(quads[1].screen.size.y, 2.75f, 1e-4f);
+    EXPECT_FLOAT_EQ(quads[1].uvMin.y, 0);
+    EXPECT_NEAR(quads[1].uvMax.y, 2.75f / 8, 1e-4f);
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/inventory/Inventory.h"
+#include "game/world/CameraLens.h"
 #include "platform/sdl/Screenshot.h"
+#include "render/MinimapGeometry.h"
 #include "runner/HeadlessRun.h"
 #include "runner/ObjectLookup.h"
 #include "tests/support/ShippedAssets.h"
@@ -27,11 +30,20 @@ constexpr int kHeight = 720;
 constexpr const char* kAgreed = "pref set Privcy string Yes\n";
 constexpr const char* kInPlay =
     "scene MainMenu\ntap ContinueButton\nscene GamePlay\ntap SkipButton\nwait 0.6\n";
+// Three stacks in the main inventory, shown with the inventory open.
+constexpr const char* kInventoryWithItems =
+    R"(pref set DataInventory string "{\"Items\":[{\"itemID\":45,\"itemValue\":3},)"
+    R"({\"itemID\":43,\"itemValue\":12},{\"itemID\":38,\"itemValue\":2}]}")"
+    "\n";
+constexpr const char* kMainPanel = "Panel - Inventory(Clone)";
 
 // A picture region in pixels, top row first.
 struct Region {
     int left = 0, top = 0, right = 0, bottom = 0;
     int area() const { return (right - left) * (bottom - top); }
+    bool holds(const Region& r) const {
+        return r.left >= left && r.top >= top && r.right <= right && r.bottom <= bottom;
+    }
 };
 
 // A game brought somewhere by a script, and the frame it shows there.
@@ -40,10 +52,15 @@ struct Shot {
     platform::Picture picture;
 
     // The object's rectangle on the picture; the canvases are laid out at the picture's size.
-    Region regionOf(const std::string& path) {
+    engine::Object* find(const std::string& path) {
         std::string error;
         engine::Object* object = findScriptObject(engine, path, error);
         EXPECT_NE(object, nullptr) << error;
+        return object;
+    }
+
+    Region regionOf(const std::string& path) {
+        engine::Object* object = find(path);
         const auto* transform = object ? object->get<engine::RectTransform>() : nullptr;
         const auto rect = transform ? transform->screenRect() : std::nullopt;
         if (!rect)
@@ -55,6 +72,19 @@ struct Shot {
     }
 };
 
+// Draws the shot's engine as it stands now.
+void capture(Shot& shot, const std::string& name) {
+    std::string error;
+    auto picture = platform::captureFrame(shot.engine, kWidth, kHeight, error);
+    EXPECT_TRUE(picture) << error;
+    if (!picture)
+        return;
+    shot.picture = std::move(*picture);
+    const std::filesystem::path folder = TIDEWILD_SCREEN_DIR;
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(platform::writePng(shot.picture, folder / (name + ".png"), error)) << error;
+}
+
 std::unique_ptr<Shot> shoot(const std::string& script, const std::string& name) {
     auto shot = std::make_unique<Shot>();
     useShippedAssets(shot->engine);
@@ -62,15 +92,7 @@ std::unique_ptr<Shot> shoot(const std::string& script, const std::string& name) 
     HeadlessRun run;
     run.maxSeconds = 30;
     EXPECT_EQ(playScript(shot->engine, script, run, out, err), kRunPassed) << err.str();
-    std::string error;
-    auto picture = platform::captureFrame(shot->engine, kWidth, kHeight, error);
-    EXPECT_TRUE(picture) << error;
-    if (!picture)
-        return shot;
-    shot->picture = std::move(*picture);
-    const std::filesystem::path folder = TIDEWILD_SCREEN_DIR;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(platform::writePng(shot->picture, folder / (name + ".png"), error)) << error;
+    capture(*shot, name);
     return shot;
 }
 
@@ -102,6 +124,18 @@ double changedShare(const platform::Picture& a, const platform::Picture& b, Regi
         }
     }
     return r.area() > 0 ? double(changed) / r.area() : 0;
+}
+
+// Pixels dark enough to be text ink.
+std::size_t darkPixels(const platform::Picture& picture, Region r) {
+    std::size_t dark = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            const std::uint8_t* p = picture.at(x, y);
+            dark += p[0] + p[1] + p[2] < 360;
+        }
+    }
+    return dark;
 }
 
 const Region kWholePicture{0, 0, kWidth, kHeight};
@@ -176,4 +210,76 @@ TEST(Screens, ChineseAndVietnameseLabelsAreDrawn) {
         ASSERT_GT(label.area(), 0);
         EXPECT_GT(distinctColours(shot->picture, label), 4u);
     }
+}
+
+// Amounts on item icons: each badge stays inside its slot and its digits show in dark ink; the
+// tutorial's arrow over the open inventory is a picture, not a plain box.
+TEST(Screens, ItemAmountsAndTheTutorialArrowAreReadable) {
+    const std::string script = std::string(kAgreed) + kInventoryWithItems + kInPlay +
+                               "tap Button-InevDlg\nframes 2\nexpect active InvArrow true\n";
+    auto shot = shoot(script, "gameplay_inventory_items");
+    for (const char* slot : {"1", "2", "3"}) {
+        SCOPED_TRACE(slot);
+        const std::string slotPath = std::string(kMainPanel) + "/Slots - Inventory/" + slot;
+        const Region amount = shot->regionOf(slotPath + "/Item/Amount");
+        EXPECT_TRUE(shot->regionOf(slotPath).holds(amount));
+        EXPECT_GT(darkPixels(shot->picture, amount), 8u);
+    }
+    EXPECT_GT(distinctColours(shot->picture, shot->regionOf("InvArrow")), 8u);
+}
+
+// A backpack's grid: the sheet grows with the rows and columns, holding every slot and the
+// buttons under them. The panels' labels are there before the panels are first shown, so a panel
+// a key opens during the frame steps is drawn with them.
+TEST(Screens, PanelSheetsFollowTheirGrid) {
+    const std::string script = std::string(kAgreed) + kInventoryWithItems + kInPlay +
+                               "expect text \"Panel - Equipment/Title\" \"Equipment\"\n"
+                               "expect text \"Panel - Inventory(Clone)/UseButton\" \"Use\"\n"
+                               "tap Button-InevDlg\nframes 2\n";
+    auto shot = shoot(script, "gameplay_inventory_before_backpack");
+    engine::Object* panel = shot->find(kMainPanel);
+    ASSERT_NE(panel, nullptr);
+    // What the backpack rules do for 24 slots.
+    Inventory& inventory = *panel->get<Inventory>();
+    inventory.width = 6;
+    inventory.height = 4;
+    inventory.updateSlotAmount();
+    inventory.adjustInventorySize();
+    shot->engine.frame(1.0 / 60);
+    capture(*shot, "gameplay_inventory_backpack");
+    const Region sheet = shot->regionOf(std::string(kMainPanel) + "/Background/Image");
+    for (const char* part : {"/Slots - Inventory/1", "/Slots - Inventory/6",
+                             "/Slots - Inventory/24", "/UseButton", "/DeleteButton"}) {
+        SCOPED_TRACE(part);
+        EXPECT_TRUE(sheet.holds(shot->regionOf(std::string(kMainPanel) + part)));
+    }
+}
+
+// The minimap shows the island round the sea and its markers where they stand: the player's mark
+// (white) at the player and the hint rock's (red) at the rock.
+TEST(Screens, MinimapShowsTheIslandAndItsMarkers) {
+    auto shot = shoot(std::string(kAgreed) + kInPlay, "gameplay_minimap");
+    engine::Object* view = shot->find("MinimapCamera");
+    engine::Object* player = shot->find("Player");
+    engine::Object* rock = shot->find("Hint/Marker");
+    engine::Object* minimap = shot->find("Minimap");
+    ASSERT_TRUE(view && player && rock && minimap);
+    const auto screen = minimap->get<engine::RectTransform>()->screenRect();
+    ASSERT_TRUE(screen);
+    const engine::Transform& eye = view->transform();
+    const render::MinimapProjection map(eye.position(), eye.right(), eye.up(),
+                                        view->get<CameraLens>()->orthographicSize, *screen);
+    const auto pixelAt = [&](engine::Vec3 world) {
+        const engine::Vec2 p = map.toScreen(world);
+        return shot->picture.at(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
+    };
+    const std::uint8_t* mark = pixelAt(player->transform().position());
+    EXPECT_TRUE(mark[0] > 200 && mark[1] > 200 && mark[2] > 200);
+    const std::uint8_t* hint = pixelAt(rock->transform().position());
+    EXPECT_TRUE(hint[0] > 180 && hint[1] < 130 && hint[2] < 100);
+    // Land south of the camp, and open sea in the map's corner.
+    const std::uint8_t* land = pixelAt(player->transform().position() + engine::Vec3{0, 0, -30});
+    const std::uint8_t* sea = shot->picture.at(static_cast<int>(screen->min.x) + 2,
+                                               kHeight - static_cast<int>(screen->max().y) + 2);
+    EXPECT_GT(std::abs(int(land[0]) - int(sea[0])) + std::abs(int(land[2]) - int(sea[2])), 80);
 }

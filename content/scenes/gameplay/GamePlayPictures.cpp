@@ -6,12 +6,14 @@
 #include "content/pictures/Drawing.h"
 #include "content/pictures/ItemIcons.h"
 #include "content/pictures/PortraitPictures.h"
+#include "content/pictures/SignPictures.h"
 #include "game/core/MissionTable.h"
 
 namespace {
 
 constexpr int kPortraitSide = 128;
 constexpr int kHintSide = 128;
+constexpr int kArrowSide = 64;
 
 // Male, female, male in crafted clothes, female in crafted clothes.
 constexpr std::array<pictures::Drawing, 4> kPortraitDrawings = {
@@ -32,6 +34,8 @@ void registerGamePlayPictures(engine::Resources& resources) {
                 out.push_back(
                     pictures::cardPicture("Hints/" + std::string(help.entry), kHintSide, drawing));
         }
+        out.push_back(pictures::iconPicture(std::string(kTutorialArrowPicture), kArrowSide,
+                                            pictures::drawPointerArrow));
         return out;
     }();
     pictures::addPictures(resources, drawn);

@@ -3,14 +3,19 @@
 // which go on the main canvas.
 #include "content/scenes/Handlers.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
+#include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/MinimapView.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/gameplay/GameController.h"
+#include "game/world/CameraLens.h"
 
 using ui_parts::Area;
 
@@ -42,13 +47,31 @@ void buildBar(engine::Object& hud, GameController& game) {
     gameplay_widgets::decoration(holder, "BarArrow", {{0.4f, 0.1f}, {0.6f, 0.9f}}, 1.0f);
 }
 
+// The looking-down camera of the island's scenery.
+const CameraLens* minimapCamera(const engine::Scene& scene) {
+    const CameraLens* found = nullptr;
+    scene.visit([&found](engine::Object& o) {
+        if (const auto* lens = o.get<CameraLens>(); lens && lens->orthographic)
+            found = lens;
+        return found != nullptr;
+    });
+    return found;
+}
+
+// The picture is the open sea; the renderer draws the island and the markers on it.
 void buildMinimap(engine::Object& hud) {
     engine::Image& map = ui_parts::picture(hud, "Minimap", {{0.02f, 0.6f}, {0.17f, 0.84f}}, 0.35f);
-    // The colour of open sea, so the white player marker stands out on it.
     map.setColor({0.24f, 0.42f, 0.52f, 1});
     map.setRaycastTarget(false);
-    gameplay_widgets::decoration(map.object(), "PlayerMarker", {{0.47f, 0.47f}, {0.53f, 0.53f}},
-                                 1.0f);
+    map.object().add<MinimapView>().camera = minimapCamera(hud.scene());
+}
+
+// The tutorial's arrows point at what to use next.
+engine::Object& tutorialArrow(engine::Object& canvas, std::string name, Area at) {
+    engine::Image& arrow = gameplay_widgets::decoration(canvas, std::move(name), at, 1.0f);
+    arrow.setSprite(canvas.engine().resources().loadSprite(kTutorialArrowPicture));
+    arrow.object().setActive(false);
+    return arrow.object();
 }
 
 void buildGatheringNotices(engine::Object& hud) {
@@ -60,16 +83,8 @@ void buildGatheringNotices(engine::Object& hud) {
 }
 
 void buildArrows(engine::Object& canvas, GameController& game) {
-    engine::Object& items =
-        gameplay_widgets::decoration(canvas, "InvArrow", {{0.25f, 0.6f}, {0.29f, 0.68f}}, 1.0f)
-            .object();
-    engine::Object& use =
-        gameplay_widgets::decoration(canvas, "ConArrow", {{0.25f, 0.3f}, {0.29f, 0.38f}}, 1.0f)
-            .object();
-    items.setActive(false);
-    use.setActive(false);
-    game.InvArrowTutorial = items;
-    game.ConArrowTutorial = use;
+    game.InvArrowTutorial = tutorialArrow(canvas, "InvArrow", {{0.25f, 0.6f}, {0.29f, 0.68f}});
+    game.ConArrowTutorial = tutorialArrow(canvas, "ConArrow", {{0.25f, 0.3f}, {0.29f, 0.38f}});
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ void buildItemPanels(GamePlayParts& parts) {
                                                          .height = kMainHeight,
                                                          .titleKey = "panel.inventory",
                                                          .footer = kActionRow});
-    placeAt(main, {0.45f, 0.55f});
+    // High enough that the largest backpack's grid and its buttons stay clear of the hotbar.
+    placeAt(main, {0.45f, 0.62f});
     engine::Object& mainObject = main.object();
     // Children 3 and 4: the item action buttons under the grid, acting on the item pressed last.
     const float buttonInset = (kActionRow - kActionButtonHeight) / 2;

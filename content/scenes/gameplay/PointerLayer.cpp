@@ -10,16 +10,29 @@
 
 namespace {
 
-constexpr std::int32_t kTooltipHeight = 60;
+// Room for the longest description (three lines) under the name.
+constexpr std::int32_t kTooltipHeight = 76;
+constexpr float kTooltipWidth = 260;
+constexpr int kDescriptionFontSize = 12;
+// Light text on the dark sheet.
+constexpr engine::Color kNameColour{1, 1, 1, 1};
+constexpr engine::Color kDescriptionColour{0.85f, 0.85f, 0.85f, 1};
 
 void buildTooltip(engine::Object& canvas) {
     engine::Object& tip = ui_parts::area(canvas, "Tooltip", {{0.5f, 0.5f}, {0.5f, 0.5f}});
-    tip.get<engine::RectTransform>()->setSizeDelta({220, static_cast<float>(kTooltipHeight)});
+    auto& rect = *tip.get<engine::RectTransform>();
+    rect.setSizeDelta({kTooltipWidth, static_cast<float>(kTooltipHeight)});
+    // It hangs from the point it is put at (the hovered icon's bottom-right corner), so it opens
+    // beside the icon instead of over it.
+    rect.setPivot({0, 1});
     tip.setTag("Tooltip");
     gameplay_widgets::decoration(tip, "Background", {{0, 0}, {1, 1}}, 0.1f);
     gameplay_widgets::decoration(tip, "Picture", {{0.02f, 0.1f}, {0.25f, 0.9f}}, 1.0f);
-    gameplay_widgets::valueText(tip, "Name", {{0.28f, 0.55f}, {0.98f, 0.95f}});
-    gameplay_widgets::valueText(tip, "Description", {{0.28f, 0.05f}, {0.98f, 0.55f}});
+    gameplay_widgets::valueText(tip, "Name", {{0.28f, 0.7f}, {0.98f, 0.97f}}).setColor(kNameColour);
+    engine::Text& description =
+        gameplay_widgets::valueText(tip, "Description", {{0.28f, 0.04f}, {0.98f, 0.7f}});
+    description.setColor(kDescriptionColour);
+    description.setFontSize(kDescriptionFontSize);
     // It opens beside the hovered icon and must not catch the drop of a dragged one.
     tip.add<engine::PointerHitGroup>().setBlocksPointerHits(false);
     auto& view = tip.add<Tooltip>();

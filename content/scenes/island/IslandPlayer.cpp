@@ -13,6 +13,7 @@
 #include "game/services/playerkit/WeaponBehaviour.h"
 #include "game/services/playerkit/WeaponsHolder.h"
 #include "game/world/CameraLens.h"
+#include "game/world/MinimapMarker.h"
 
 namespace island {
 
@@ -34,6 +35,8 @@ void buildPlayer(engine::Scene& scene, Island& island) {
     player.add<PlayerMovement>();
     // Its inventory is the canvas's main inventory panel, wired with the canvas.
     player.add<PlayerInventory>();
+    // The minimap shows where the player stands, and which way it faces.
+    player.add<MinimapMarker>();
     island.player = player;
 
     engine::Object& weapons = player.createChild("Weapons");
