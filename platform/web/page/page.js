@@ -39,6 +39,22 @@ function browserHasWebGL() {
     }
 }
 
+// The game's WebAssembly uses tail calls (Chrome 112, Firefox 121, Safari 18.2 and later): a
+// one-function module that makes one tells whether this browser can run it.
+function browserRunsTheGame() {
+    const tailCallModule = new Uint8Array([
+        0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,  // header
+        0x01, 0x04, 0x01, 0x60, 0x00, 0x00,              // one type: no arguments, no results
+        0x03, 0x02, 0x01, 0x00,                          // one function of that type
+        0x0a, 0x06, 0x01, 0x04, 0x00, 0x12, 0x00, 0x0b,  // its body: return_call 0
+    ]);
+    try {
+        return typeof WebAssembly === 'object' && WebAssembly.validate(tailCallModule);
+    } catch (e) {
+        return false;
+    }
+}
+
 // ---- Loading bar
 
 // The data download fills most of the bar; the rest is the wasm and the other start-up
@@ -153,6 +169,13 @@ if (!browserHasWebGL()) {
     showMessage(
         'This browser cannot draw with WebGL, which the game needs. Turn on hardware ' +
         'acceleration in the browser\'s settings, or open the game in another browser.');
+    return;
+}
+
+if (!browserRunsTheGame()) {
+    showMessage(
+        'This browser is too old to run the game. Update it, or open the game in a recent ' +
+        'Chrome, Firefox, Edge or Safari.');
     return;
 }
 
