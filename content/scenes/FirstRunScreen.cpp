@@ -1,6 +1,7 @@
 #include "content/scenes/FirstRunScreen.h"
 
 #include "content/scenes/Handlers.h"
+#include "content/scenes/Pictures.h"
 #include "content/scenes/SavedLanguageLoader.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/UiParts.h"
@@ -64,7 +65,7 @@ FirstRunScreen buildFirstRun(engine::Scene& scene) {
     screen.controller = p;
 
     engine::Object& canvas = engine::createCanvas(scene, "Canvas", kScreenSize);
-    ui_parts::picture(canvas, "Background", {{0, 0}, {1, 1}}, 0.3f);
+    ui_parts::drawnPicture(canvas, "Background", {{0, 0}, {1, 1}}, kMenuBackdropPicture, 0.3f);
     buildConsentDialog(canvas, p, screen);
 
     engine::Object& loading = ui_parts::picture(canvas, "Loading", {{0, 0}, {1, 1}}, 1).object();

@@ -19,6 +19,8 @@ namespace {
 
 constexpr Area kWholeDialog{{0.1f, 0.1f}, {0.9f, 0.9f}};
 constexpr Area kTitle{{0.05f, 0.88f}, {0.95f, 0.98f}};
+// The characters beside the wheel, in canvas units: as tall as their cards on the widest phones.
+constexpr float kModelSide = 180;
 
 engine::Object& hiddenDialog(engine::Object& canvas, std::string name, Area at) {
     engine::Object& dialog =
@@ -114,9 +116,13 @@ void buildSpinDialog(engine::Object& canvas, MainMenuController& m) {
     for (int position = 0; position < kWheelPictureCount; ++position)
         m.SpinSprites.push_back(dialog.engine().resources().loadSprite(wheelPicturePath(position)));
     engine::Object& male =
-        ui_parts::picture(dialog, "ModelDaily", {{0.05f, 0.25f}, {0.3f, 0.75f}}, 0.6f).object();
+        ui_parts::pictureCard(dialog, "ModelDaily", {{0.05f, 0.25f}, {0.3f, 0.75f}}, kModelSide,
+                              portraitPicturePath(1))
+            .object();
     engine::Object& female =
-        ui_parts::picture(dialog, "ModelDaily1", {{0.7f, 0.25f}, {0.95f, 0.75f}}, 0.7f).object();
+        ui_parts::pictureCard(dialog, "ModelDaily1", {{0.7f, 0.25f}, {0.95f, 0.75f}}, kModelSide,
+                              portraitPicturePath(2))
+            .object();
     male.setActive(false);
     female.setActive(false);
     m.ModelDaily = male;
@@ -134,14 +140,20 @@ void buildLoadingScreen(engine::Object& canvas, MainMenuController& m) {
     loading.add<LoadingScreenADSMainMenu>();
     m.LoadingImage = screen;
 
-    engine::Image& fill =
-        ui_parts::picture(loading, "LoadingFill", {{0.1f, 0.06f}, {0.9f, 0.1f}}, 0.4f);
+    // The hint and the progress stand on a plate, to read over any of the pictures.
+    ui_parts::textPlate(loading, "TextPlate", {{0.04f, 0.03f}, {0.96f, 0.42f}});
+    constexpr Area kBar{{0.1f, 0.06f}, {0.9f, 0.1f}};
+    ui_parts::picture(loading, "LoadingTrack", kBar, 0.3f).setRaycastTarget(false);
+    engine::Image& fill = ui_parts::picture(loading, "LoadingFill", kBar, 0.9f);
     fill.setType(engine::ImageType::Filled);
     fill.setFillMethod(engine::FillMethod::Horizontal);
     fill.setFillAmount(0);
     m.LoadingFill = fill;
     // Named "HintText": the label takes the key of the hint the controller drew for this visit.
-    m.HintTextLoading =
+    engine::Text& hint =
         ui_parts::label(loading, "HintText", "hint1", {{0.05f, 0.14f}, {0.95f, 0.3f}});
-    ui_parts::label(loading, "LoadingText", "loading.text", {{0.3f, 0.32f}, {0.7f, 0.4f}});
+    hint.setColor(ui_parts::kOnPlateText);
+    m.HintTextLoading = hint;
+    ui_parts::label(loading, "LoadingText", "loading.text", {{0.3f, 0.32f}, {0.7f, 0.4f}})
+        .setColor(ui_parts::kOnPlateText);
 }

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "content/scenes/Handlers.h"
+#include "content/scenes/Pictures.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
@@ -25,6 +27,9 @@ constexpr std::string_view kStorePage =
 constexpr std::string_view kMoreGamesPage = "https://tidewild.example/games";
 constexpr std::string_view kPolicyPage = "https://tidewild.example/privacy";
 
+// Each preview's portrait, in canvas units: as tall as the card is on the widest phones.
+constexpr float kPreviewSide = 300;
+
 // The column of the main panel's buttons, top down.
 constexpr float kColumnLeft = 0.6f, kColumnRight = 0.9f;
 Area columnRow(int row) {
@@ -38,8 +43,12 @@ void buildMainPanel(engine::Object& canvas, MainMenuController& m, TimeCounter& 
     m.CloseThings = panel;
     // Children 0 and 1: the controller shows the preview of the saved gender by index.
     constexpr Area kPreview{{0.05f, 0.22f}, {0.3f, 0.8f}};
-    screen.malePreview = ui_parts::picture(panel, "MalePreview", kPreview, 0.6f).object();
-    screen.femalePreview = ui_parts::picture(panel, "FemalePreview", kPreview, 0.7f).object();
+    screen.malePreview =
+        ui_parts::pictureCard(panel, "MalePreview", kPreview, kPreviewSide, portraitPicturePath(1))
+            .object();
+    screen.femalePreview = ui_parts::pictureCard(panel, "FemalePreview", kPreview, kPreviewSide,
+                                                 portraitPicturePath(2))
+                               .object();
     auto& gender = ui_parts::switchSlider(panel, "Genderslider", {{0.05f, 0.1f}, {0.3f, 0.18f}},
                                           "Male", "settings.male", "Female", "settings.female");
     gender.onValueChanged().add(
@@ -59,14 +68,18 @@ void buildMainPanel(engine::Object& canvas, MainMenuController& m, TimeCounter& 
                      handlerOf(m, [](MainMenuController& c) { c.OnExit("Open"); }));
 
     // The countdown to the next spin, beside the reward button.
+    // Light text on a dark plate, so it reads over any part of the island picture.
     const Area reward = columnRow(3);
+    ui_parts::textPlate(panel, "NextSpinPlate", {{0.38f, reward.min.y}, {0.58f, reward.max.y}});
     ui_parts::label(panel, "NextSpinLabel", "menu.nextSpin",
-                    {{0.38f, reward.min.y + 0.05f}, {0.58f, reward.max.y}});
+                    {{0.38f, reward.min.y + 0.05f}, {0.58f, reward.max.y}})
+        .setColor(ui_parts::kOnPlateText);
     engine::Object& timer =
         ui_parts::area(panel, "TimerText", {{0.38f, reward.min.y}, {0.58f, reward.min.y + 0.05f}});
     auto& timerText = timer.add<engine::Text>();
     timerText.setAlignment(engine::TextAlignment::MiddleCenter);
     timerText.setRaycastTarget(false);
+    timerText.setColor(ui_parts::kOnPlateText);
     t.TimerText = timerText;
     screen.timerText = timerText;
 
@@ -106,7 +119,7 @@ MainMenuScreen buildMainMenu(engine::Scene& scene) {
     screen.countdown = t;
 
     engine::Object& canvas = engine::createCanvas(scene, "Canvas", kScreenSize);
-    ui_parts::picture(canvas, "Background", {{0, 0}, {1, 1}}, 0.3f);
+    ui_parts::drawnPicture(canvas, "Background", {{0, 0}, {1, 1}}, kMenuBackdropPicture, 0.3f);
     buildMainPanel(canvas, m, t, screen);
     buildSettingsDialog(canvas, m);
     buildExitDialog(canvas, m);

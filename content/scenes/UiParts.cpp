@@ -1,7 +1,9 @@
 #include "content/scenes/UiParts.h"
 
 #include "content/scenes/SliderLook.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -17,6 +19,7 @@ namespace ui_parts {
 namespace {
 
 constexpr float kControlGrey = 0.85f;
+constexpr engine::Color kPlateColour{0.1f, 0.12f, 0.16f, 0.72f};
 constexpr engine::Color kFillColour{0.38f, 0.62f, 0.88f, 1};
 constexpr Area kWhole{{0, 0}, {1, 1}};
 constexpr Area kLeftHalf{{0, 0}, {0.5f, 1}};
@@ -42,6 +45,33 @@ engine::Image& picture(engine::Object& parent, std::string name, Area at, float 
     auto& image = area(parent, std::move(name), at).add<engine::Image>();
     image.setColor({grey, grey, grey, 1});
     return image;
+}
+
+engine::Image& textPlate(engine::Object& parent, std::string name, Area at) {
+    engine::Image& plate = picture(parent, std::move(name), at, 0);
+    plate.setColor(kPlateColour);
+    plate.setRaycastTarget(false);
+    return plate;
+}
+
+engine::Image& drawnPicture(engine::Object& parent, std::string name, Area at,
+                            std::string_view path, float grey) {
+    engine::Image& image = picture(parent, std::move(name), at, grey);
+    if (auto sprite = parent.engine().resources().loadSprite(std::string(path))) {
+        image.setSprite(std::move(sprite));
+        image.setColor(engine::Color::white());
+    }
+    return image;
+}
+
+engine::Image& pictureCard(engine::Object& parent, std::string name, Area at, float side,
+                           std::string_view path) {
+    engine::Image& card = picture(parent, std::move(name), at, kPanelGrey);
+    engine::Image& shown =
+        drawnPicture(card.object(), "Picture", {{0.5f, 0.5f}, {0.5f, 0.5f}}, path, kControlGrey);
+    shown.object().get<engine::RectTransform>()->setSizeDelta({side, side});
+    shown.setRaycastTarget(false);
+    return card;
 }
 
 engine::Text& label(engine::Object& parent, std::string name, std::string_view key, Area at) {

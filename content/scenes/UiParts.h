@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Color.h"
 
 class LocalizedText;
 
@@ -32,8 +33,20 @@ struct Area {
 engine::Object& area(engine::Object& parent, std::string name, Area at);
 // The grey of a dialog's sheet: light, so the dark label text reads on it.
 inline constexpr float kPanelGrey = 0.95f;
+// A dark see-through plate that lets the pointer through, behind labels over a picture; the
+// labels on it take kOnPlateText.
+engine::Image& textPlate(engine::Object& parent, std::string name, Area at);
+inline constexpr engine::Color kOnPlateText{1, 1, 1, 1};
 // A rectangle with a picture of one colour; it takes the pointer, so taps on it stop there.
 engine::Image& picture(engine::Object& parent, std::string name, Area at, float grey);
+// A full picture (a scene, a card) from the resources at `path`; without one it stays `grey`.
+engine::Image& drawnPicture(engine::Object& parent, std::string name, Area at,
+                            std::string_view path, float grey);
+// A light card with a square picture `side` canvas units wide at its centre (its child
+// "Picture"), so a square drawing keeps its shape on screens of any shape that leave the card
+// at least that tall.
+engine::Image& pictureCard(engine::Object& parent, std::string name, Area at, float side,
+                           std::string_view path);
 // A label filled from the language file by `key` when its scene starts; it lets the pointer
 // through to what lies below.
 engine::Text& label(engine::Object& parent, std::string name, std::string_view key, Area at);

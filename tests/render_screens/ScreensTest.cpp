@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -136,6 +137,34 @@ std::size_t darkPixels(const platform::Picture& picture, Region r) {
         }
     }
     return dark;
+}
+
+// Text ink and what is behind it, on either side of the middle grey: a label reads when the
+// region holds some of each (not dark on dark, not light on light).
+bool holdsContrastingInk(const platform::Picture& picture, Region r) {
+    std::size_t dark = 0, light = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            const std::uint8_t* p = picture.at(x, y);
+            const int sum = p[0] + p[1] + p[2];
+            dark += sum < 300;
+            light += sum > 540;
+        }
+    }
+    return std::min(dark, light) > 8;
+}
+
+// The share of the region's pixels within a few steps of one grey.
+double shareOfGrey(const platform::Picture& picture, Region r, int grey) {
+    std::size_t close = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            const std::uint8_t* p = picture.at(x, y);
+            close +=
+                std::abs(p[0] - grey) < 8 && std::abs(p[1] - grey) < 8 && std::abs(p[2] - grey) < 8;
+        }
+    }
+    return r.area() > 0 ? double(close) / r.area() : 0;
 }
 
 const Region kWholePicture{0, 0, kWidth, kHeight};
@@ -282,4 +311,68 @@ TEST(Screens, MinimapShowsTheIslandAndItsMarkers) {
     const std::uint8_t* sea = shot->picture.at(static_cast<int>(screen->min.x) + 2,
                                                kHeight - static_cast<int>(screen->max().y) + 2);
     EXPECT_GT(std::abs(int(land[0]) - int(sea[0])) + std::abs(int(land[2]) - int(sea[2])), 80);
+}
+
+// Where a drawn picture is meant (the character previews, the movement stick, the bar's arrow)
+// the screen shows one, not a flat box; labels on the menu and the crafting dialog stand out
+// from what is behind them.
+TEST(Screens, PicturesAndLabelsShowWhereTheyAreMeant) {
+    enum class Look { Picture, Label };
+    struct Check {
+        const char* object;
+        Look look;
+    };
+    struct Case {
+        const char* name;
+        std::string script;
+        std::vector<Check> checks;
+    };
+    const std::string inPlay = std::string(kAgreed) + kInPlay;
+    const Case cases[] = {
+        {"main_menu_previews",
+         std::string(kAgreed) + "scene MainMenu\nframes 2\n",
+         {{"MalePreview", Look::Picture},
+          {"NextSpinLabel", Look::Label},
+          {"TimerText", Look::Label},
+          {"NewGameButton", Look::Label}}},
+        {"main_menu_spin",
+         std::string(kAgreed) + "pref set Gender string Female\nscene MainMenu\n"
+                                "tap DailyRewardButton\nframes 2\n",
+         {{"ModelDaily1", Look::Picture}, {"SpinButton", Look::Label}}},
+        {"gameplay_controls", inPlay, {{"MoveStick", Look::Picture}, {"BarArrow", Look::Picture}}},
+        {"gameplay_crafting_labels",
+         inPlay + "tap CraftingButton\nframes 2\n",
+         {{"CraftDlg/Recipes/Title", Look::Label},
+          {"CraftDlg/Recipes/RequiredLabel", Look::Label},
+          {"CraftDlg/Recipes/ResultLabel", Look::Label},
+          {"CraftItemButton", Look::Label}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shot = shoot(c.script, c.name);
+        for (const Check& check : c.checks) {
+            SCOPED_TRACE(check.object);
+            const Region region = shot->regionOf(check.object);
+            ASSERT_GT(region.area(), 0);
+            if (check.look == Look::Picture)
+                EXPECT_GT(distinctColours(shot->picture, region), 16u);
+            else
+                EXPECT_TRUE(holdsContrastingInk(shot->picture, region));
+        }
+    }
+}
+
+// The crafting dialog covers the hotbar: where they overlap, the screen is the dialog's sheet.
+TEST(Screens, CraftingDialogCoversTheHotbar) {
+    auto shot = shoot(std::string(kAgreed) + kInPlay + "tap CraftingButton\nframes 2\n",
+                      "gameplay_crafting_over_hotbar");
+    const Region dialog = shot->regionOf("CraftDlg");
+    const Region hotbar = shot->regionOf("Hotbar");
+    const Region overlap{std::max(dialog.left, hotbar.left), std::max(dialog.top, hotbar.top),
+                         std::min(dialog.right, hotbar.right),
+                         std::min(dialog.bottom, hotbar.bottom)};
+    ASSERT_GT(overlap.right, overlap.left);
+    ASSERT_GT(overlap.bottom, overlap.top);
+    constexpr int kSheetGrey = 242;  // the light sheet of the dialogs
+    EXPECT_GT(shareOfGrey(shot->picture, overlap, kSheetGrey), 0.95);
 }

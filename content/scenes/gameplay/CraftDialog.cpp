@@ -26,6 +26,9 @@ constexpr std::array<std::string_view, 13> kRecipeKeys = {
 };
 static_assert(kRecipeKeys.size() == kRecipes.size());
 
+constexpr float kCraftFaceGrey = 0.8f;
+constexpr engine::Color kCraftFillColour{0.45f, 0.75f, 0.45f, 1};
+
 Area recipeRow(std::size_t index) {
     const float top = 0.98f - 0.072f * static_cast<float>(index);
     return {{0.02f, top - 0.066f}, {0.98f, top}};
@@ -58,7 +61,8 @@ void buildRecipeGroup(engine::Object& dialog, GameController& game) {
 void buildCraftDialog(GamePlayParts& parts) {
     GameController& game = parts.game;
     engine::Object& dialog =
-        ui_parts::picture(parts.canvas, "CraftDlg", {{0.05f, 0.05f}, {0.95f, 0.9f}}, 0.25f)
+        ui_parts::picture(parts.canvas, "CraftDlg", {{0.05f, 0.05f}, {0.95f, 0.9f}},
+                          ui_parts::kPanelGrey)
             .object();
     game.CraftDlg = dialog;
     buildRecipeGroup(dialog, game);
@@ -67,11 +71,17 @@ void buildCraftDialog(GamePlayParts& parts) {
         game.ItemAvail[i] = gameplay_widgets::valueText(dialog, "ItemAvail" + std::to_string(i),
                                                         {{left, 0.2f}, {left + 0.07f, 0.28f}});
     }
+    // The craft button's own picture is its progress fill, empty at rest: the face under it
+    // shows where to tap.
+    constexpr Area kCraftButton{{0.66f, 0.1f}, {0.9f, 0.25f}};
+    gameplay_widgets::decoration(dialog, "CraftButtonFace", kCraftButton, kCraftFaceGrey);
     engine::Button& craft =
-        ui_parts::button(dialog, "CraftItemButton", "craft.button", {{0.66f, 0.1f}, {0.9f, 0.25f}},
+        ui_parts::button(dialog, "CraftItemButton", "craft.button", kCraftButton,
                          handlerOf(game, [](GameController& c) { c.CraftingItems(); }));
     auto& fill = *craft.object().get<engine::Image>();
     fill.setType(engine::ImageType::Filled);
+    fill.setFillMethod(engine::FillMethod::Horizontal);
+    fill.setColor(kCraftFillColour);
     fill.setFillAmount(0);
     ui_parts::button(dialog, "CloseCraft", "common.close", {{0.86f, 0.88f}, {0.98f, 0.98f}},
                      handlerOf(game, [](GameController& c) { c.CraftPanelDisable(); }));

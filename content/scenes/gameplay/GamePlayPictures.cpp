@@ -2,32 +2,35 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
+#include "content/pictures/ControlPictures.h"
 #include "content/pictures/Drawing.h"
 #include "content/pictures/ItemIcons.h"
-#include "content/pictures/PortraitPictures.h"
 #include "content/pictures/SignPictures.h"
+#include "content/scenes/Pictures.h"
 #include "game/core/MissionTable.h"
 
 namespace {
 
-constexpr int kPortraitSide = 128;
 constexpr int kHintSide = 128;
 constexpr int kArrowSide = 64;
+constexpr int kControlSide = 128;
 
-// Male, female, male in crafted clothes, female in crafted clothes.
-constexpr std::array<pictures::Drawing, 4> kPortraitDrawings = {
-    pictures::drawMalePortrait, pictures::drawFemalePortrait, pictures::drawClothedMalePortrait,
-    pictures::drawClothedFemalePortrait};
+constexpr std::array<std::pair<std::string_view, pictures::Drawing>, 5> kControlDrawings = {{
+    {kStickPadPicture, pictures::drawStickPad},
+    {kStickKnobPicture, pictures::drawStickKnob},
+    {kBarArrowPicture, pictures::drawBarArrow},
+    {kButtonFacePicture, pictures::drawButtonFace},
+    {kCloseCrossPicture, pictures::drawCloseCross},
+}};
 
 }  // namespace
 
 void registerGamePlayPictures(engine::Resources& resources) {
+    registerPortraitPictures(resources);
     static const pictures::Pictures drawn = [] {
         pictures::Pictures out;
-        for (std::size_t i = 0; i < kPortraitDrawings.size(); ++i)
-            out.push_back(pictures::iconPicture("Characters/" + std::to_string(i + 1),
-                                                kPortraitSide, kPortraitDrawings[i]));
         // Each help picture shows its resource's icon drawing on a card.
         for (const ResourceHelp& help : kResourceHelp) {
             if (const pictures::Drawing drawing = itemIconDrawing(help.entry))
@@ -36,6 +39,8 @@ void registerGamePlayPictures(engine::Resources& resources) {
         }
         out.push_back(pictures::iconPicture(std::string(kTutorialArrowPicture), kArrowSide,
                                             pictures::drawPointerArrow));
+        for (const auto& [path, drawing] : kControlDrawings)
+            out.push_back(pictures::iconPicture(std::string(path), kControlSide, drawing));
         return out;
     }();
     pictures::addPictures(resources, drawn);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/scenes/UiParts.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 class Button;
@@ -27,6 +28,14 @@ engine::Object& pressable(engine::Object& parent, std::string name, ui_parts::Ar
                           std::function<void()> onClick);
 // A picture that lets the pointer through (arrows, gauges, the movement stick).
 engine::Image& decoration(engine::Object& parent, std::string name, ui_parts::Area at, float grey);
+// A picture from the resources at `path`, shown untinted, that lets the pointer through.
+engine::Image& drawnDecoration(engine::Object& parent, std::string name, ui_parts::Area at,
+                               std::string_view path);
+// Edges of `width` canvas units along the four sides of `parent`, drawn over its children:
+// as thin on a wide rectangle as on a square one.
+void rim(engine::Object& parent, engine::Color colour, float width);
+// The "Highlight" over a control's whole face: a warm glow, hidden unless `lit`.
+engine::Image& highlight(engine::Object& parent, bool lit);
 // A label the game fills itself (counts, mission texts set by the controller).
 engine::Text& valueText(engine::Object& parent, std::string name, ui_parts::Area at);
 // A rectangle with `key`'s label that is hidden at rest (the notices).

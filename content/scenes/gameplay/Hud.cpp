@@ -44,7 +44,8 @@ void buildBar(engine::Object& hud, GameController& game) {
     engine::Object& holder =
         pressable(bar, "BarHolder", {{0.1f, 0.87f}, {1, 1}},
                   handlerOf(game, [](GameController& c) { c.BarController(); }));
-    gameplay_widgets::decoration(holder, "BarArrow", {{0.4f, 0.1f}, {0.6f, 0.9f}}, 1.0f);
+    gameplay_widgets::drawnDecoration(holder, "BarArrow", {{0.4f, 0.1f}, {0.6f, 0.9f}},
+                                      kBarArrowPicture);
 }
 
 // The looking-down camera of the island's scenery.

@@ -80,7 +80,7 @@ void buildTaskDialog(engine::Object& canvas, GameController& game) {
         engine::Object& entry =
             pressable(entries, kTaskEntries[i].name, {{0, top - 0.13f}, {1, top}}, pickEntry);
         gameplay_widgets::decoration(entry, "Icon", {{0, 0}, {0.25f, 1}}, 0.6f);
-        gameplay_widgets::decoration(entry, "Highlight", kWhole, 1.0f).object().setActive(false);
+        gameplay_widgets::highlight(entry, false);
         ui_parts::label(entry, "Text", kTaskEntries[i].key, {{0.3f, 0}, {1, 1}});
     }
     game.MissionTextDescription = gameplay_widgets::valueText(dialog, "MissionTextDescription",

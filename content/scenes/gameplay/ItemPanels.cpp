@@ -2,6 +2,7 @@
 #include "content/InventoryTemplates.h"
 #include "content/scenes/Handlers.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
+#include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -44,7 +45,8 @@ void pinToEdge(engine::Object& child, bool top, float from, float to, float heig
 // every free-standing panel has (after the children the rules reach by index).
 void addPanelControls(Inventory& panel) {
     engine::Object& object = panel.object();
-    engine::Object& close = ui_parts::picture(object, "CloseButton", {}, 0.6f).object();
+    engine::Object& close =
+        ui_parts::drawnPicture(object, "CloseButton", {}, kCloseCrossPicture, 0.6f).object();
     pinToEdge(close, true, 0.88f, 1, kInventoryPanelHeader, 0);
     close.add<CloseInventory>().inv = panel;
     // Faint, so the title under it reads: the whole title strip is the handle.

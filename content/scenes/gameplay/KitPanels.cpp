@@ -1,12 +1,14 @@
-// The player's own panels after the tab bar: the hotbar, the equipment panel and the crafting
-// grid, and the player's PlayerInventory naming them.
+// The player's own panels: the hotbar (on a canvas of its own), then, after the tab bar, the
+// equipment panel and the crafting grid; and the player's PlayerInventory naming them.
 #include <array>
 
 #include "content/InventoryTemplates.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilders.h"
 #include "game/inventory/CraftResultSlot.h"
 #include "game/inventory/EquipmentSystem.h"
 #include "game/inventory/Hotbar.h"
@@ -31,7 +33,12 @@ void placeAt(Inventory& panel, engine::Vec2 anchor) {
     panel.object().get<engine::RectTransform>()->setAnchors(anchor, anchor);
 }
 
-Inventory& buildHotbar(engine::Object& canvas) {
+// The hotbar stays on screen through play, so it has a canvas of its own under the main one:
+// the panels and dialogs that open over it (the crafting dialog among them) cover it.
+Inventory& buildHotbar(engine::Object& mainCanvas) {
+    engine::Object& canvas =
+        engine::createCanvas(mainCanvas.scene(), "HotbarCanvas", kGamePlayScreenSize);
+    canvas.get<engine::Canvas>()->setSortOrder(mainCanvas.get<engine::Canvas>()->sortOrder() - 1);
     Inventory& panel = buildInventoryPanel(canvas, {.name = "Hotbar",
                                                     .kind = InventoryKind::Hotbar,
                                                     .width = 4,

@@ -4,6 +4,7 @@
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/dialogs/FailedDlg.h"
 #include "game/dialogs/LoadingScreenADS.h"
 #include "game/dialogs/PauseCompleteDlg.h"
@@ -29,9 +30,14 @@ void buildLoadingScreen(GamePlayParts& parts) {
 
     engine::Image& screen = ui_parts::picture(parts.canvas, "LoadingImage", kWhole, 1.0f);
     engine::Object& object = screen.object();
+    // The hint and the progress stand on a plate, to read over any of the pictures.
+    ui_parts::textPlate(object, "TextPlate", {{0.06f, 0.03f}, {0.94f, 0.35f}});
     // The hint drawn for this loading: its key is picked by the label's name when shown.
-    game.HintTextLoading = ui_parts::label(object, "HintText", "", {{0.1f, 0.2f}, {0.9f, 0.32f}});
-    ui_parts::label(object, "LoadingLabel", "loading.text", {{0.4f, 0.12f}, {0.6f, 0.18f}});
+    engine::Text& hint = ui_parts::label(object, "HintText", "", {{0.1f, 0.2f}, {0.9f, 0.32f}});
+    hint.setColor(ui_parts::kOnPlateText);
+    game.HintTextLoading = hint;
+    ui_parts::label(object, "LoadingLabel", "loading.text", {{0.4f, 0.12f}, {0.6f, 0.18f}})
+        .setColor(ui_parts::kOnPlateText);
     engine::Image& track =
         gameplay_widgets::decoration(object, "LoadingBar", {{0.1f, 0.05f}, {0.9f, 0.1f}}, 0.3f);
     engine::Image& fill = gameplay_widgets::decoration(track.object(), "LoadingFill", kWhole, 0.9f);

@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr engine::Color kRimColour{0.28f, 0.33f, 0.4f, 1};
+constexpr float kRimWidth = 4;
+
 engine::Object& resultDialog(engine::Object& canvas, std::string name, const char* titleKey,
                              const char* textKey) {
     engine::Object& dialog = ui_parts::picture(canvas, std::move(name),
@@ -17,6 +20,8 @@ engine::Object& resultDialog(engine::Object& canvas, std::string name, const cha
                                  .object();
     ui_parts::label(dialog, "Title", titleKey, {{0.05f, 0.75f}, {0.95f, 0.95f}});
     ui_parts::label(dialog, "Text", textKey, {{0.05f, 0.35f}, {0.95f, 0.72f}});
+    // They open over other sheets of the same grey (the mission's story), so a rim sets them off.
+    gameplay_widgets::rim(dialog, kRimColour, kRimWidth);
     return dialog;
 }
 

@@ -6,11 +6,14 @@
 
 #include "content/scenes/Handlers.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
+#include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/dialogs/TutorialHandler.h"
 #include "game/gameplay/GameController.h"
 #include "game/inventory/StorageInventory.h"
@@ -56,7 +59,7 @@ void buildFireControl(engine::Object& hud, const Island& island, HintChain& chai
         gameplay_widgets::pressable(hud, "Button-Fire", {{0.84f, 0.1f}, {0.96f, 0.3f}},
                                     handlerOf(holder, [](WeaponsHolder& h) { h.fire(); }));
     constexpr Area kWhole{{0, 0}, {1, 1}};
-    gameplay_widgets::decoration(fire, "Highlight", kWhole, 1.0f);
+    gameplay_widgets::highlight(fire, true);
     for (const char* name : kToolOverlays) {
         engine::Object& overlay = ui_parts::area(fire, name, kWhole);
         engine::Image& gauge =
@@ -88,7 +91,11 @@ void buildHintedControls(engine::Object& hud, GameController& game, HintChain& c
     engine::Button& autoPick =
         highlightedButton(hud, "AutoButton", "pickup.mode", {{0.7f, 0.34f}, {0.82f, 0.44f}},
                           handlerOf(game, [](GameController& c) { c.AutoPickItemHandler(); }));
-    game.AutoImage = autoPick.object().get<engine::Image>();
+    // The game tints this face white or green by the pick-up mode.
+    engine::Image& face = *autoPick.object().get<engine::Image>();
+    face.setSprite(hud.engine().resources().loadSprite(std::string(kButtonFacePicture)));
+    face.setColor(engine::Color::white());
+    game.AutoImage = face;
     chain.autoPick = &hinted(autoPick);
     autoPick.onClick().add(hintTaken(*chain.autoPick));
 
@@ -131,12 +138,18 @@ void buildStorageButton(engine::Object& hud, GamePlayParts& parts) {
     storage->inventory = parts.canvas.child(1);
 }
 
-// Only a picture: the kit reads the left half's touches itself, and a widget there would take
-// them away from it.
+// Only pictures: the kit reads the left half's touches itself, and a widget there would take
+// them away from it. A fixed size about a fixed spot keeps pad and knob round on any screen.
 void buildMoveStick(engine::Object& hud) {
-    engine::Image& stick =
-        gameplay_widgets::decoration(hud, "MoveStick", {{0.04f, 0.08f}, {0.18f, 0.32f}}, 0.5f);
-    gameplay_widgets::decoration(stick.object(), "Knob", {{0.35f, 0.35f}, {0.65f, 0.65f}}, 0.8f);
+    constexpr engine::Vec2 kCentre{0.11f, 0.2f};
+    constexpr float kPadSide = 176, kKnobSide = 72;
+    engine::Image& pad =
+        gameplay_widgets::drawnDecoration(hud, "MoveStick", {kCentre, kCentre}, kStickPadPicture);
+    pad.object().get<engine::RectTransform>()->setSizeDelta({kPadSide, kPadSide});
+    constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
+    engine::Image& knob = gameplay_widgets::drawnDecoration(pad.object(), "Knob",
+                                                            {kMiddle, kMiddle}, kStickKnobPicture);
+    knob.object().get<engine::RectTransform>()->setSizeDelta({kKnobSide, kKnobSide});
 }
 
 }  // namespace
