@@ -28,6 +28,8 @@ namespace paths = InventoryTemplatePaths;
 // An icon fills a slot of the panels' usual size; its picture leaves a small margin.
 constexpr float kIconSide = 50, kPictureSide = 42;
 constexpr engine::Color kFrameColour{1, 1, 1, 0.12f};
+// Empty slots: a soft grey-blue that reads as a place on the dark sheet, not a blank box.
+constexpr engine::Color kSlotColour{0.7f, 0.76f, 0.8f, 0.85f};
 // Wide enough for three digits at the amount's size.
 constexpr engine::Vec2 kAmountSize{28, 16};
 constexpr int kAmountFontSize = 13;
@@ -59,7 +61,7 @@ engine::Object& slotContainer(engine::Scene& scene, engine::Object* parent) {
 engine::Object& slot(engine::Scene& scene, engine::Object* parent) {
     engine::Object& made = rectObject(scene, parent, "Slot - Inventory");
     made.setTag("Slot");
-    made.add<engine::Image>();
+    made.add<engine::Image>().setColor(kSlotColour);
     return made;
 }
 
