@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <filesystem>
 
 #include "platform/shared/TextPrefBackend.h"
 #include "platform/web/BrowserServices.h"
