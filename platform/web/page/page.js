@@ -57,7 +57,7 @@ function browserRunsTheGame() {
 
 // ---- Loading bar
 
-// The data download fills most of the bar; the rest is the wasm and the other start-up
+// The downloads (the packed assets and the wasm) fill most of the bar; the rest is the start-up
 // dependencies, which report only how many are left.
 const kDownloadShare = 0.85;
 // Matches the fade in page.css, after which the bar leaves the page.
@@ -65,6 +65,7 @@ const kLoadingFadeMs = 400;
 let loadingOver = false;
 let shownFraction = 0;
 let mostDependencies = 0;
+const downloads = {data: {loaded: 0, total: 0}, wasm: {loaded: 0, total: 0}};
 
 function formatMegabytes(bytes) { return (bytes / 1e6).toFixed(1); }
 
@@ -77,17 +78,28 @@ function showProgress(fraction, text) {
         loadingText.textContent = text;
 }
 
+function showDownloads() {
+    let loaded = 0;
+    let total = 0;
+    for (const d of Object.values(downloads)) {
+        loaded += d.loaded;
+        // A server that compresses tells the compressed size: then the bytes read are the total.
+        total += Math.max(d.total, d.loaded);
+    }
+    if (total > 0) {
+        showProgress(
+            kDownloadShare * loaded / total,
+            'Downloading ' + formatMegabytes(loaded) + ' / ' + formatMegabytes(total) + ' MB');
+    }
+}
+
 // Texts as emscripten sends them: "Downloading data... (1234/5678)", "Running...", "".
 function onStatus(text) {
     const counts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
     if (counts) {
-        const loaded = Number(counts[1]);
-        const total = Number(counts[2]);
-        if (total > 0) {
-            showProgress(
-                kDownloadShare * loaded / total,
-                'Downloading ' + formatMegabytes(loaded) + ' / ' + formatMegabytes(total) + ' MB');
-        }
+        downloads.data.loaded = Number(counts[1]);
+        downloads.data.total = Number(counts[2]);
+        showDownloads();
         return;
     }
     if (/^Downloading/.test(text || '')) {
@@ -95,6 +107,44 @@ function onStatus(text) {
     } else {
         showProgress(shownFraction, 'Starting…');
     }
+}
+
+// The wasm is fetched here rather than by tidewild.js, so its bytes count on the bar too.
+async function fetchCounted(url, progress) {
+    const response = await fetch(url, {credentials: 'same-origin'});
+    if (!response.ok)
+        throw new Error(url + ': ' + response.status);
+    progress.total = Number(response.headers.get('Content-Length')) || 0;
+    if (!response.body)
+        return new Uint8Array(await response.arrayBuffer());
+    const reader = response.body.getReader();
+    const chunks = [];
+    for (;;) {
+        const {done, value} = await reader.read();
+        if (done)
+            break;
+        chunks.push(value);
+        progress.loaded += value.length;
+        showDownloads();
+    }
+    const bytes = new Uint8Array(progress.loaded);
+    let at = 0;
+    for (const chunk of chunks) {
+        bytes.set(chunk, at);
+        at += chunk.length;
+    }
+    return bytes;
+}
+
+function instantiateWasm(imports, receiveInstance) {
+    fetchCounted('tidewild.wasm', downloads.wasm)
+        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => receiveInstance(result.instance, result.module))
+        .catch((error) => {
+            console.warn('page: the game could not start: ' + error);
+            showMessage('The game could not be downloaded. Check the connection and reload the page.');
+        });
+    return {};  // the exports arrive through receiveInstance
 }
 
 function onDependenciesLeft(left) {
@@ -137,6 +187,7 @@ window.Module = {
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     setStatus: onStatus,
+    instantiateWasm: instantiateWasm,
     monitorRunDependencies: onDependenciesLeft,
     onRuntimeInitialized: installTestHooks,
     onAbort: (what) => {
