@@ -9,8 +9,7 @@ class Resources;
 // Where the tutorial's pointing arrow is registered.
 inline constexpr std::string_view kTutorialArrowPicture = "Tutorial/Arrow";
 // The on-screen controls' pictures: the movement stick's pad and knob, the sliding bar's arrow,
-// a button face the game tints
-// and the panels' close cross.
+// a button face the game tints and the panels' close cross.
 inline constexpr std::string_view kStickPadPicture = "Controls/StickPad";
 inline constexpr std::string_view kStickKnobPicture = "Controls/StickKnob";
 inline constexpr std::string_view kBarArrowPicture = "Controls/BarArrow";
