@@ -33,7 +33,13 @@ EM_JS(int, browser_notify, (const char* title, const char* text), {
     }
 });
 
+// Browsers show the permission question only from a player's gesture: it is asked at the next one.
+EM_JS(void, browser_want_to_notify, (), { Module.tidewildAskToNotify = true; });
+
 EM_JS(void, browser_ask_to_notify, (), {
+    if (!Module.tidewildAskToNotify)
+        return;
+    Module.tidewildAskToNotify = false;
     if ("Notification" in window && Notification.permission === "default")
         Notification.requestPermission().catch(function(){});
 });
@@ -41,14 +47,14 @@ EM_JS(void, browser_ask_to_notify, (), {
 EM_JS(int, browser_online, (), { return navigator.onLine ? 1 : 0; });
 // clang-format on
 
-// Reminders the browser shows; the permission is asked for when the first one is posted, the
-// moment the player sees why (a daily reward just taken).
+// Reminders the browser shows; the permission is asked for once the game has one to show, at the
+// player's next touch, click or key.
 class BrowserNotifications : public platform::PendingNotifications {
 public:
     using PendingNotifications::PendingNotifications;
 
     int post(const engine::LocalNotification& notification) override {
-        browser_ask_to_notify();
+        browser_want_to_notify();
         return PendingNotifications::post(notification);
     }
 };
@@ -72,6 +78,10 @@ void installBrowserServices(engine::Engine& engine) {
                         return browser_notify(title.c_str(), text.c_str()) != 0;
                     },
                     log));
+}
+
+void askToNotifyOnGesture() {
+    browser_ask_to_notify();
 }
 
 bool browserOnline() {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/shared/DomKeys.h"
+#include "platform/web/BrowserServices.h"
 #include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebCanvas.h"
 
@@ -30,6 +31,12 @@ bool browserShortcut(const EmscriptenKeyboardEvent& event, engine::KeyCode code)
     const bool functionKey = key >= static_cast<int>(engine::KeyCode::F1) &&
                              key <= static_cast<int>(engine::KeyCode::F12);
     return functionKey || event.ctrlKey || event.metaKey || event.altKey;
+}
+
+// What browsers allow only from a player's gesture: sound, and the notification question.
+void onGesture() {
+    WebAudioOutput::resumeOnGesture();
+    askToNotifyOnGesture();
 }
 
 engine::Input* inputOf(engine::Engine& engine) {
@@ -59,7 +66,7 @@ WebInput::~WebInput() {
 EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
     auto& me = *static_cast<WebInput*>(self);
     if (type == EMSCRIPTEN_EVENT_TOUCHEND)
-        WebAudioOutput::resumeOnGesture();
+        onGesture();
     engine::Input* input = inputOf(me.engine_);
     const ScreenMapping mapping = canvasMapping(me.engine_, me.canvas_);
     for (int i = 0; i < event->numTouches; ++i) {
@@ -88,7 +95,7 @@ EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* event, void* sel
 EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
     auto& me = *static_cast<WebInput*>(self);
     if (type != EMSCRIPTEN_EVENT_MOUSEMOVE)
-        WebAudioOutput::resumeOnGesture();
+        onGesture();
     engine::Input* input = inputOf(me.engine_);
     if (!input)
         return EM_FALSE;
@@ -112,7 +119,7 @@ EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* sel
 EM_BOOL WebInput::onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
     auto& me = *static_cast<WebInput*>(self);
     if (type == EMSCRIPTEN_EVENT_KEYDOWN)
-        WebAudioOutput::resumeOnGesture();
+        onGesture();
     const engine::KeyCode code = keyCodeForDomCode(event->code);
     engine::Input* input = inputOf(me.engine_);
     if (code == engine::KeyCode::None || !input)
