@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/InventoryTemplates.h"
+#include "content/scenes/gameplay/GamePlayClassValues.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Dropdown.h"
@@ -132,13 +133,7 @@ struct ControllerScene : ::testing::Test {
 
 private:
     static void resetRun() {
-        GameController::resetClassValues();
-        GatheringWear::resetClassValues();
-        AnimalDamage::resetClassValues();
-        FirstPersonPlayer::resetClassValues();
-        WeaponBehaviour::resetClassValues();
-        DragItem::resetClassValues();
-        Inventory::resetClassValues();
+        resetGamePlayClassValues();
         AdGlue::resetClassValues();
         SoundManager::resetStatics();
     }

@@ -1,6 +1,7 @@
 #include "tests/game/interaction/InteractionScene.h"
 
 #include "content/InventoryTemplates.h"
+#include "content/scenes/gameplay/GamePlayClassValues.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHitGroup.h"
 #include "engine/ui/Text.h"
@@ -94,19 +95,10 @@ engine::Object& textChild(engine::Object& parent, std::string name) {
     return made;
 }
 
-void resetClassValues() {
-    Inventory::resetClassValues();
-    DragItem::resetClassValues();
-    ConsumeItem::resetClassValues();
-    SplitItem::resetClassValues();
-    StorageInventory::resetClassValues();
-    GameController::resetClassValues();
-}
-
 }  // namespace
 
 InteractionScene::InteractionScene() {
-    resetClassValues();
+    resetGamePlayClassValues();
     auto& resources = engine.resources();
     auto items = database();
     resources.addData<ItemDataBaseList>("ItemDatabase", [items] { return items; });
@@ -208,7 +200,7 @@ InteractionScene::InteractionScene() {
 }
 
 InteractionScene::~InteractionScene() {
-    resetClassValues();
+    resetGamePlayClassValues();
 }
 
 void InteractionScene::frame(int count) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/InventoryTemplates.h"
+#include "content/scenes/gameplay/GamePlayClassValues.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -91,13 +92,7 @@ struct InventoryScene {
     }
     ~InventoryScene() { resetClassValues(); }
 
-    static void resetClassValues() {
-        Inventory::resetClassValues();
-        StorageInventory::resetClassValues();
-        GameController::resetClassValues();
-        DragItem::resetClassValues();
-        ConsumeItem::resetClassValues();
-    }
+    static void resetClassValues() { resetGamePlayClassValues(); }
 
     // Loads the scene (creation steps run) and its first frame; the saved inventory comes back
     // 0.5 s later (restore()).

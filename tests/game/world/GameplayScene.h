@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/InventoryTemplates.h"
+#include "content/scenes/gameplay/GamePlayClassValues.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -103,18 +104,7 @@ struct GameplayScene : ::testing::Test {
     }
 
 private:
-    static void resetRun() {
-        GameController::resetClassValues();
-        GatheringWear::resetClassValues();
-        TreeCut::resetClassValues();
-        StoneCut::resetClassValues();
-        FireCampHandler::resetClassValues();
-        TanningRackHandler::resetClassValues();
-        FirstPersonPlayer::resetClassValues();
-        WeaponBehaviour::resetClassValues();
-        DragItem::resetClassValues();
-        Inventory::resetClassValues();
-    }
+    static void resetRun() { resetGamePlayClassValues(); }
 
     static engine::Object& hidden(engine::Object& o) {
         o.setActive(false);
