@@ -1,5 +1,6 @@
 #include "runner/Dumps.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -23,7 +24,7 @@ std::string valueText(const engine::PrefValue& value) {
     return quotedText(std::get<std::string>(value));
 }
 
-std::string widgetsOf(const engine::Object& o) {
+std::string widgetsOf(const engine::Object& o, float pointsPerUnit) {
     std::string shown;
     if (const auto* button = o.get<engine::Button>())
         shown += button->interactable() ? " button" : " button(locked)";
@@ -35,31 +36,36 @@ std::string widgetsOf(const engine::Object& o) {
         image && image->type() == engine::ImageType::Filled)
         shown += " fill=" + engine::shortestText(image->fillAmount());
     if (const auto* label = o.get<engine::Text>())
-        shown += " text=" + quotedText(label->text());
+        shown += " size=" + std::to_string(std::lround(label->fontSize() * pointsPerUnit)) +
+                 " text=" + quotedText(label->text());
     return shown;
 }
 
-std::string rectOf(const engine::Object& o) {
+std::string rectOf(const engine::Object& o, float pointsPerUnit) {
     const auto* rect = o.get<engine::RectTransform>();
     const auto screen = rect ? rect->screenRect() : std::nullopt;
     if (!screen)
         return "";
-    const auto whole = [](float v) { return std::to_string(static_cast<long>(v)); };
+    const auto whole = [pointsPerUnit](float v) {
+        return std::to_string(static_cast<long>(v * pointsPerUnit));
+    };
     return " [" + whole(screen->min.x) + "," + whole(screen->min.y) + " " + whole(screen->size.x) +
            "x" + whole(screen->size.y) + "]";
 }
 
-void dumpObject(const engine::Object& o, int depth, std::ostream& out) {
+void dumpObject(const engine::Object& o, int depth, float pointsPerUnit, std::ostream& out) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o.name()
-        << (o.activeInHierarchy() ? "" : " (hidden)") << rectOf(o) << widgetsOf(o) << '\n';
+        << (o.activeInHierarchy() ? "" : " (hidden)") << rectOf(o, pointsPerUnit)
+        << widgetsOf(o, pointsPerUnit) << '\n';
     for (std::size_t i = 0; i < o.childCount(); ++i)
-        dumpObject(*o.child(i), depth + 1, out);
+        dumpObject(*o.child(i), depth + 1, pointsPerUnit, out);
 }
 
-void dumpScene(const engine::Scene& scene, const char* heading, std::ostream& out) {
+void dumpScene(const engine::Scene& scene, const char* heading, float pointsPerUnit,
+               std::ostream& out) {
     out << heading << ' ' << quotedText(scene.name()) << '\n';
     for (std::size_t i = 0; i < scene.rootCount(); ++i)
-        dumpObject(*scene.root(i), 1, out);
+        dumpObject(*scene.root(i), 1, pointsPerUnit, out);
 }
 
 }  // namespace
@@ -74,9 +80,9 @@ void dumpPrefs(const engine::PrefStore& prefs, std::ostream& out) {
     out << "}\n";
 }
 
-void dumpTree(engine::Engine& engine, std::ostream& out) {
-    dumpScene(engine.activeScene(), "scene", out);
-    dumpScene(engine.persistentScene(), "kept", out);
+void dumpTree(engine::Engine& engine, float pointsPerUnit, std::ostream& out) {
+    dumpScene(engine.activeScene(), "scene", pointsPerUnit, out);
+    dumpScene(engine.persistentScene(), "kept", pointsPerUnit, out);
 }
 
 std::string quotedText(const std::string& text) {

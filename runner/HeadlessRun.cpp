@@ -46,7 +46,7 @@ int finish(Session& session, const HeadlessRun& run, int code) {
 int playSteps(engine::Engine& engine, const std::vector<ScriptStep>& steps, const HeadlessRun& run,
               std::ostream& out, std::ostream& err) {
     GameStart start(engine);
-    Session session(engine, out, run.maxSeconds);
+    Session session(engine, out, run.maxSeconds, run.screen);
     for (const ScriptStep& step : steps) {
         if (!step.command->storeOnly)
             start.ensureStarted();
@@ -66,7 +66,7 @@ int playSteps(engine::Engine& engine, const std::vector<ScriptStep>& steps, cons
 int playAlone(engine::Engine& engine, const HeadlessRun& run, std::ostream& out) {
     GameStart start(engine);
     start.ensureStarted();
-    Session session(engine, out, run.maxSeconds);
+    Session session(engine, out, run.maxSeconds, run.screen);
     // Runs out the whole time; running out is the end here, not a failure.
     session.runUntil([] { return false; }, "the end of the run");
     out << "Tidewild: no script given; the game ran headless from the first-run screen for "

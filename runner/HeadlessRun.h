@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/ui/ScreenScale.h"
+
 namespace engine {
 class Engine;
 }
@@ -17,6 +19,8 @@ struct HeadlessRun {
     bool dumpPrefs = false;
     // Seconds of play (frames of 1/60 s) the run may take; past them it fails.
     double maxSeconds = 10;
+    // The screen the interface is laid out for; taps land at its points.
+    engine::ScreenShape screen;
 };
 
 // How a run ends, as the program's exit status.

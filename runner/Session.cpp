@@ -6,14 +6,18 @@
 #include "engine/core/Engine.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-Session::Session(engine::Engine& engine, std::ostream& out, double maxSeconds)
+Session::Session(engine::Engine& engine, std::ostream& out, double maxSeconds,
+                 engine::ScreenShape screen)
     : engine_(engine),
       out_(out),
       maxSeconds_(maxSeconds),
+      screen_(screen),
       maxFrames_(static_cast<std::uint64_t>(
           std::ceil(maxSeconds / platform::HeadlessPlatform::kFrameSeconds))) {}
 
 void Session::frame() {
+    // A scene loaded during the last frame brings canvases of its own size.
+    engine::fitCanvasesToScreen(engine_, screen_.points);
     engine_.frame(platform::HeadlessPlatform::kFrameSeconds);
     ++frames_;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/ScreenScale.h"
 
 namespace engine {
 class Engine;
@@ -28,14 +29,16 @@ struct StepOutcome {
     bool ok() const { return kind == Kind::Done; }
 };
 
-// A headless run in progress: fixed 1/60 s frames, counted against the run's time limit, and
-// the pointer the script holds down (press).
+// A headless run in progress: fixed 1/60 s frames, counted against the run's time limit, on a
+// screen of a given shape, and the pointer the script holds down (press).
 class Session {
 public:
-    Session(engine::Engine& engine, std::ostream& out, double maxSeconds);
+    Session(engine::Engine& engine, std::ostream& out, double maxSeconds,
+            engine::ScreenShape screen = {});
 
     engine::Engine& engine() { return engine_; }
     std::ostream& out() { return out_; }
+    const engine::ScreenShape& screen() const { return screen_; }
 
     // Runs frames; fails once the run has used up its time.
     StepOutcome runFrames(std::uint64_t count);
@@ -65,6 +68,7 @@ private:
     engine::Engine& engine_;
     std::ostream& out_;
     double maxSeconds_;
+    engine::ScreenShape screen_;
     std::uint64_t maxFrames_;
     std::uint64_t frames_ = 0;
 };

@@ -42,6 +42,6 @@ StepOutcome dump(Session& session, const StepArgs& args) {
     if (args[0] == "prefs")
         dumpPrefs(session.engine().prefs(), session.out());
     else
-        dumpTree(session.engine(), session.out());
+        dumpTree(session.engine(), engine::pointsPerUnit(session.screen().points), session.out());
     return StepOutcome::done();
 }

@@ -26,16 +26,16 @@ int playScreenshot(engine::Engine& engine, const Options& options, std::ostream&
     run.script = options.script;
     run.dumpPrefs = options.dumpPrefs;
     run.maxSeconds = options.maxSeconds;
+    run.screen = options.screen;
     if (const int code = playHeadless(engine, run, out, err); code != kRunPassed)
         return code;
     std::string error;
-    const auto picture =
-        platform::captureFrame(engine, options.screenshotWidth, options.screenshotHeight, error);
+    const auto picture = platform::captureFrame(engine, options.screen, error);
     if (!picture || !platform::writePng(*picture, *options.screenshot, error)) {
         err << "screenshot failed: " << error << '\n';
         return kRunFailed;
     }
-    out << "screenshot " << options.screenshotWidth << 'x' << options.screenshotHeight
-        << " written to " << options.screenshot->string() << '\n';
+    out << "screenshot " << picture->width << 'x' << picture->height << " written to "
+        << options.screenshot->string() << '\n';
     return kRunPassed;
 }

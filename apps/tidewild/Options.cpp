@@ -20,21 +20,6 @@ std::optional<bool> parseNetwork(std::string_view word) {
     return std::nullopt;
 }
 
-// "1280x720"; each side 1 to 8192 pixels, so a picture buffer stays within reason.
-bool parseSize(const std::string& text, int& width, int& height) {
-    const auto cross = text.find('x');
-    if (cross == std::string::npos)
-        return false;
-    int w = 0, h = 0;
-    const auto inRange = [](int side) { return side >= 1 && side <= 8192; };
-    if (!parseNumber(text.substr(0, cross), w) || !parseNumber(text.substr(cross + 1), h) ||
-        !inRange(w) || !inRange(h))
-        return false;
-    width = w;
-    height = h;
-    return true;
-}
-
 }  // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -59,11 +44,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.autoplay = true;
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = args[++i];
-        } else if (arg == "--size" && hasValue) {
-            if (!parseSize(args[++i], options.screenshotWidth, options.screenshotHeight)) {
-                error = "--size takes WIDTHxHEIGHT in pixels, each 1 to 8192";
+        } else if ((arg == "--screen" || arg == "--size") && hasValue) {
+            // --size WxH, kept from before screens had a pixel ratio, is --screen WxH.
+            const auto screen = engine::parseScreenShape(args[++i]);
+            if (!screen || (arg == "--size" && args[i].find('@') != std::string::npos)) {
+                error = arg + " takes WIDTHxHEIGHT (each 1 to 8192)" +
+                        (arg == "--screen" ? " with an optional @RATIO (0.5 to 8)" : "");
                 return std::nullopt;
             }
+            options.screen = *screen;
         } else if (arg == "--dump-prefs") {
             options.dumpPrefs = true;
         } else if (arg == "--assets" && hasValue) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ScreenScale.h"
+
 // What the command line asked for.
 struct Options {
     bool headless = false;
@@ -19,11 +21,11 @@ struct Options {
     bool autoplay = false;
     // A scenario script to play (docs/scenarios.md); without one the game runs by itself.
     std::optional<std::filesystem::path> script;
-    // After the script (or the first-run screen alone), one frame drawn offscreen at this size
-    // in pixels and written as a PNG file (--screenshot FILE, --size WxH).
+    // The screen the interface is laid out for (--screen WxH[@R]: points and pixel ratio).
+    engine::ScreenShape screen;
+    // After the script (or the first-run screen alone), one frame drawn offscreen for the
+    // screen, in its pixels, and written as a PNG file (--screenshot FILE).
     std::optional<std::filesystem::path> screenshot;
-    int screenshotWidth = 1280;
-    int screenshotHeight = 720;
     // Prints the whole settings store as one JSON object at the end.
     bool dumpPrefs = false;
     // Overrides the network reachability the platform reports (--network, or TIDEWILD_NETWORK).

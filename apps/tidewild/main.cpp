@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: tidewild [--headless] [--data DIR] [--assets DIR] [--seed N] "
                      "[--max-seconds S] [--network online|offline] [--script FILE] "
-                     "[--autoplay] [--dump-prefs] [--screenshot FILE [--size WxH]]\n");
+                     "[--autoplay] [--dump-prefs] [--screen WxH[@R]] [--screenshot FILE]\n");
         return 2;
     }
     const auto dataFolder = options->dataFolder.empty() ? engine::AppServices::defaultDataFolder()
@@ -55,10 +55,11 @@ int main(int argc, char** argv) {
     if (options->autoplay || !options->script)
         return playAutoplay(engine,
                             options->maxSecondsGiven ? options->maxSeconds : kAutoplaySeconds,
-                            std::cout, std::cerr);
+                            options->screen, std::cout, std::cerr);
     HeadlessRun run;
     run.script = options->script;
     run.dumpPrefs = options->dumpPrefs;
     run.maxSeconds = options->maxSeconds;
+    run.screen = options->screen;
     return playHeadless(engine, run, std::cout, std::cerr);
 }

@@ -46,6 +46,16 @@ void GlWindow::windowSize(int& width, int& height) const {
     SDL_GetWindowSize(window_, &width, &height);
 }
 
+float GlWindow::pointsPerWindowUnit() const {
+    constexpr float kPointDpi = 96;
+    float diagonal = 0, horizontal = 0, vertical = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) != 0 ||
+        !(horizontal >= 72 && horizontal <= 480))
+        return 1;
+    return kPointDpi / horizontal;
+}
+
 void GlWindow::drawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
 }

@@ -21,6 +21,10 @@ public:
     SDL_Window* window() const { return window_; }
     // The window in the points mouse and touch positions are given in.
     void windowSize(int& width, int& height) const;
+    // The window in points of a 96 dpi screen, from the display's reported density, so the
+    // interface keeps its physical size on dense screens. A density SDL cannot tell, or one
+    // out of all reason, counts as 96 dpi.
+    float pointsPerWindowUnit() const;
     // The drawable in pixels (larger than the window on high-density screens).
     void drawableSize(int& width, int& height) const;
     void swap() { SDL_GL_SwapWindow(window_); }

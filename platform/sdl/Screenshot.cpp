@@ -5,9 +5,10 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/ui/ScreenScale.h"
 #include "platform/sdl/GlWindow.h"
-#include "platform/shared/ScreenMapping.h"
 #include "render/Renderer.h"
 
 namespace platform {
@@ -24,8 +25,12 @@ void flipRows(std::vector<std::uint8_t>& pixels, int width, int height) {
 
 }  // namespace
 
-std::optional<Picture> captureFrame(engine::Engine& engine, int width, int height,
+std::optional<Picture> captureFrame(engine::Engine& engine, const engine::ScreenShape& screen,
                                     std::string& error) {
+    const int width =
+        std::max(1, static_cast<int>(std::lround(screen.points.x * screen.pixelRatio)));
+    const int height =
+        std::max(1, static_cast<int>(std::lround(screen.points.y * screen.pixelRatio)));
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     auto window = GlWindow::open("Tidewild", width, height, SDL_WINDOW_HIDDEN, error);
     if (!window)
@@ -34,7 +39,7 @@ std::optional<Picture> captureFrame(engine::Engine& engine, int width, int heigh
     {
         // The renderer's objects go before the context does.
         render::Renderer renderer;
-        fitCanvasesToWindow(engine, {static_cast<float>(width), static_cast<float>(height)});
+        engine::fitCanvasesToScreen(engine, screen.points);
         renderer.drawFrame(engine, width, height);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());

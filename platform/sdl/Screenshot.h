@@ -8,7 +8,8 @@
 
 namespace engine {
 class Engine;
-}
+struct ScreenShape;
+}  // namespace engine
 
 namespace platform {
 
@@ -24,10 +25,10 @@ struct Picture {
     }
 };
 
-// Draws what the engine's scenes hold now, once, at this size in pixels, on SDL's offscreen
-// video driver (no display needed). Nothing, with the reason in `error`, when no OpenGL ES 2
-// context can be made.
-std::optional<Picture> captureFrame(engine::Engine& engine, int width, int height,
+// Draws what the engine's scenes hold now, once, for this screen (its points times its pixel
+// ratio in pixels), on SDL's offscreen video driver (no display needed). Nothing, with the
+// reason in `error`, when no OpenGL ES 2 context can be made.
+std::optional<Picture> captureFrame(engine::Engine& engine, const engine::ScreenShape& screen,
                                     std::string& error);
 
 // False, with the reason in `error`, when the file cannot be written.

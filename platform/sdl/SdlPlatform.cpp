@@ -9,6 +9,7 @@
 
 #include "engine/notifications/Notifications.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenScale.h"
 #include "platform/sdl/DetachedProcess.h"
 #include "platform/sdl/NetworkCheck.h"
 #include "platform/shared/PendingNotifications.h"
@@ -89,7 +90,8 @@ bool SdlPlatform::pollEvents(engine::Engine& engine) {
     engine::EventSystem* events = engine::EventSystem::find(engine);
     int width = 1, height = 1;
     window_->windowSize(width, height);
-    fitCanvasesToWindow(engine, {static_cast<float>(width), static_cast<float>(height)});
+    const float points = window_->pointsPerWindowUnit();
+    engine::fitCanvasesToScreen(engine, {width * points, height * points});
     const ScreenMapping mapping = screenMapping(engine);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

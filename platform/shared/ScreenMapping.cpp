@@ -1,7 +1,6 @@
 #include "platform/shared/ScreenMapping.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -17,24 +16,6 @@ engine::Vec2 ScreenMapping::toScreen(engine::Vec2 windowPoint) const {
 engine::Vec2 ScreenMapping::toWindow(engine::Vec2 screenPoint) const {
     return {screenPoint.x * windowSize.x / screenSize.x,
             windowSize.y - screenPoint.y * windowSize.y / screenSize.y};
-}
-
-namespace {
-
-constexpr float kCanvasHeight = 720;
-constexpr float kNarrowest = 4.0f / 3.0f;
-constexpr float kWidest = 21.0f / 9.0f;
-
-}  // namespace
-
-void fitCanvasesToWindow(engine::Engine& engine, engine::Vec2 windowSize) {
-    const auto* events = engine::EventSystem::find(engine);
-    if (!events || windowSize.x < 1 || windowSize.y < 1)
-        return;
-    const float shape = std::clamp(windowSize.x / windowSize.y, kNarrowest, kWidest);
-    const engine::Vec2 screen{std::round(kCanvasHeight * shape), kCanvasHeight};
-    for (engine::Canvas* canvas : events->canvasesBottomFirst())
-        canvas->setScreenSize(screen);
 }
 
 ScreenMapping screenMappingFor(engine::Engine& engine, engine::Vec2 windowSize,

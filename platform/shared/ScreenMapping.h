@@ -19,11 +19,6 @@ struct ScreenMapping {
     engine::Vec2 toWindow(engine::Vec2 screenPoint) const;
 };
 
-// Lays the canvases out on a screen as tall as they were made (720 units) and as wide as the
-// window's shape asks, so a phone wider than 16:9 gets more room at the sides instead of
-// stretched buttons. Shapes beyond 4:3 and 21:9 are stretched to those.
-void fitCanvasesToWindow(engine::Engine& engine, engine::Vec2 windowSize);
-
 // The mapping of a window of this size over the engine's canvases (their own screen size, or
 // `fallbackScreen` before any canvas exists).
 ScreenMapping screenMappingFor(engine::Engine& engine, engine::Vec2 windowSize,

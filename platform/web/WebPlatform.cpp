@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/ui/ScreenScale.h"
 #include "platform/shared/TextPrefBackend.h"
 #include "platform/web/BrowserServices.h"
 #include "platform/web/BrowserStorage.h"
@@ -105,7 +106,7 @@ WebPlatform::~WebPlatform() {
 
 bool WebPlatform::pollEvents(engine::Engine& engine) {
     // Input arrives through the page's event callbacks, between frames.
-    fitCanvasesToWindow(engine, canvasCssSize(kCanvas));
+    engine::fitCanvasesToScreen(engine, canvasCssSize(kCanvas));
     checkEverySecond(engine);
     return !engine.app().quitRequested();
 }

@@ -21,12 +21,13 @@ constexpr int kFirstMission = 5;
 
 }  // namespace
 
-int playAutoplay(engine::Engine& engine, double maxSeconds, std::ostream& out, std::ostream& err) {
+int playAutoplay(engine::Engine& engine, double maxSeconds, const engine::ScreenShape& screen,
+                 std::ostream& out, std::ostream& err) {
     const auto wallStart = std::chrono::steady_clock::now();
     resetMenuClassValues();
     registerScenes(engine);
     engine.loadScene(kFirstRunScene);
-    Session session(engine, out, maxSeconds);
+    Session session(engine, out, maxSeconds, screen);
     Bot bot(session);
     int reported = 0;
     out << std::fixed << std::setprecision(1);

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenScale.h"
 #include "engine/ui/Text.h"
 #include "game/inventory/Inventory.h"
 #include "game/world/CameraLens.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+const engine::ScreenShape kScreen{{kWidth, kHeight}, 1};
 
 constexpr const char* kAgreed = "pref set Privcy string Yes\n";
 constexpr const char* kInPlay =
@@ -52,7 +54,7 @@ struct Shot {
     engine::Engine engine;
     platform::Picture picture;
 
-    // The object's rectangle on the picture; the canvases are laid out at the picture's size.
+    // The object's rectangle on the picture, from canvas units to the picture's pixels.
     engine::Object* find(const std::string& path) {
         std::string error;
         engine::Object* object = findScriptObject(engine, path, error);
@@ -66,17 +68,22 @@ struct Shot {
         const auto rect = transform ? transform->screenRect() : std::nullopt;
         if (!rect)
             return {};
-        const auto clampX = [](float x) { return std::clamp(static_cast<int>(x), 0, kWidth); };
-        const auto clampY = [](float y) { return std::clamp(static_cast<int>(y), 0, kHeight); };
-        return {clampX(rect->min.x), clampY(kHeight - rect->max().y), clampX(rect->max().x),
-                clampY(kHeight - rect->min.y)};
+        const float pixels = engine::pointsPerUnit(kScreen.points) * kScreen.pixelRatio;
+        const auto clampX = [pixels](float x) {
+            return std::clamp(static_cast<int>(x * pixels), 0, kWidth);
+        };
+        const auto clampY = [pixels](float y) {
+            return std::clamp(static_cast<int>(kHeight - y * pixels), 0, kHeight);
+        };
+        return {clampX(rect->min.x), clampY(rect->max().y), clampX(rect->max().x),
+                clampY(rect->min.y)};
     }
 };
 
 // Draws the shot's engine as it stands now.
 void capture(Shot& shot, const std::string& name) {
     std::string error;
-    auto picture = platform::captureFrame(shot.engine, kWidth, kHeight, error);
+    auto picture = platform::captureFrame(shot.engine, kScreen, error);
     EXPECT_TRUE(picture) << error;
     if (!picture)
         return;
@@ -92,6 +99,7 @@ std::unique_ptr<Shot> shoot(const std::string& script, const std::string& name) 
     std::ostringstream out, err;
     HeadlessRun run;
     run.maxSeconds = 30;
+    run.screen = kScreen;
     EXPECT_EQ(playScript(shot->engine, script, run, out, err), kRunPassed) << err.str();
     capture(*shot, name);
     return shot;
@@ -298,8 +306,9 @@ TEST(Screens, MinimapShowsTheIslandAndItsMarkers) {
     const engine::Transform& eye = view->transform();
     const render::MinimapProjection map(eye.position(), eye.right(), eye.up(),
                                         view->get<CameraLens>()->orthographicSize, *screen);
+    const float pixels = engine::pointsPerUnit(kScreen.points) * kScreen.pixelRatio;
     const auto pixelAt = [&](engine::Vec3 world) {
-        const engine::Vec2 p = map.toScreen(world);
+        const engine::Vec2 p = map.toScreen(world) * pixels;
         return shot->picture.at(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
     };
     const std::uint8_t* mark = pixelAt(player->transform().position());
@@ -308,8 +317,9 @@ TEST(Screens, MinimapShowsTheIslandAndItsMarkers) {
     EXPECT_TRUE(hint[0] > 180 && hint[1] < 130 && hint[2] < 100);
     // Land south of the camp, and open sea in the map's corner.
     const std::uint8_t* land = pixelAt(player->transform().position() + engine::Vec3{0, 0, -30});
-    const std::uint8_t* sea = shot->picture.at(static_cast<int>(screen->min.x) + 2,
-                                               kHeight - static_cast<int>(screen->max().y) + 2);
+    const std::uint8_t* sea =
+        shot->picture.at(static_cast<int>(screen->min.x * pixels) + 2,
+                         kHeight - static_cast<int>(screen->max().y * pixels) + 2);
     EXPECT_GT(std::abs(int(land[0]) - int(sea[0])) + std::abs(int(land[2]) - int(sea[2])), 80);
 }
 

@@ -94,6 +94,6 @@ void buildItemPanels(GamePlayParts& parts) {
                                                             .width = kStorageWidth,
                                                             .height = kStorageHeight,
                                                             .titleKey = "panel.storage"});
-    placeAt(storage, {0.72f, 0.55f});
+    placeAt(storage, {0.72f, 0.93f});
     addPanelControls(storage);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/shared/ScreenMapping.h"
+
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
@@ -62,8 +64,11 @@ TEST_F(SdlPlatformTest, ClickInTheWindowPressesTheButtonThere) {
     SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &width, &height);
     SDL_Event click{};
     click.button.button = SDL_BUTTON_LEFT;
-    click.button.x = static_cast<int>(centre.x * width / 1280);
-    click.button.y = static_cast<int>(height - centre.y * height / 720);
+    const auto mapping = platform::screenMappingFor(
+        engine_, {static_cast<float>(width), static_cast<float>(height)}, {1, 1});
+    const auto point = mapping.toWindow(centre);
+    click.button.x = static_cast<int>(point.x);
+    click.button.y = static_cast<int>(point.y);
     click.type = SDL_MOUSEBUTTONDOWN;
     push(click);
     ASSERT_TRUE(frame());
