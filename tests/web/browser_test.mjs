@@ -96,6 +96,30 @@ async function runSteps(page, site, watched) {
         await game.waitForPageShowingGame(page);
         await expectFullScreenCanvas(page);
     });
+    await step('held upright, the turn-your-phone message takes the taps', async () => {
+        await page.setViewportSize({width: kPhoneContext.viewport.height,
+                                    height: kPhoneContext.viewport.width});
+        const message = page.locator('#turn-device');
+        await message.waitFor({state: 'visible', timeout: game.kWaitMs});
+        const textSize = await message.locator('p').evaluate(
+            (p) => parseFloat(getComputedStyle(p).fontSize));
+        if (!(textSize >= 14))
+            throw new Error(`the message's text is ${textSize} CSS px, below 14`);
+        // The game lays itself out upright too: a tap where its consent button now lies must
+        // not reach it.
+        await game.waitForFrames(page, 2);
+        const accept = await game.waitForControl(page, 'AcceptButton', watched);
+        await page.touchscreen.tap(accept.x + accept.width / 2, accept.y + accept.height / 2);
+        await game.waitForFrames(page, 10);
+        const scene = (await game.sceneOf(page)).scene;
+        const prefs = await game.prefsOf(page);
+        if (scene !== 'FirstRun' || prefs.Privcy !== undefined)
+            throw new Error(`the tap went through to the game: scene "${scene}", consent ` +
+                            JSON.stringify(prefs.Privcy));
+        await page.setViewportSize(kPhoneContext.viewport);
+        await message.waitFor({state: 'hidden', timeout: game.kWaitMs});
+        await game.waitForFrames(page, 2);
+    });
     await step('accept the consent', async () => {
         await game.tapControl(page, 'AcceptButton', watched);
         await game.waitForScene(page, 'MainMenu', watched);
