@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/game/playerkit/KitScene.h"
+#include "tests/support/ViewFaults.h"
 
 namespace {
 
@@ -78,54 +79,6 @@ struct CameraClearanceTest : KitScene {
         player().transform().setLocalEulerAngles({0, heading, 0});
         frames(2);
     }
-
-    // Holds the key for `secondsHeld`, judging the view after every frame; the first fault found
-    // and how many frames had one, or nothing.
-    std::string faultsWhileHolding(KeyCode key, double secondsHeld) {
-        events->input().keyDown(key);
-        std::string first;
-        int faulty = 0;
-        for (int i = 0; i < static_cast<int>(secondsHeld / kFrame); ++i) {
-            frames(1);
-            if (std::string fault = faultOfView(); !fault.empty()) {
-                ++faulty;
-                if (first.empty())
-                    first = std::move(fault);
-            }
-        }
-        events->input().keyUp(key);
-        frames(1);
-        return faulty ? std::to_string(faulty) + " frames, first: " + first : "";
-    }
-
-    // What is wrong with where the view stands now, or nothing.
-    std::string faultOfView() {
-        const engine::PhysicsWorld& world = engine::PhysicsWorld::of(engine);
-        const Vec3 at = view();
-        std::string fault;
-        const engine::Terrain* ground = world.activeTerrain();
-        if (at.y < ground->heightAt(at.x, at.z) + camera().groundClearance - 1e-3f)
-            fault += " below the ground";
-        engine::QueryFilter solid;
-        solid.includeTriggers = false;
-        // The picture's near distance must stay out of every solid thing but the player.
-        for (const engine::Collider* c : world.overlapSphere(at, 0.1f, solid)) {
-            if (&c->object() != &player() && c != ground)
-                fault += " inside " + c->object().name();
-        }
-        // In third person nothing may stand between the player's head and the view.
-        if (camera().thirdPerson) {
-            const Vec3 way = at - head();
-            for (const engine::RayHit& hit : world.raycastAll(head(), way, way.length(), solid)) {
-                if (hit.object != &player())
-                    fault += " behind " + hit.object->name();
-            }
-        }
-        if (fault.empty())
-            return fault;
-        return "pitch " + std::to_string(camera().pitch) + " at " + std::to_string(at.x) + ", " +
-               std::to_string(at.y) + ", " + std::to_string(at.z) + fault;
-    }
 };
 
 TEST_F(CameraClearanceTest, LookingFullyUpAndDownKeepsTheViewOutOfTheGroundAndOfThings) {
@@ -133,12 +86,7 @@ TEST_F(CameraClearanceTest, LookingFullyUpAndDownKeepsTheViewOutOfTheGroundAndOf
         for (const bool thirdPerson : {true, false}) {
             SCOPED_TRACE(std::string(place.name) + (thirdPerson ? ", third person" : ", first"));
             standAt(place.x, place.heading, thirdPerson);
-            EXPECT_EQ(faultOfView(), "");
-            // From level to fully up, then all the way down; each sweep ends held at its limit.
-            EXPECT_EQ(faultsWhileHolding(KeyCode::UpArrow, 1.5), "");
-            EXPECT_FLOAT_EQ(camera().pitch, camera().minPitch);
-            EXPECT_EQ(faultsWhileHolding(KeyCode::DownArrow, 2.5), "");
-            EXPECT_FLOAT_EQ(camera().pitch, camera().maxPitch);
+            EXPECT_EQ(viewFaultsLookingUpAndDown(engine, events->input(), camera(), kFrame), "");
         }
     }
 }
