@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/services/playerkit/ViewClearance.h"
 
 namespace {
 constexpr const char* kPlayerTag = "Player";
@@ -29,12 +31,18 @@ void CameraController::onFrame() {
     const float heading = target->transform().localEulerAngles().y;
     engine::Transform& view = object().transform();
     view.setLocalEulerAngles({pitch, heading, 0});
-    const engine::Vec3 feet = target->transform().position();
-    if (thirdPerson)
-        view.setPosition(feet + engine::Vec3{0, followHeight, 0} -
-                         viewDirection() * followDistance);
-    else
-        view.setPosition(viewOrigin());
+    view.setPosition(viewPosition());
+}
+
+engine::Vec3 CameraController::viewPosition() {
+    const ViewClearance clear(engine::PhysicsWorld::of(engine()), *target, viewRadius);
+    engine::Vec3 at = viewOrigin();
+    if (thirdPerson) {
+        const engine::Vec3 head = target->transform().position() + engine::Vec3{0, followHeight, 0};
+        at = clear.reach(head, head - viewDirection() * followDistance, groundClearance);
+    }
+    // The ground last: a thing the view is pushed out of never sinks it into the ground.
+    return clear.aboveGround(clear.outOf(at), groundClearance);
 }
 
 engine::Quat CameraController::viewRotation() const {
