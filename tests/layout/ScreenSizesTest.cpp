@@ -1,0 +1,261 @@
+// Every screen, dialog and panel laid out on the reference screens and measured as a thumb and
+// an eye meet it: texts large enough to read, controls large enough to hit, none overlapping
+// another that a finger can reach, none off the screen. Failures are listed by object path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenScale.h"
+#include "engine/ui/Text.h"
+#include "runner/HeadlessRun.h"
+#include "runner/ObjectLookup.h"
+#include "tests/support/ShippedAssets.h"
+
+namespace {
+
+// Points: nothing smaller than a caption, running text and button labels at reading size,
+// controls the size of a fingertip, item slots a little more.
+constexpr float kSmallestText = 12, kReadingText = 14, kSmallestControl = 44, kSmallestSlot = 48;
+// Rectangles may touch and round to the next point.
+constexpr float kTolerance = 1;
+// A control this much of the screen is a backdrop that catches stray taps, not a button.
+constexpr float kBackdropShare = 0.8f;
+
+struct ReferenceScreen {
+    const char* name;
+    engine::ScreenShape shape;
+};
+
+constexpr ReferenceScreen kScreens[] = {
+    {"phone", {{844, 390}, 3}},
+    {"tablet", {{1024, 768}, 2}},
+    {"desktop", {{1280, 720}, 1}},
+};
+
+constexpr const char* kAgreed = "pref set Privcy string Yes\n";
+constexpr const char* kInMenu = "pref set Privcy string Yes\nscene MainMenu\nwait 0.5\n";
+constexpr const char* kInPlay =
+    "pref set Privcy string Yes\n"
+    R"(pref set DataInventory string "{\"Items\":[{\"itemID\":45,\"itemValue\":3},)"
+    R"({\"itemID\":43,\"itemValue\":12},{\"itemID\":38,\"itemValue\":2}]}")"
+    "\nscene MainMenu\ntap ContinueButton\nscene GamePlay\ntap SkipButton\nwait 0.6\n";
+
+// A place a player can be: a script brings the game there, then the objects named are shown
+// (dialogs the game opens on events a script cannot easily bring about).
+struct View {
+    const char* name;
+    std::string script;
+    std::vector<const char*> shown;
+};
+
+std::vector<View> views() {
+    const std::string play = kInPlay;
+    const std::string menu = kInMenu;
+    return {
+        {"first-run", "wait 0.5\n", {}},
+        {"first-run languages", "wait 0.5\ntap Languages\n", {}},
+        {"menu", menu, {}},
+        {"menu settings", menu + "tap SettingsButton\n", {}},
+        {"menu settings languages", menu + "tap SettingsButton\ntap LanguageDropDown\n", {}},
+        {"menu exit", menu + "tap ExitButton\n", {}},
+        {"menu spin", menu + "tap DailyRewardButton\n", {}},
+        {"menu loading", menu, {"LoadingImage"}},
+        {"play story",
+         std::string(kAgreed) + "scene MainMenu\ntap ContinueButton\nscene GamePlay\n"
+                                "wait 0.6\n",
+         {}},
+        {"play hud", play, {}},
+        {"play inventory", play + "tap Button-InevDlg\n", {}},
+        {"play crafting", play + "tap CraftingButton\n", {}},
+        {"play tasks", play + "tap TaskButton\n", {}},
+        {"play pause", play + "tap PauseButton\n", {}},
+        {"play task done", play, {"TaskDoneDlg"}},
+        {"play failed", play, {"FailedDlg"}},
+        {"play help", play, {"HelpDialoug"}},
+        {"play rate", play, {"RateUsDialoug"}},
+        {"play notice", play, {"Notification", "Notification/#7"}},
+        {"play storage", play, {"Panel - Storage"}},
+        {"play equipment", play, {"Panel - Equipment"}},
+        {"play crafting panel", play, {"Panel - Crafting"}},
+        {"play loading", play, {"LoadingImage"}},
+    };
+}
+
+bool isControl(const engine::Object& o) {
+    for (const auto& component : o.components()) {
+        const engine::Component* c = component.get();
+        if (dynamic_cast<const engine::PointerDownHandler*>(c) ||
+            dynamic_cast<const engine::PointerClickHandler*>(c) ||
+            dynamic_cast<const engine::BeginDragHandler*>(c) ||
+            dynamic_cast<const engine::DragHandler*>(c))
+            return true;
+    }
+    return false;
+}
+
+// The control a tap at this point reaches: the widget hit, or its nearest ancestor that takes
+// the pointer.
+const engine::Object* controlAt(const engine::EventSystem& events, engine::Vec2 point) {
+    for (const engine::Object* o = events.raycast(point); o; o = o->parent())
+        if (isControl(*o))
+            return o;
+    return nullptr;
+}
+
+bool isSlot(const engine::Object& o) {
+    const engine::Object* parent = o.parent();
+    return parent && parent->name().rfind("Slots", 0) == 0;
+}
+
+// Labels of controls (on the control or one level below it) and texts of several words are
+// read, not glanced at.
+bool isReadingText(const engine::Object& o, const engine::Text& text) {
+    const engine::Object* parent = o.parent();
+    if (isControl(o) ||
+        (parent && (isControl(*parent) || (parent->parent() && isControl(*parent->parent())))))
+        return true;
+    return std::count(text.text().begin(), text.text().end(), ' ') >= 2;
+}
+
+struct Measured {
+    std::string path;
+    engine::Rect rect;
+};
+
+class Measure {
+public:
+    Measure(engine::Engine& engine, const ReferenceScreen& screen, std::string view)
+        : engine_(engine),
+          points_(engine::pointsPerUnit(screen.shape.points)),
+          screen_(screen.shape.points),
+          where_(std::string(screen.name) + " / " + std::move(view) + ": ") {}
+
+    std::vector<std::string> failures() {
+        auto* events = engine::EventSystem::find(engine_);
+        if (!events)
+            return {where_ + "no event system"};
+        for (const engine::Canvas* canvas : events->canvasesBottomFirst())
+            visit(canvas->object(), *events);
+        checkOverlaps();
+        return std::move(failures_);
+    }
+
+private:
+    void visit(const engine::Object& o, const engine::EventSystem& events) {
+        if (!o.activeInHierarchy())
+            return;
+        const auto* transform = o.get<engine::RectTransform>();
+        const auto units = transform ? transform->screenRect() : std::nullopt;
+        if (units) {
+            const engine::Rect rect{units->min * points_, units->size * points_};
+            if (const auto* text = o.get<engine::Text>(); text && !text->text().empty())
+                checkText(o, *text);
+            // A slot is a place to drop on even while it is empty.
+            if ((isControl(o) || isSlot(o)) && !isBackdrop(rect))
+                checkControl(o, rect, controlAt(events, units->center()) == &o);
+        }
+        for (std::size_t i = 0; i < o.childCount(); ++i)
+            visit(*o.child(i), events);
+    }
+
+    bool isBackdrop(const engine::Rect& rect) const {
+        return rect.size.x * rect.size.y >= kBackdropShare * screen_.x * screen_.y;
+    }
+
+    void checkText(const engine::Object& o, const engine::Text& text) {
+        const float size = text.fontSize() * points_;
+        const float least = isReadingText(o, text) ? kReadingText : kSmallestText;
+        if (size + 0.01f < least)
+            fail(o, "text " + whole(size) + " pt, needs " + whole(least));
+    }
+
+    void checkControl(const engine::Object& o, const engine::Rect& rect, bool reachable) {
+        const float least = isSlot(o) ? kSmallestSlot : kSmallestControl;
+        if (rect.size.x + kTolerance < least || rect.size.y + kTolerance < least)
+            fail(o, "control " + whole(rect.size.x) + "x" + whole(rect.size.y) + " pt, needs " +
+                        whole(least) + "x" + whole(least));
+        if (rect.min.x < -kTolerance || rect.min.y < -kTolerance ||
+            rect.max().x > screen_.x + kTolerance || rect.max().y > screen_.y + kTolerance)
+            fail(o, "control off the screen");
+        if (reachable)
+            reachable_.push_back({o.path(), rect});
+    }
+
+    // Two controls a finger can reach never share ground, unless one holds the other.
+    void checkOverlaps() {
+        for (std::size_t i = 0; i < reachable_.size(); ++i)
+            for (std::size_t j = i + 1; j < reachable_.size(); ++j) {
+                const Measured& a = reachable_[i];
+                const Measured& b = reachable_[j];
+                if (b.path.rfind(a.path + "/", 0) == 0 || a.path.rfind(b.path + "/", 0) == 0)
+                    continue;
+                const float w =
+                    std::min(a.rect.max().x, b.rect.max().x) - std::max(a.rect.min.x, b.rect.min.x);
+                const float h =
+                    std::min(a.rect.max().y, b.rect.max().y) - std::max(a.rect.min.y, b.rect.min.y);
+                if (w > kTolerance && h > kTolerance)
+                    failures_.push_back(where_ + a.path + " overlaps " + b.path);
+            }
+    }
+
+    void fail(const engine::Object& o, const std::string& why) {
+        failures_.push_back(where_ + o.path() + ": " + why);
+    }
+    static std::string whole(float v) { return std::to_string(std::lround(v)); }
+
+    engine::Engine& engine_;
+    float points_;
+    engine::Vec2 screen_;
+    std::string where_;
+    std::vector<Measured> reachable_;
+    std::vector<std::string> failures_;
+};
+
+std::vector<std::string> measureView(const ReferenceScreen& screen, const View& view) {
+    engine::Engine engine;
+    useShippedAssets(engine);
+    HeadlessRun run;
+    run.maxSeconds = 30;
+    run.screen = screen.shape;
+    std::ostringstream out, err;
+    if (playScript(engine, view.script, run, out, err) != kRunPassed)
+        return {std::string(screen.name) + " / " + view.name + ": the script failed: " + err.str()};
+    for (const char* path : view.shown) {
+        std::string error;
+        engine::Object* object = findScriptObject(engine, path, error);
+        if (!object)
+            return {std::string(screen.name) + " / " + view.name + ": " + error};
+        object->setActive(true);
+    }
+    // Labels fill and rectangles settle in the next frame.
+    for (int frame = 0; frame < 2 && !view.shown.empty(); ++frame) {
+        engine::fitCanvasesToScreen(engine, screen.shape.points);
+        engine.frame(1.0 / 60);
+    }
+    return Measure(engine, screen, view.name).failures();
+}
+
+TEST(ScreenSizes, EveryViewFitsAThumbOnEveryReferenceScreen) {
+    std::vector<std::string> failures;
+    for (const ReferenceScreen& screen : kScreens)
+        for (const View& view : views()) {
+            auto found = measureView(screen, view);
+            failures.insert(failures.end(), found.begin(), found.end());
+        }
+    std::ostringstream list;
+    for (const std::string& failure : failures)
+        list << failure << '\n';
+    EXPECT_TRUE(failures.empty()) << failures.size() << " problems:\n" << list.str();
+}
+
+}  // namespace
