@@ -59,6 +59,7 @@ private:
     HandlerList<int> onValueChanged_;
     Ref<Text> caption_;
     Ref<Object> list_;
+    Ref<Object> blocker_;
 };
 
 }  // namespace engine
