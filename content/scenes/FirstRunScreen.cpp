@@ -1,6 +1,7 @@
 #include "content/scenes/FirstRunScreen.h"
 
 #include "content/scenes/Handlers.h"
+#include "content/scenes/MenuSheet.h"
 #include "content/scenes/Pictures.h"
 #include "content/scenes/SavedLanguageLoader.h"
 #include "content/scenes/Services.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/frontend/PrivcyController.h"
 
@@ -19,37 +21,43 @@ namespace {
 constexpr engine::Vec2 kScreenSize{1280, 720};
 constexpr std::string_view kPolicyAddress = "https://tidewild.example/privacy";
 
-void buildConsentDialog(engine::Object& canvas, PrivcyController& p, FirstRunScreen& screen) {
-    engine::Object& dialog =
-        ui_parts::picture(canvas, "PrivcyDlg", {{0.15f, 0.1f}, {0.85f, 0.9f}}, ui_parts::kPanelGrey)
-            .object();
-    dialog.setActive(false);
-    p.PrivcyDlg = dialog;
-    ui_parts::label(dialog, "Title", "dialog.privacy.title", {{0.05f, 0.85f}, {0.95f, 0.97f}});
-    ui_parts::label(dialog, "Text", "dialog.privacy.text", {{0.05f, 0.6f}, {0.95f, 0.84f}});
+// The consent dialog at its phone size: title and text on top, a row each for the language and
+// the character, the two buttons at the foot.
+constexpr MenuSheet kDialog{{700, 358}};
+constexpr float kRowHeight = 48, kLabelLeft = 24, kLabelWidth = 240, kControlLeft = 284,
+                kControlWidth = 392;
 
-    ui_parts::label(dialog, "LanguageLabel", "settings.language", {{0.05f, 0.48f}, {0.45f, 0.56f}});
+void buildConsentDialog(engine::Object& canvas, PrivcyController& p, FirstRunScreen& screen) {
+    engine::Object& dialog = kDialog.hiddenDialog(canvas, "PrivcyDlg");
+    p.PrivcyDlg = dialog;
+    ui_parts::label(dialog, "Title", "dialog.privacy.title", kDialog.at(24, 14, 652, 30))
+        .setFontSize(kMenuTitleSize);
+    ui_parts::label(dialog, "Text", "dialog.privacy.text", kDialog.at(24, 50, 652, 60));
+
+    ui_parts::label(dialog, "LanguageLabel", "settings.language",
+                    kDialog.at(kLabelLeft, 124, kLabelWidth, kRowHeight));
     // Entry texts as the controller recognises them ("Item 0: ENGLISH" ...).
     auto& languages = ui_parts::dropdown(
-        dialog, "Languages", {{0.5f, 0.48f}, {0.95f, 0.56f}},
+        dialog, "Languages", kDialog.at(kControlLeft, 124, kControlWidth, kRowHeight),
         {"ENGLISH", "SPANISH", "CHINESE", "PROTEGUES", "RUSSIAN", "FRENCH", "VIETNAMESE"});
     languages.onValueChanged().add(
         changeHandlerOf<int>(p, [](PrivcyController& c) { c.languageControl(); }));
     screen.languages = languages;
 
     ui_parts::label(dialog, "CharacterLabel", "settings.character",
-                    {{0.05f, 0.36f}, {0.45f, 0.44f}});
-    auto& gender = ui_parts::switchSlider(dialog, "Gender", {{0.5f, 0.36f}, {0.95f, 0.44f}}, "Male",
-                                          "settings.male", "Female", "settings.female");
+                    kDialog.at(kLabelLeft, 184, kLabelWidth, kRowHeight));
+    auto& gender = ui_parts::switchSlider(dialog, "Gender",
+                                          kDialog.at(kControlLeft, 184, kControlWidth, kRowHeight),
+                                          "Male", "settings.male", "Female", "settings.female");
     gender.onValueChanged().add(
         changeHandlerOf<float>(p, [](PrivcyController& c) { c.GenderHandle(); }));
     p.Gender = gender;
 
     ui_parts::button(dialog, "ReadPolicyButton", "dialog.privacy.readPolicy",
-                     {{0.05f, 0.06f}, {0.45f, 0.18f}},
+                     kDialog.at(24, 290, 310, kRowHeight),
                      handlerOf(p, [](PrivcyController& c) { c.OpenLink(kPolicyAddress); }));
     ui_parts::button(dialog, "AcceptButton", "dialog.privacy.accept",
-                     {{0.55f, 0.06f}, {0.95f, 0.18f}},
+                     kDialog.at(366, 290, 310, kRowHeight),
                      handlerOf(p, [](PrivcyController& c) { c.Privcy(); }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/scenes/Handlers.h"
 #include "content/scenes/MainMenuScreen.h"
+#include "content/scenes/MenuSheet.h"
 #include "content/scenes/Pictures.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/Engine.h"
@@ -17,119 +18,142 @@ using ui_parts::Area;
 
 namespace {
 
-constexpr Area kWholeDialog{{0.1f, 0.1f}, {0.9f, 0.9f}};
-constexpr Area kTitle{{0.05f, 0.88f}, {0.95f, 0.98f}};
-// The characters beside the wheel, in canvas units: as tall as their cards on the widest phones.
-constexpr float kModelSide = 180;
+// The settings and spin dialogs share one sheet: a title on top, the body, a row of buttons
+// at the foot.
+constexpr MenuSheet kWide{{756, 320}};
+constexpr float kTitleTop = 12, kTitleHeight = 32, kRowHeight = 48, kFootTop = 252;
+// The characters beside the wheel, in canvas units, a little inside their cards.
+constexpr float kModelSide = 172;
 
-engine::Object& hiddenDialog(engine::Object& canvas, std::string name, Area at) {
-    engine::Object& dialog =
-        ui_parts::picture(canvas, std::move(name), at, ui_parts::kPanelGrey).object();
-    dialog.setActive(false);
-    return dialog;
+engine::Text& title(engine::Object& dialog, std::string_view key, const MenuSheet& sheet) {
+    engine::Text& text = ui_parts::label(dialog, "Title", key,
+                                         sheet.at(24, kTitleTop, sheet.size.x - 48, kTitleHeight));
+    text.setFontSize(kMenuTitleSize);
+    return text;
 }
 
-// The settings rows, top down: a label on the left, its control on the right. The lists sit in
-// the top rows so that their open entries stay on the screen.
-Area rowLabel(int row) {
-    const float top = 0.84f - 0.1f * static_cast<float>(row);
-    return {{0.05f, top - 0.08f}, {0.45f, top}};
+// The settings rows: two columns of three, each a label on the left and its control beside it.
+// The lists sit at the top of the left column so that their open entries have room below.
+constexpr float kColumnWidth = 342, kLabelWidth = 116, kControlGap = 10, kRowTop = 56,
+                kRowStep = 64;
+float columnLeft(int column) {
+    return 24 + (kColumnWidth + 24) * static_cast<float>(column);
 }
-Area rowControl(int row) {
-    const Area label = rowLabel(row);
-    return {{0.5f, label.min.y}, {0.95f, label.max.y}};
+float rowTop(int row) {
+    return kRowTop + kRowStep * static_cast<float>(row);
+}
+
+engine::Text& rowLabel(engine::Object& dialog, std::string name, std::string_view key, int column,
+                       int row) {
+    engine::Text& text =
+        ui_parts::label(dialog, std::move(name), key,
+                        kWide.at(columnLeft(column), rowTop(row), kLabelWidth, kRowHeight));
+    text.setAlignment(engine::TextAlignment::MiddleLeft);
+    return text;
+}
+Area rowControl(int column, int row) {
+    return kWide.at(columnLeft(column) + kLabelWidth + kControlGap, rowTop(row),
+                    kColumnWidth - kLabelWidth - kControlGap, kRowHeight);
 }
 
 }  // namespace
 
 void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
-    engine::Object& dialog = hiddenDialog(canvas, "Graphicdlg", kWholeDialog);
+    engine::Object& dialog = kWide.hiddenDialog(canvas, "Graphicdlg");
     m.Graphicdlg = dialog;
-    ui_parts::label(dialog, "Title", "settings.title", kTitle);
+    title(dialog, "settings.title", kWide);
 
-    ui_parts::label(dialog, "LanguageLabel", "settings.language", rowLabel(0));
+    rowLabel(dialog, "LanguageLabel", "settings.language", 0, 0);
     // Each language in its own words, in the order of the language files.
     auto& languages = ui_parts::dropdown(
-        dialog, "LanguageDropDown", rowControl(0),
+        dialog, "LanguageDropDown", rowControl(0, 0),
         {"English", "Español", "中文", "Português", "Русский", "Français", "Tiếng Việt"});
     languages.onValueChanged().add(
         changeHandlerOf<int>(m, [](MainMenuController& c) { c.languageControl(); }));
     m.LanguageDropDown = languages;
 
-    ui_parts::label(dialog, "QualityLabel", "settings.graphics", rowLabel(1));
+    rowLabel(dialog, "QualityLabel", "settings.graphics", 0, 1);
     // The controller knows a level by its entry's name ("Item 3: Good").
-    auto& quality = ui_parts::dropdown(dialog, "QualityDropDown", rowControl(1),
+    auto& quality = ui_parts::dropdown(dialog, "QualityDropDown", rowControl(0, 1),
                                        {kQualityNames.begin(), kQualityNames.end()});
     quality.onValueChanged().add(
         changeHandlerOf<int>(m, [](MainMenuController& c) { c.OnGraphicSetting(); }));
     m.dropdwn = quality;
 
-    ui_parts::label(dialog, "SoundLabel", "settings.sound", rowLabel(2));
-    auto& sound = ui_parts::switchSlider(dialog, "SoundHandler", rowControl(2), "On", "settings.on",
-                                         "Off", "settings.off");
+    // The sound switch right above the volume, at the same width.
+    rowLabel(dialog, "SoundLabel", "settings.sound", 1, 0);
+    auto& sound = ui_parts::switchSlider(dialog, "SoundHandler", rowControl(1, 0), "On",
+                                         "settings.on", "Off", "settings.off");
     sound.onValueChanged().add(
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.soundmange(); }));
     m.SoundHandler = sound;
 
-    ui_parts::label(dialog, "VolumeLabel", "settings.volume", rowLabel(3));
-    auto& volume = ui_parts::rangeSlider(dialog, "Volumeslider", rowControl(3));
+    rowLabel(dialog, "VolumeLabel", "settings.volume", 1, 1);
+    auto& volume = ui_parts::rangeSlider(dialog, "Volumeslider", rowControl(1, 1));
     volume.onValueChanged().add(
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.SoundControl("Volume"); }));
     m.Volumeslider = volume;
 
-    ui_parts::label(dialog, "CameraLabel", "settings.camera", rowLabel(4));
+    rowLabel(dialog, "CameraLabel", "settings.camera", 0, 2);
     auto& control =
-        ui_parts::switchSlider(dialog, "ControlHandler", rowControl(4), "ThirdPerson",
+        ui_parts::switchSlider(dialog, "ControlHandler", rowControl(0, 2), "ThirdPerson",
                                "settings.thirdPerson", "FirstPerson", "settings.firstPerson");
     control.onValueChanged().add(
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.OnControlSetting(); }));
     m.ControlHandler = control;
 
-    ui_parts::label(dialog, "PickUpLabel", "settings.pickUpMode", rowLabel(5));
-    auto& pickUp = ui_parts::switchSlider(dialog, "PickItemHandler", rowControl(5), "Manual",
+    rowLabel(dialog, "PickUpLabel", "settings.pickUpMode", 1, 2);
+    auto& pickUp = ui_parts::switchSlider(dialog, "PickItemHandler", rowControl(1, 2), "Manual",
                                           "settings.manual", "Auto", "settings.auto");
     pickUp.onValueChanged().add(
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.OnPickItemMode(); }));
     m.PickItemHandler = pickUp;
 
-    ui_parts::button(dialog, "CloseButton", "common.close", {{0.35f, 0.04f}, {0.65f, 0.14f}},
+    ui_parts::button(dialog, "CloseButton", "common.close",
+                     kWide.at(278, kFootTop, 200, kRowHeight),
                      handlerOf(m, [](MainMenuController& c) { c.onGraphicDlg("Close"); }));
 }
 
 void buildExitDialog(engine::Object& canvas, MainMenuController& m) {
-    engine::Object& dialog = hiddenDialog(canvas, "ExitDlg", {{0.3f, 0.3f}, {0.7f, 0.7f}});
+    constexpr MenuSheet kSmall{{420, 220}};
+    engine::Object& dialog = kSmall.hiddenDialog(canvas, "ExitDlg");
     m.ExitDlg = dialog;
-    ui_parts::label(dialog, "Title", "dialog.exit.title", {{0.05f, 0.8f}, {0.95f, 0.95f}});
-    ui_parts::label(dialog, "Question", "dialog.exit.question", {{0.05f, 0.45f}, {0.95f, 0.75f}});
-    ui_parts::button(dialog, "YesButton", "common.yes", {{0.05f, 0.08f}, {0.45f, 0.3f}},
+    title(dialog, "dialog.exit.title", kSmall);
+    ui_parts::label(dialog, "Question", "dialog.exit.question", kSmall.at(24, 52, 372, 72));
+    ui_parts::button(dialog, "YesButton", "common.yes", kSmall.at(24, 148, 174, kRowHeight),
                      handlerOf(m, [](MainMenuController& c) { c.OnExit("Yes"); }));
-    ui_parts::button(dialog, "NoButton", "common.no", {{0.55f, 0.08f}, {0.95f, 0.3f}},
+    ui_parts::button(dialog, "NoButton", "common.no", kSmall.at(222, 148, 174, kRowHeight),
                      handlerOf(m, [](MainMenuController& c) { c.OnExit("No"); }));
 }
 
 void buildSpinDialog(engine::Object& canvas, MainMenuController& m) {
-    engine::Object& dialog = hiddenDialog(canvas, "SpinDlg", kWholeDialog);
+    engine::Object& dialog = kWide.hiddenDialog(canvas, "SpinDlg");
     m.SpinDlg = dialog;
-    ui_parts::label(dialog, "Title", "dialog.spin.title", kTitle);
-    ui_parts::label(dialog, "Text", "dialog.spin.text", {{0.05f, 0.78f}, {0.95f, 0.88f}});
-    m.SpinChangeImage = ui_parts::picture(dialog, "Wheel", {{0.35f, 0.3f}, {0.65f, 0.75f}}, 1);
+    title(dialog, "dialog.spin.title", kWide);
+    ui_parts::label(dialog, "Text", "dialog.spin.text", kWide.at(24, 44, 708, 24));
+    // The wheel between the two character cards, all on one line.
+    constexpr float kBodyTop = 76, kCard = 176;
+    m.SpinChangeImage =
+        ui_parts::picture(dialog, "Wheel", kWide.at(290, kBodyTop, kCard, kCard), 1);
     for (int position = 0; position < kWheelPictureCount; ++position)
         m.SpinSprites.push_back(dialog.engine().resources().loadSprite(wheelPicturePath(position)));
     engine::Object& male =
-        ui_parts::pictureCard(dialog, "ModelDaily", {{0.05f, 0.25f}, {0.3f, 0.75f}}, kModelSide,
-                              portraitPicturePath(1))
+        ui_parts::pictureCard(dialog, "ModelDaily", kWide.at(24, kBodyTop, kCard, kCard),
+                              kModelSide, portraitPicturePath(1))
             .object();
     engine::Object& female =
-        ui_parts::pictureCard(dialog, "ModelDaily1", {{0.7f, 0.25f}, {0.95f, 0.75f}}, kModelSide,
-                              portraitPicturePath(2))
+        ui_parts::pictureCard(dialog, "ModelDaily1", kWide.at(556, kBodyTop, kCard, kCard),
+                              kModelSide, portraitPicturePath(2))
             .object();
     male.setActive(false);
     female.setActive(false);
     m.ModelDaily = male;
     m.ModelDaily1 = female;
-    ui_parts::button(dialog, "SpinButton", "dialog.spin.spin", {{0.35f, 0.1f}, {0.65f, 0.22f}},
+    ui_parts::button(dialog, "SpinButton", "dialog.spin.spin",
+                     kWide.at(278, kFootTop, 200, kRowHeight),
                      handlerOf(m, [](MainMenuController& c) { c.SpinRun("Run"); }));
-    ui_parts::button(dialog, "CloseButton", "common.close", {{0.75f, 0.02f}, {0.95f, 0.1f}},
+    ui_parts::button(dialog, "CloseButton", "common.close",
+                     kWide.at(556, kFootTop, 176, kRowHeight),
                      handlerOf(m, [](MainMenuController& c) { c.SpinRun("Close"); }));
 }
 

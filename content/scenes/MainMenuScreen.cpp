@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/Handlers.h"
+#include "content/scenes/MenuSheet.h"
 #include "content/scenes/Pictures.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/UiParts.h"
@@ -27,30 +28,38 @@ constexpr std::string_view kStorePage =
 constexpr std::string_view kMoreGamesPage = "https://tidewild.example/games";
 constexpr std::string_view kPolicyPage = "https://tidewild.example/privacy";
 
-// Each preview's portrait, in canvas units: as tall as the card is on the widest phones.
-constexpr float kPreviewSide = 300;
+// The main panel at its phone size: the character on the left with its switch below, the
+// column of game buttons on the right, the link buttons along the foot.
+constexpr MenuSheet kPanel{{844, 390}};
+constexpr float kRowHeight = 50, kColumnLeft = 540, kColumnWidth = 260, kColumnTop = 24,
+                kColumnStep = 58;
+constexpr float kPreviewLeft = 44, kPreviewWidth = 240, kFootTop = 322, kFootHeight = 48;
+// Each preview's portrait, in canvas units: a little narrower than its card.
+constexpr float kPreviewSide = 232;
 
-// The column of the main panel's buttons, top down.
-constexpr float kColumnLeft = 0.6f, kColumnRight = 0.9f;
 Area columnRow(int row) {
-    const float top = 0.84f - 0.12f * static_cast<float>(row);
-    return {{kColumnLeft, top - 0.1f}, {kColumnRight, top}};
+    return kPanel.at(kColumnLeft, kColumnTop + kColumnStep * static_cast<float>(row), kColumnWidth,
+                     kRowHeight);
 }
 
 void buildMainPanel(engine::Object& canvas, MainMenuController& m, TimeCounter& t,
                     MainMenuScreen& screen) {
     engine::Object& panel = ui_parts::area(canvas, "CloseThings", {{0, 0}, {1, 1}});
+    kPanel.hold(panel);
     m.CloseThings = panel;
     // Children 0 and 1: the controller shows the preview of the saved gender by index.
-    constexpr Area kPreview{{0.05f, 0.22f}, {0.3f, 0.8f}};
+    // The card reaches down to the last button of the column.
+    const Area preview =
+        kPanel.at(kPreviewLeft, kColumnTop, kPreviewWidth, kColumnStep * 4 + kRowHeight);
     screen.malePreview =
-        ui_parts::pictureCard(panel, "MalePreview", kPreview, kPreviewSide, portraitPicturePath(1))
+        ui_parts::pictureCard(panel, "MalePreview", preview, kPreviewSide, portraitPicturePath(1))
             .object();
-    screen.femalePreview = ui_parts::pictureCard(panel, "FemalePreview", kPreview, kPreviewSide,
-                                                 portraitPicturePath(2))
-                               .object();
-    auto& gender = ui_parts::switchSlider(panel, "Genderslider", {{0.05f, 0.1f}, {0.3f, 0.18f}},
-                                          "Male", "settings.male", "Female", "settings.female");
+    screen.femalePreview =
+        ui_parts::pictureCard(panel, "FemalePreview", preview, kPreviewSide, portraitPicturePath(2))
+            .object();
+    auto& gender = ui_parts::switchSlider(
+        panel, "Genderslider", kPanel.at(kPreviewLeft, kFootTop, kPreviewWidth, kFootHeight),
+        "Male", "settings.male", "Female", "settings.female");
     gender.onValueChanged().add(
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.GenderHandler(); }));
     m.Genderslider = gender;
@@ -69,13 +78,16 @@ void buildMainPanel(engine::Object& canvas, MainMenuController& m, TimeCounter& 
 
     // The countdown to the next spin, beside the reward button.
     // Light text on a dark plate, so it reads over any part of the island picture.
-    const Area reward = columnRow(3);
-    ui_parts::textPlate(panel, "NextSpinPlate", {{0.38f, reward.min.y}, {0.58f, reward.max.y}});
+    constexpr float kPlateLeft = 316, kPlateWidth = 200;
+    const float plateTop = kColumnTop + kColumnStep * 3;
+    ui_parts::textPlate(panel, "NextSpinPlate",
+                        kPanel.at(kPlateLeft, plateTop, kPlateWidth, kRowHeight));
     ui_parts::label(panel, "NextSpinLabel", "menu.nextSpin",
-                    {{0.38f, reward.min.y + 0.05f}, {0.58f, reward.max.y}})
+                    kPanel.at(kPlateLeft, plateTop + 2, kPlateWidth, kRowHeight / 2))
         .setColor(ui_parts::kOnPlateText);
-    engine::Object& timer =
-        ui_parts::area(panel, "TimerText", {{0.38f, reward.min.y}, {0.58f, reward.min.y + 0.05f}});
+    engine::Object& timer = ui_parts::area(
+        panel, "TimerText",
+        kPanel.at(kPlateLeft, plateTop + kRowHeight / 2 - 2, kPlateWidth, kRowHeight / 2));
     auto& timerText = timer.add<engine::Text>();
     timerText.setAlignment(engine::TextAlignment::MiddleCenter);
     timerText.setRaycastTarget(false);
@@ -93,12 +105,14 @@ void buildMainPanel(engine::Object& canvas, MainMenuController& m, TimeCounter& 
         {"MoreGamesButton", "menu.moreGames", kMoreGamesPage},
         {"PrivacyPolicyButton", "menu.privacyPolicy", kPolicyPage},
     };
-    float left = 0.36f;
+    // Three to the right of the gender switch, as wide as the column's end allows.
+    constexpr float kLinkWidth = 160, kLinkStep = 170;
+    float left = kColumnLeft + kColumnWidth - 2 * kLinkStep - kLinkWidth;
     for (const Link& link : kLinks) {
         ui_parts::button(
-            panel, link.name, link.key, {{left, 0.04f}, {left + 0.18f, 0.12f}},
+            panel, link.name, link.key, kPanel.at(left, kFootTop, kLinkWidth, kFootHeight),
             handlerOf(m, [address = link.address](MainMenuController& c) { c.OnLink(address); }));
-        left += 0.2f;
+        left += kLinkStep;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DropdownEntry.h"
 #include "engine/ui/EventSystem.h"
@@ -69,47 +70,111 @@ void Dropdown::show() {
     buildList(*screenRect, *canvas);
 }
 
+namespace {
+
+// Dims what lies behind an open list; a tap on it closes the list.
+constexpr Color kBlockerColour{0, 0, 0, 0.25f};
+constexpr Color kChosenEntryColour{0.85f, 0.9f, 0.96f, 1};
+constexpr Color kSeparatorColour{0.82f, 0.82f, 0.82f, 1};
+// Room between an entry's edge and its text.
+constexpr float kEntryInset = 12;
+
+// The top edge of a list `height` tall for a drop-down spanning `bottom` to `top`, inside
+// `bounds` (canvas units, y up): below the drop-down when it fits there, else above it, else
+// moved towards it as far as the canvas allows.
+float listTop(float bottom, float top, float height, const Rect& bounds) {
+    if (bottom - height >= bounds.min.y)
+        return bottom;
+    if (top + height <= bounds.max().y)
+        return top + height;
+    return std::min(bounds.max().y, bounds.min.y + height);
+}
+
+// A stretched child of `parent`: anchors on its edges, sized by `sizeDelta` beyond them.
+RectTransform& stretched(Object& object, Vec2 sizeDelta) {
+    auto& rect = object.add<RectTransform>();
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta(sizeDelta);
+    return rect;
+}
+
+Object& addBlocker(Object& canvas, Dropdown& owner) {
+    Object& blocker = canvas.createChild("Dropdown Blocker");
+    stretched(blocker, {0, 0});
+    blocker.add<Image>().setColor(kBlockerColour);
+    blocker.add<Button>().onClick().add([owner = Ref<Dropdown>(&owner)] {
+        if (Dropdown* dropdown = owner.get())
+            dropdown->hide();
+    });
+    return blocker;
+}
+
+// Entry `index`, `height` units tall, counted down from the list's top edge.
+void addEntry(Object& list, Dropdown& owner, int index, float height) {
+    const std::string& option = owner.options()[static_cast<std::size_t>(index)];
+    Object& entry = list.createChild(Dropdown::entryName(index, option));
+    auto& entryRect = entry.add<RectTransform>();
+    entryRect.setAnchors({0, 1}, {1, 1});
+    entryRect.setPivot({0.5f, 1});
+    entryRect.setSizeDelta({0, height});
+    entryRect.setAnchoredPosition({0, -height * static_cast<float>(index)});
+    auto& face = entry.add<Image>();
+    if (index == owner.value())
+        face.setColor(kChosenEntryColour);
+    entry.add<DropdownEntry>(owner, index);
+
+    Object& label = entry.createChild("Item Label");
+    stretched(label, {-2 * kEntryInset, 0});
+    auto& text = label.add<Text>(option);
+    text.setAlignment(TextAlignment::MiddleLeft);
+    // The entry itself takes the hit, so the object under the pointer is the named entry.
+    text.setRaycastTarget(false);
+    if (index == 0)
+        return;
+    Object& line = entry.createChild("Item Separator");
+    auto& lineRect = line.add<RectTransform>();
+    lineRect.setAnchors({0, 1}, {1, 1});
+    lineRect.setPivot({0.5f, 1});
+    lineRect.setSizeDelta({-2 * kEntryInset, 1});
+    auto& lineFace = line.add<Image>();
+    lineFace.setColor(kSeparatorColour);
+    lineFace.setRaycastTarget(false);
+}
+
+}  // namespace
+
 void Dropdown::buildList(const Rect& screenRect, const Canvas& canvas) {
     const RectFrame root = canvas.rootFrame();
     const Vec2 size = screenRect.size * (1.0f / canvas.scaleFactor());
     const float entryHeight = size.y;
+    const float height = entryHeight * static_cast<float>(options_.size());
+    const Vec2 corner = root.toLocal(screenRect.min).value_or(Vec2{});
+    const Rect& bounds = root.local;
 
+    blocker_ = addBlocker(canvas.object(), *this);
     Object& list = canvas.object().createChild("Dropdown List");
     auto& listRect = list.add<RectTransform>();
     listRect.setPivot({0, 1});
-    listRect.setSizeDelta({size.x, entryHeight * static_cast<float>(options_.size())});
-    // The list hangs from the drop-down's bottom-left corner.
-    listRect.setLocalPosition(root.toLocal(screenRect.min).value_or(Vec2{}));
+    listRect.setSizeDelta({size.x, height});
+    // Lined up with the drop-down and kept on the canvas.
+    const float left =
+        std::clamp(corner.x, bounds.min.x, std::max(bounds.min.x, bounds.max().x - size.x));
+    listRect.setLocalPosition({left, listTop(corner.y, corner.y + size.y, height, bounds)});
     list.add<Image>();
-
-    for (std::size_t i = 0; i < options_.size(); ++i) {
-        const int index = static_cast<int>(i);
-        Object& entry = list.createChild(entryName(index, options_[i]));
-        auto& entryRect = entry.add<RectTransform>();
-        entryRect.setAnchors({0, 1}, {1, 1});
-        entryRect.setPivot({0.5f, 1});
-        entryRect.setSizeDelta({0, entryHeight});
-        entryRect.setAnchoredPosition({0, -entryHeight * static_cast<float>(i)});
-        entry.add<Image>();
-        entry.add<DropdownEntry>(*this, index);
-
-        Object& label = entry.createChild("Item Label");
-        auto& labelRect = label.add<RectTransform>();
-        labelRect.setAnchors({0, 0}, {1, 1});
-        labelRect.setSizeDelta({0, 0});
-        // The entry itself takes the hit, so the object under the pointer is the named entry.
-        label.add<Text>(options_[i]).setRaycastTarget(false);
-    }
+    for (std::size_t i = 0; i < options_.size(); ++i)
+        addEntry(list, *this, static_cast<int>(i), entryHeight);
     list_ = list;
 }
 
 void Dropdown::hide() {
-    Object* list = list_.get();
-    list_.reset();
-    if (!list)
-        return;
-    list->setActive(false);
-    engine().destroy(*list);
+    for (Ref<Object>* part : {&list_, &blocker_}) {
+        Object* shown = part->get();
+        part->reset();
+        if (!shown)
+            continue;
+        shown->setActive(false);
+        engine().destroy(*shown);
+    }
 }
 
 void Dropdown::choose(int index) {

@@ -17,10 +17,13 @@ struct Rect;
 
 // A drop-down list of labelled options with the chosen position as its value. Clicking it opens
 // the list: a "Dropdown List" object put last under the root canvas (so it draws and is hit above
-// everything there), just below the drop-down, holding one entry per option named
-// "Item N: label" (N from 0). Choosing an entry closes the list, makes that entry the event
-// system's selected object and then sets the value, so value-changed handlers can read the
-// selected entry's name. A closed list's entries stay readable until the end of the frame.
+// everything there), holding one entry per option named "Item N: label" (N from 0), each as tall
+// as the drop-down. It hangs below the drop-down, or stands above it when there is no room below,
+// or else is moved as little as keeps it on the canvas. Just under it a "Dropdown Blocker" covers
+// the canvas, so a tap off the list closes it and reaches nothing behind. Choosing an entry closes
+// the list, makes that entry the event system's selected object and then sets the value, so
+// value-changed handlers can read the selected entry's name. A closed list's entries stay readable
+// until the end of the frame.
 class Dropdown : public Selectable, public PointerClickHandler {
 public:
     const std::vector<std::string>& options() const { return options_; }
@@ -59,6 +62,7 @@ private:
     HandlerList<int> onValueChanged_;
     Ref<Text> caption_;
     Ref<Object> list_;
+    Ref<Object> blocker_;
 };
 
 }  // namespace engine

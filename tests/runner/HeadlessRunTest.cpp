@@ -64,8 +64,9 @@ TEST(HeadlessRun, ExitCodeTellsPassedFailedAndMalformed) {
          "step failed at line 4: every spot of the screen is covered"},
         {"covered object", kAtSettings + "tap LanguageDropDown\ntap QualityDropDown\n", 10,
          kRunFailed,
+         // Whichever language entry the open list puts over it.
          "step failed at line 5: \"Canvas/Graphicdlg/QualityDropDown\" is covered by "
-         "\"Canvas/Dropdown List/Item 0: English\""},
+         "\"Canvas/Dropdown List/Item "},
         // The secondary button clicks no button.
         {"secondary tap", kAtMenu + "rtap ExitButton\nexpect active ExitDlg false\n", 10,
          kRunPassed, ""},

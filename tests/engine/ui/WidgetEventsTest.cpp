@@ -170,3 +170,52 @@ TEST_F(WidgetEventsTest, DropdownEntriesAreNamedAndChoosingOneSelectsItBeforeNot
     dropdown.choose(4);
     EXPECT_EQ(notified.back(), (std::pair<int, std::string>{4, "Item 4: Beautiful"}));
 }
+
+TEST_F(WidgetEventsTest, AnOpenListStaysOnTheCanvasNearestItsDropdown) {
+    // Seven entries of 50 units make a list 350 tall on the 800 x 600 canvas.
+    struct Case {
+        const char* where;
+        Vec2 at;
+        Rect list;
+    };
+    const Case cases[] = {
+        {"room below", {100, 400}, {{100, 50}, {200, 350}}},
+        {"room only above", {100, 100}, {{100, 150}, {200, 350}}},
+        {"room on neither side", {100, 250}, {{100, 0}, {200, 350}}},
+        {"at the right edge", {700, 400}, {{600, 50}, {200, 350}}},
+    };
+    for (const Case& c : cases) {
+        Object& object = box(*canvas, c.where, c.at, {200, 50});
+        auto& dropdown = object.add<Dropdown>();
+        dropdown.setOptions({"a", "b", "c", "d", "e", "f", "g"});
+        dropdown.show();
+        ASSERT_TRUE(dropdown.isOpen()) << c.where;
+        const Object* list = dropdown.entry(0)->parent();
+        EXPECT_EQ(list->get<RectTransform>()->screenRect(), c.list) << c.where;
+        EXPECT_EQ(dropdown.entry(0)->get<RectTransform>()->screenRect()->size, (Vec2{200, 50}));
+        dropdown.hide();
+        frame();
+    }
+}
+
+TEST_F(WidgetEventsTest, ATapOffAnOpenListClosesItAndReachesNothingBelow) {
+    Object& object = box(*canvas, "Language", {300, 400}, {200, 50});
+    auto& dropdown = object.add<Dropdown>();
+    dropdown.setOptions({"English", "Español", "Français"});
+    int changes = 0;
+    dropdown.onValueChanged().add([&](int) { ++changes; });
+    auto& below = box(*canvas, "Below", {600, 100}, {100, 100}).add<Button>();
+    int clicks = 0;
+    below.onClick().add([&] { ++clicks; });
+
+    click(centreOf(object));
+    ASSERT_TRUE(dropdown.isOpen());
+    click({650, 150});
+    EXPECT_FALSE(dropdown.isOpen());
+    EXPECT_EQ(engine.findByName("Dropdown Blocker"), nullptr);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(changes, 0);
+    // Closed, the list lets taps through again.
+    click({650, 150});
+    EXPECT_EQ(clicks, 1);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "content/scenes/UiParts.h"
+
+namespace engine {
+class Object;
+}  // namespace engine
+
+// The text size of a menu sheet's title, a step above its running text.
+inline constexpr int kMenuTitleSize = 18;
+
+// A menu panel laid out in canvas units at the size it has on the smallest phone and held at
+// its parent's centre: taller screens give it room around it instead of stretching its rows
+// past a thumb's size.
+struct MenuSheet {
+    engine::Vec2 size;
+
+    // The area `width` x `height` units whose top-left corner lies `left`, `top` units into the
+    // sheet, as the fractions the builders take.
+    ui_parts::Area at(float left, float top, float width, float height) const;
+    // Gives `panel` this sheet's size at the centre of its parent.
+    void hold(engine::Object& panel) const;
+    // A dialog's light sheet of this size at the centre of `parent`, hidden until shown.
+    engine::Object& hiddenDialog(engine::Object& parent, std::string name) const;
+};
