@@ -198,7 +198,7 @@ StepOutcome lookAt(Session& session, const ScriptPlayer& player, const engine::O
 
 StepOutcome walkWithin(Session& session, const ScriptPlayer& player,
                        const engine::Ref<engine::Object>& target, float reach,
-                       const std::string& name) {
+                       const std::string& name, const std::function<bool()>& giveUp) {
     engine::EventSystem* events = engine::EventSystem::find(session.engine());
     if (!events)
         return StepOutcome::failed("no event system takes input");
@@ -223,7 +223,7 @@ StepOutcome walkWithin(Session& session, const ScriptPlayer& player,
         return outcome;
     const StepOutcome walked = session.runUntil(
         [&] {
-            if (arrived())
+            if (arrived() || (giveUp && giveUp()))
                 return true;
             const engine::Transform& body = player.body->transform();
             const engine::Vec3 way = level(target->transform().position() - body.position());
