@@ -47,25 +47,22 @@ std::string wholeDegrees(float degrees) {
 
 // ---- Where the fingers go ----
 
-// The kit splits the screen at a fixed width and gives the stick a fixed travel for a full push;
-// its own defaults say how much.
-float kitScreenMiddle() {
-    return PlayerInput{}.screenMiddle;
-}
+// The kit splits the screen in halves and gives the stick a fixed travel for a full push; its
+// own rules say where and how much.
 float kitStickRadius() {
     return PlayerInput{}.stickRadius;
 }
 
 engine::Vec2 screenOf(const engine::EventSystem& events) {
     const std::vector<engine::Canvas*> canvases = events.canvasesBottomFirst();
-    const float middle = kitScreenMiddle();
+    const float middle = PlayerInput::screenMiddleOf(events);
     return canvases.empty() ? engine::Vec2{2 * middle, middle} : canvases.front()->screenSize();
 }
 
 // A point of the screen half that no widget covers, so the kit takes the touch that begins there.
 std::optional<engine::Vec2> freeSpotOn(const engine::EventSystem& events, bool rightHalf) {
     const engine::Vec2 screen = screenOf(events);
-    const float middle = kitScreenMiddle();
+    const float middle = PlayerInput::screenMiddleOf(events);
     const float left = rightHalf ? middle : 0;
     const float width = rightHalf ? screen.x - middle : std::min(middle, screen.x);
     for (int row = 0; row < kFreeSpotGrid && width > 0; ++row) {
@@ -201,7 +198,7 @@ StepOutcome lookAt(Session& session, const ScriptPlayer& player, const engine::O
 
 StepOutcome walkWithin(Session& session, const ScriptPlayer& player,
                        const engine::Ref<engine::Object>& target, float reach,
-                       const std::string& name) {
+                       const std::string& name, const std::function<bool()>& giveUp) {
     engine::EventSystem* events = engine::EventSystem::find(session.engine());
     if (!events)
         return StepOutcome::failed("no event system takes input");
@@ -226,7 +223,7 @@ StepOutcome walkWithin(Session& session, const ScriptPlayer& player,
         return outcome;
     const StepOutcome walked = session.runUntil(
         [&] {
-            if (arrived())
+            if (arrived() || (giveUp && giveUp()))
                 return true;
             const engine::Transform& body = player.body->transform();
             const engine::Vec3 way = level(target->transform().position() - body.position());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -17,8 +18,8 @@
 StepOutcome lookAt(Session& session, const ScriptPlayer& player, const engine::Object& target);
 
 // Holds the stick towards `target`, steering every frame, until the player stands within
-// `reach` of it (level distance to its origin); then lifts the finger. `name` says what the
-// player walks to in the messages.
+// `reach` of it (level distance to its origin), or until `giveUp` (asked once a frame) says so;
+// then lifts the finger. `name` says what the player walks to in the messages.
 StepOutcome walkWithin(Session& session, const ScriptPlayer& player,
                        const engine::Ref<engine::Object>& target, float reach,
-                       const std::string& name);
+                       const std::string& name, const std::function<bool()>& giveUp = {});

@@ -125,3 +125,69 @@ void drawGrenade(Canvas& canvas) {
 }
 
 }  // namespace pictures
+
+namespace pictures {
+
+namespace {
+
+constexpr Colour kKnapped = rgb(130, 130, 138);
+
+}  // namespace
+
+void drawStoneAxe(Canvas& canvas) {
+    const Axis axis{{14, 58}, {40, 8}};
+    drawShaft(canvas, axis, 0, 0.95f, 5, {0.78f});
+    // A knapped head lashed across the top of the handle.
+    const Axis head{axis.at(0.8f, 0), axis.at(0.8f, 22)};
+    canvas.outlined(polygon(head.points({{-0.1f, -5}, {1, -11}, {1.05f, 0}, {1, 11}, {-0.1f, 5}})),
+                    Paint::linear(head.at(0.5f, -10), lighter(kKnapped, 0.35f), head.at(0.5f, 10),
+                                  darker(kKnapped, 0.35f)));
+    canvas.fill(segment(head.at(0.95f, -9), head.at(0.98f, 9), 1.2f), rgb(255, 255, 255, 0.55f));
+}
+
+void drawPickAxe(Canvas& canvas) {
+    const Axis axis{{16, 58}, {38, 10}};
+    drawShaft(canvas, axis, 0, 0.95f, 5, {});
+    // A curved double point across the top.
+    canvas.outlined(
+        polygon({{6, 22}, {20, 12}, {34, 8}, {48, 10}, {60, 22}, {46, 17}, {34, 15}, {22, 18}}),
+        Paint::linear({0, 8}, lighter(kSteel, 0.35f), {0, 22}, darker(kSteel, 0.35f)));
+}
+
+void drawKnife(Canvas& canvas) {
+    const Axis axis{{12, 54}, {54, 10}};
+    canvas.outlined(segment(axis.at(0, 0), axis.at(0.36f, 0), 8), rgb(95, 60, 35), 1.2f);
+    canvas.outlined(polygon(axis.points({{0.36f, -6}, {0.4f, -6}, {0.4f, 6}, {0.36f, 6}})),
+                    darker(kSteel, 0.3f), 1.0f);
+    drawBlade(canvas, axis, {{0.4f, -4}, {0.85f, -3.5f}, {1, 1}, {0.85f, 4}, {0.4f, 4}});
+}
+
+void drawBow(Canvas& canvas) {
+    // The limb as a chain of short strokes along a shallow arc, the string straight across.
+    const Colour limb = rgb(140, 90, 45);
+    Point last{18, 6};
+    for (int i = 1; i <= 12; ++i) {
+        const float t = static_cast<float>(i) / 12.0f;
+        const float bend = 4 * t * (1 - t);
+        const Point next{18 + 30 * bend, 6 + 52 * t};
+        canvas.outlined(segment(last, next, 5), limb, 1.0f);
+        last = next;
+    }
+    canvas.fill(segment({18, 6}, {18, 58}, 1.2f), rgb(235, 225, 200));
+    canvas.fill(roundedRect({42, 27}, {50, 37}, 2), rgb(210, 185, 140));
+}
+
+void drawFist(Canvas& canvas) {
+    constexpr Colour kSkin = rgb(225, 175, 135);
+    canvas.outlined(roundedRect({14, 22}, {50, 52}, 9),
+                    Paint::linear({0, 22}, lighter(kSkin, 0.2f), {0, 52}, darker(kSkin, 0.2f)));
+    // Four folded fingers across the top and the thumb over them.
+    for (int finger = 0; finger < 4; ++finger) {
+        const float x = 16 + static_cast<float>(finger) * 8.5f;
+        canvas.outlined(roundedRect({x, 14}, {x + 9, 30}, 4), lighter(kSkin, 0.1f), 1.2f);
+    }
+    canvas.outlined(roundedRect({14, 32}, {36, 40}, 4), darker(kSkin, 0.05f), 1.2f);
+    canvas.outlined(roundedRect({22, 50}, {44, 60}, 2), rgb(120, 85, 60), 1.2f);
+}
+
+}  // namespace pictures

@@ -243,6 +243,8 @@ private:
     void collectWeaponBehaviours();
     void lookUpPlayer();
     void selectBareHands();
+    // Takes a freshly made tool's weapon out at once, so the player holds what they crafted.
+    void takeInHand(std::string_view weapon);
     // Sets the owned flag of every weapon behaviour named `weapon`.
     void setWeaponOwned(std::string_view weapon, bool owned);
     void requestVideo();

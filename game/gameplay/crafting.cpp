@@ -126,6 +126,7 @@ void GameController::CraftingItems() {
                 case RecipeKind::Tool:
                     this->*kTools[recipe->tool].owned = true;
                     SavedKeys::write(prefs, kTools[recipe->tool].haveKey, "Yes");
+                    takeInHand(kTools[recipe->tool].weapon);
                     break;
                 case RecipeKind::Material:
                     additeminventory(recipe->product, 1);

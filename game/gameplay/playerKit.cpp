@@ -44,6 +44,12 @@ void GameController::selectBareHands() {
         holder->selectWeapon(0);
 }
 
+void GameController::takeInHand(std::string_view weapon) {
+    setWeaponOwned(weapon, true);
+    if (WeaponsHolder* holder = obj.get(); holder && holder->slotOf(weapon) > 0)
+        holder->selectWeapon(holder->slotOf(weapon));
+}
+
 void GameController::setWeaponOwned(std::string_view weapon, bool owned) {
     for (const engine::Ref<WeaponBehaviour>& behaviour : weaponBehaviors) {
         if (behaviour && behaviour->object().name() == weapon)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +8,6 @@
 #include "engine/core/Ref.h"
 #include "runner/Session.h"
 #include "runner/autoplay/GoalPlan.h"
-
-struct WalkWatch;
 
 // Plays the game by itself with the player's own input: the buttons of the screens, the stick,
 // look drags, the fire control and the taps on the panels. Each move reads the game afresh, since
@@ -49,8 +46,8 @@ private:
     StepOutcome walkNear(const engine::Ref<engine::Object>& target, float reach,
                          const std::string& name);
     StepOutcome lookAtTarget(const engine::Object& target);
-    // Takes out the weapon of a slot of the holder (0 hands, 1 axe, 2 pick-axe, 3 knife, 4 bow).
-    StepOutcome wield(int slot);
+    // Takes the weapon named so ("Axe", "PickAxe", "Knife", "Bow") in hand with its tool button.
+    StepOutcome wield(const std::string& weapon);
 
     // ---- The main inventory (BotInventory.cpp) ----
     // Throws away the stack needed least when the inventory is about full, or turns the
@@ -71,7 +68,6 @@ private:
     StepOutcome tan();
 
     Session& session_;
-    std::shared_ptr<WalkWatch> watch_;
     std::string goal_;
     std::string trouble_;
     bool menuSetUp_ = false;

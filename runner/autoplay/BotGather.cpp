@@ -12,9 +12,6 @@
 
 namespace {
 
-// Weapon slots of the holder.
-constexpr int kAxeSlot = 1;
-constexpr int kPickAxeSlot = 2;
 // Hits that fell a tree and break a rock.
 constexpr int kTreeHits = 5;
 constexpr int kRockHits = 3;
@@ -73,7 +70,7 @@ StepOutcome Bot::gather(bool rocks) {
     const std::string name = rocks ? "a rock" : "a tree";
     if (!nearest)
         return StepOutcome::failed("no " + name.substr(2) + " stands; waiting for one to grow");
-    if (StepOutcome outcome = wield(rocks ? kPickAxeSlot : kAxeSlot); !outcome.ok())
+    if (StepOutcome outcome = wield(rocks ? "PickAxe" : "Axe"); !outcome.ok())
         return outcome;
     const engine::Ref<Gatherable> target(nearest);
     const engine::Ref<engine::Object> body(&nearest->object());

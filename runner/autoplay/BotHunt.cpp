@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kKnifeSlot = 3;
-constexpr int kBowSlot = 4;
 // The knife reaches 2.0; the bow shoots far, but an arrow is aimed better from nearer.
 constexpr float kKnifeReach = 1.5f;
 constexpr float kBowReach = 15;
@@ -56,7 +54,7 @@ StepOutcome Bot::hunt(const std::string& kind) {
     const std::string name = kind.empty() ? "an animal with rawhide" : kind;
     if (!nearest)
         return StepOutcome::failed("no " + name + " to hunt; waiting for one to come back");
-    if (StepOutcome outcome = wield(bow ? kBowSlot : kKnifeSlot); !outcome.ok())
+    if (StepOutcome outcome = wield(bow ? "Bow" : "Knife"); !outcome.ok())
         return outcome;
     const engine::Ref<AnimalDamage> target(nearest);
     const engine::Ref<engine::Object> body(&nearest->object());

@@ -1,6 +1,6 @@
-// Walking and aiming. The kit's stick gesture walks until the player is in reach of an object;
-// the bot hands it a waypoint of its own that follows the real target, and takes the waypoint
-// away when the walk stops getting anywhere, which ends the gesture.
+// Walking and aiming with the kit's own touch controls: the stick walks the player until it is
+// in reach of an object, a look drag turns it to face the object, and a tool button takes a
+// tool in hand. A walk that stops getting anywhere is given up.
 
 #include <string>
 
@@ -8,70 +8,18 @@
 #include "game/services/playerkit/WeaponsHolder.h"
 #include "runner/KitGestures.h"
 #include "runner/ScriptPlayer.h"
-#include "runner/Steps.h"
 #include "runner/autoplay/Bot.h"
 
-// Watches the walk in progress, once a frame before the frame's input is read.
-struct WalkWatch {
-    // Frames (three seconds) without getting closer after which a walk is given up.
-    static constexpr int kStallFrames = 3 * 60;
-    // How much closer counts as progress.
-    static constexpr float kProgress = 0.25f;
+namespace {
 
-    engine::Engine* engine = nullptr;
-    engine::Ref<engine::Object> target;
-    engine::Ref<engine::Object> waypoint;
-    engine::Ref<engine::Object> player;
-    float best = 0;
-    int framesSinceProgress = 0;
-    bool stalled = false;
+// Frames (three seconds) without getting closer after which a walk is given up.
+constexpr int kStallFrames = 3 * 60;
+// How much closer counts as progress.
+constexpr float kProgress = 0.25f;
 
-    void begin(engine::Object& marker, const engine::Ref<engine::Object>& follow,
-               engine::Object& walker) {
-        waypoint = engine::Ref<engine::Object>(&marker);
-        target = follow;
-        player = engine::Ref<engine::Object>(&walker);
-        best = distance();
-        framesSinceProgress = 0;
-        stalled = false;
-        marker.transform().setPosition(target->transform().position());
-    }
+}  // namespace
 
-    float distance() const {
-        engine::Vec3 between = target->transform().position() - player->transform().position();
-        between.y = 0;
-        return between.length();
-    }
-
-    void frame() {
-        if (!waypoint)
-            return;
-        if (!target || !player) {
-            end();
-            return;
-        }
-        waypoint->transform().setPosition(target->transform().position());
-        const float now = distance();
-        if (now < best - kProgress) {
-            best = now;
-            framesSinceProgress = 0;
-        } else if (++framesSinceProgress > kStallFrames) {
-            stalled = true;
-            end();
-        }
-    }
-
-    void end() {
-        if (waypoint)
-            engine->destroyNow(*waypoint);
-        waypoint = {};
-    }
-};
-
-Bot::Bot(Session& session) : session_(session), watch_(std::make_shared<WalkWatch>()) {
-    watch_->engine = &session.engine();
-    session.engine().addPhaseHook(engine::FramePhase::Input, [watch = watch_] { watch->frame(); });
-}
+Bot::Bot(Session& session) : session_(session) {}
 
 StepOutcome Bot::walkNear(const engine::Ref<engine::Object>& target, float reach,
                           const std::string& name) {
@@ -81,11 +29,21 @@ StepOutcome Bot::walkNear(const engine::Ref<engine::Object>& target, float reach
         return StepOutcome::failed(error);
     if (!target)
         return StepOutcome::failed(name + " is gone");
-    engine::Object& marker = session_.engine().activeScene().createObject("BotWaypoint");
-    watch_->begin(marker, target, *player->body);
-    StepOutcome outcome = walkWithin(session_, *player, watch_->waypoint, reach, name);
-    const bool stalled = watch_->stalled;
-    watch_->end();
+    float best = distanceTo(*target);
+    int framesSinceProgress = 0;
+    bool stalled = false;
+    const auto noProgress = [&] {
+        if (!target)
+            return false;
+        if (const float now = distanceTo(*target); now < best - kProgress) {
+            best = now;
+            framesSinceProgress = 0;
+        } else if (++framesSinceProgress > kStallFrames) {
+            stalled = true;
+        }
+        return stalled;
+    };
+    StepOutcome outcome = walkWithin(session_, *player, target, reach, name, noProgress);
     if (stalled)
         return StepOutcome::failed("the player got no nearer to " + name);
     if (!target)
@@ -103,10 +61,18 @@ StepOutcome Bot::lookAtTarget(const engine::Object& target) {
     return lookAt(session_, *player, target);
 }
 
-StepOutcome Bot::wield(int slot) {
+StepOutcome Bot::wield(const std::string& weapon) {
     std::string error;
     const auto player = findScriptPlayer(session_.engine(), error);
-    if (player && player->weapons && player->weapons->currentWeapon() == slot)
+    if (!player || !player->weapons)
+        return StepOutcome::failed(player ? "the player has no weapons holder" : error);
+    const WeaponsHolder& holder = *player->weapons;
+    const auto inHand = [&] {
+        return !holder.switching() && holder.currentWeapon() == holder.slotOf(weapon);
+    };
+    if (inHand())
         return StepOutcome::done();
-    return selectWeapon(session_, {std::to_string(slot)});
+    if (StepOutcome outcome = tapNamed("ToolButtons/" + weapon + "Button"); !outcome.ok())
+        return outcome;
+    return session_.runUntil(inHand, weapon + " to come into the player's hand");
 }

@@ -31,6 +31,8 @@ void buildTabBar(GamePlayParts& parts);
 void buildKitPanels(GamePlayParts& parts);
 void buildHud(GamePlayParts& parts);
 void buildTouchControls(GamePlayParts& parts);
+// After the touch controls, so theirs stay the heads-up display's first children.
+void buildVitals(GamePlayParts& parts);
 void buildInfoDialogs(GamePlayParts& parts);
 void buildResultDialogs(GamePlayParts& parts);
 void buildPauseDialog(GamePlayParts& parts);

@@ -8,6 +8,8 @@
 #include "content/pictures/Drawing.h"
 #include "content/pictures/ItemIcons.h"
 #include "content/pictures/SignPictures.h"
+#include "content/pictures/ToolPictures.h"
+#include "content/pictures/VitalPictures.h"
 #include "content/scenes/Pictures.h"
 #include "game/core/MissionTable.h"
 
@@ -17,12 +19,23 @@ constexpr int kHintSide = 128;
 constexpr int kArrowSide = 64;
 constexpr int kControlSide = 128;
 
-constexpr std::array<std::pair<std::string_view, pictures::Drawing>, 5> kControlDrawings = {{
+constexpr std::array<std::pair<std::string_view, pictures::Drawing>, 8> kControlDrawings = {{
     {kStickPadPicture, pictures::drawStickPad},
     {kStickKnobPicture, pictures::drawStickKnob},
     {kBarArrowPicture, pictures::drawBarArrow},
     {kButtonFacePicture, pictures::drawButtonFace},
     {kCloseCrossPicture, pictures::drawCloseCross},
+    {kHealthPicture, pictures::drawHeart},
+    {kHungerPicture, pictures::drawFood},
+    {kThirstPicture, pictures::drawWaterDrop},
+}};
+
+constexpr std::array<std::pair<std::string_view, pictures::Drawing>, 5> kToolDrawings = {{
+    {"Hands", pictures::drawFist},
+    {"Axe", pictures::drawStoneAxe},
+    {"PickAxe", pictures::drawPickAxe},
+    {"Knife", pictures::drawKnife},
+    {"Bow", pictures::drawBow},
 }};
 
 }  // namespace
@@ -41,6 +54,9 @@ void registerGamePlayPictures(engine::Resources& resources) {
                                             pictures::drawPointerArrow));
         for (const auto& [path, drawing] : kControlDrawings)
             out.push_back(pictures::iconPicture(std::string(path), kControlSide, drawing));
+        for (const auto& [weapon, drawing] : kToolDrawings)
+            out.push_back(pictures::iconPicture(
+                std::string(kToolPictureFolder) + std::string(weapon), kControlSide, drawing));
         return out;
     }();
     pictures::addPictures(resources, drawn);

@@ -15,8 +15,16 @@ inline constexpr std::string_view kStickKnobPicture = "Controls/StickKnob";
 inline constexpr std::string_view kBarArrowPicture = "Controls/BarArrow";
 inline constexpr std::string_view kButtonFacePicture = "Controls/ButtonFace";
 inline constexpr std::string_view kCloseCrossPicture = "Controls/CloseCross";
+// Each of the player's weapons at "Tools/" + its object name ("Hands", "Axe", "PickAxe",
+// "Knife", "Bow"): the tool buttons and the fire control show them.
+inline constexpr std::string_view kToolPictureFolder = "Tools/";
+// The vitals' signs beside their bars.
+inline constexpr std::string_view kHealthPicture = "Vitals/Health";
+inline constexpr std::string_view kHungerPicture = "Vitals/Hunger";
+inline constexpr std::string_view kThirstPicture = "Vitals/Thirst";
 
 // The gameplay scene's pictures, drawn in code: the inventory portraits "Characters/1" to
 // "Characters/4" (one per player model, shared with the menus), the resource help pictures
-// "Hints/" + resource name (the resource on a card), the tutorial's arrow and the controls.
+// "Hints/" + resource name (the resource on a card), the tutorial's arrow, the
+// controls, the tools and the vitals' signs.
 void registerGamePlayPictures(engine::Resources& resources);

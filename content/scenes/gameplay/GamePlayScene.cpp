@@ -74,6 +74,7 @@ void buildGamePlay(engine::Scene& scene) {
     buildKitPanels(parts);
     buildHud(parts);
     buildTouchControls(parts);
+    buildVitals(parts);
     buildInfoDialogs(parts);
     buildResultDialogs(parts);
     buildPauseDialog(parts);

@@ -23,6 +23,20 @@ engine::Color withAlpha(engine::Color colour, float alpha) {
 
 }  // namespace
 
+void pin(engine::Object& object, const Pin& at) {
+    auto& rect = *object.get<engine::RectTransform>();
+    rect.setAnchors(at.corner, at.corner);
+    rect.setPivot(at.corner);
+    rect.setAnchoredPosition(at.offset);
+    rect.setSizeDelta(at.size);
+}
+
+engine::Object& pinnedArea(engine::Object& parent, std::string name, const Pin& at) {
+    engine::Object& object = ui_parts::area(parent, std::move(name), kWhole);
+    pin(object, at);
+    return object;
+}
+
 engine::Button& highlightedButton(engine::Object& parent, std::string name, std::string_view key,
                                   ui_parts::Area at, std::function<void()> onClick, bool lit) {
     engine::Image& face = ui_parts::picture(parent, std::move(name), at, kFaceGrey);

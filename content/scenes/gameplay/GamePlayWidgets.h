@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/scenes/UiParts.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Color.h"
 
 namespace engine {
@@ -17,6 +18,19 @@ class Text;
 
 // Widgets of the gameplay canvas that the menus' builders do not make.
 namespace gameplay_widgets {
+
+// Where a control of the heads-up display sits: `size` canvas units, its corner `corner` (0 or
+// 1 on each axis, of itself and of the parent) `offset` units from the parent's same corner
+// (inward is positive away from the left and bottom, negative away from the right and top). A
+// fixed size keeps a control thumb-sized on every screen; the corner keeps it in reach.
+struct Pin {
+    engine::Vec2 corner;
+    engine::Vec2 offset;
+    engine::Vec2 size;
+};
+void pin(engine::Object& object, const Pin& at);
+// A bare rectangle pinned there.
+engine::Object& pinnedArea(engine::Object& parent, std::string name, const Pin& at);
 
 // A button whose child 0 is a highlight (inactive unless `lit`) and child 1 its label "Text":
 // the layout of the tabs, the recipe buttons and the hinted controls.

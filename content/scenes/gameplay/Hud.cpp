@@ -23,10 +23,26 @@ namespace {
 
 using gameplay_widgets::pressable;
 
+using gameplay_widgets::Pin;
+using gameplay_widgets::pinnedArea;
+
+// Canvas units from the screen's long sides, clear of notches and rounded corners, and from its
+// top.
+constexpr float kSide = 44, kTop = 8;
+// Under the vitals, which take the top-left corner.
+constexpr Pin kTaskButtonAt{{0, 1}, {kSide, -88}, {256, 52}};
+constexpr Pin kMinimapAt{{0, 1}, {kSide, -146}, {100, 76}};
+// Top right: the bar's toggle, and below it the bar's body with pause and crafting.
+constexpr Pin kBarAt{{1, 1}, {-kSide, -kTop}, {100, 156}};
+constexpr Pin kBarHolderAt{{1, 1}, {0, 0}, {48, 48}};
+constexpr Pin kBarBodyAt{{1, 1}, {0, -54}, {100, 102}};
+constexpr Pin kNoticesAt{{0.5f, 1}, {0, -kTop}, {240, 40}};
+
 void buildTaskButton(engine::Object& hud, GameController& game) {
     engine::Object& face =
-        pressable(hud, "TaskButton", {{0.02f, 0.86f}, {0.3f, 0.98f}},
+        pressable(hud, "TaskButton", {{0, 0}, {1, 1}},
                   handlerOf(game, [](GameController& c) { c.TaskDialougFun("Open"); }));
+    gameplay_widgets::pin(face, kTaskButtonAt);
     ui_parts::label(face, "Title", "hud.task", {{0, 0.6f}, {1, 1}});
     // The mission's task text: its key is picked by the label's name when the scene starts.
     game.MissionTextButton = ui_parts::label(face, "MissionButtonText", "", {{0, 0}, {1, 0.6f}});
@@ -34,17 +50,18 @@ void buildTaskButton(engine::Object& hud, GameController& game) {
 
 // The bar slides its body in and out; child 1 holds the arrow the controller flips.
 void buildBar(engine::Object& hud, GameController& game) {
-    engine::Object& bar = ui_parts::area(hud, "Bar", {{0.82f, 0.5f}, {0.98f, 0.98f}});
+    engine::Object& bar = pinnedArea(hud, "Bar", kBarAt);
     game.OpenBar = bar.add<engine::Animator>();
-    engine::Object& body = ui_parts::area(bar, "BarBody", {{0.1f, 0}, {1, 0.85f}});
-    ui_parts::button(body, "PauseButton", "control.pause", {{0, 0.8f}, {1, 1}},
+    engine::Object& body = pinnedArea(bar, "BarBody", kBarBodyAt);
+    ui_parts::button(body, "PauseButton", "control.pause", {{0, 0.53f}, {1, 1}},
                      handlerOf(game, [](GameController& c) { c.GernericFun("Pause"); }));
-    ui_parts::button(body, "CraftingButton", "control.crafting", {{0, 0.55f}, {1, 0.75f}},
+    ui_parts::button(body, "CraftingButton", "control.crafting", {{0, 0}, {1, 0.47f}},
                      handlerOf(game, [](GameController& c) { c.CraftPanelActive(); }));
     engine::Object& holder =
-        pressable(bar, "BarHolder", {{0.1f, 0.87f}, {1, 1}},
+        pressable(bar, "BarHolder", {{0, 0}, {1, 1}},
                   handlerOf(game, [](GameController& c) { c.BarController(); }));
-    gameplay_widgets::drawnDecoration(holder, "BarArrow", {{0.4f, 0.1f}, {0.6f, 0.9f}},
+    gameplay_widgets::pin(holder, kBarHolderAt);
+    gameplay_widgets::drawnDecoration(holder, "BarArrow", {{0.25f, 0.2f}, {0.75f, 0.8f}},
                                       kBarArrowPicture);
 }
 
@@ -61,7 +78,8 @@ const CameraLens* minimapCamera(const engine::Scene& scene) {
 
 // The picture is the open sea; the renderer draws the island and the markers on it.
 void buildMinimap(engine::Object& hud) {
-    engine::Image& map = ui_parts::picture(hud, "Minimap", {{0.02f, 0.6f}, {0.17f, 0.84f}}, 0.35f);
+    engine::Image& map = ui_parts::picture(hud, "Minimap", {{0, 0}, {1, 1}}, 0.35f);
+    gameplay_widgets::pin(map.object(), kMinimapAt);
     map.setColor({0.24f, 0.42f, 0.52f, 1});
     map.setRaycastTarget(false);
     map.object().add<MinimapView>().camera = minimapCamera(hud.scene());
@@ -76,7 +94,7 @@ engine::Object& tutorialArrow(engine::Object& canvas, std::string name, Area at)
 }
 
 void buildGatheringNotices(engine::Object& hud) {
-    engine::Object& notices = ui_parts::area(hud, "WoodCut", {{0.35f, 0.7f}, {0.65f, 0.8f}});
+    engine::Object& notices = pinnedArea(hud, "WoodCut", kNoticesAt);
     constexpr Area kWhole{{0, 0}, {1, 1}};
     gameplay_widgets::notice(notices, "WoodNotice", "dialog.task.wood", kWhole);
     gameplay_widgets::notice(notices, "StoneNotice", "dialog.task.stone", kWhole);

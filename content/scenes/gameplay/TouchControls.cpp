@@ -1,8 +1,12 @@
 // The touch controls over the heads-up display: the fire control with the tool overlays, the
-// hinted controls (fire, map, inventory, pick-up mode), the pick-up, station and storage buttons
-// and the movement stick.
+// hinted controls (fire, map, inventory, pick-up mode), the pick-up, station and storage buttons,
+// the movement stick and the tool buttons. Each has a fixed size pinned to a corner: the stick
+// bottom left under the left thumb, the fire control bottom right under the right one with the
+// tools above it, the panels' buttons above those.
 #include <array>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "content/scenes/Handlers.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
@@ -16,7 +20,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/dialogs/TutorialHandler.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/ToolTray.h"
 #include "game/inventory/StorageInventory.h"
+#include "game/services/playerkit/MoveStickView.h"
 #include "game/services/playerkit/WeaponsHolder.h"
 #include "game/world/FireCampHandler.h"
 #include "game/world/TanningRackHandler.h"
@@ -26,10 +32,23 @@ using ui_parts::Area;
 namespace {
 
 using gameplay_widgets::highlightedButton;
+using gameplay_widgets::Pin;
 
-// Children 1 to 4 of the fire control, each holding its tool's wear gauge as child 0.
-constexpr std::array<const char*, 4> kToolOverlays = {"KnifeOverlay", "BowOverlay", "AxeOverlay",
-                                                      "PickAxeOverlay"};
+constexpr float kSide = 44, kBottom = 16;
+constexpr Pin kFireAt{{1, 0}, {-kSide, kBottom}, {88, 88}};
+constexpr Pin kPickupAt{{1, 0}, {-140, kBottom}, {100, 48}};
+constexpr Pin kStorageAt{{1, 0}, {-140, 66}, {100, 44}};
+constexpr Pin kToolTrayAt{{1, 0}, {-kSide, 114}, {264, 48}};
+constexpr Pin kInventoryAt{{1, 1}, {-kSide, -170}, {100, 48}};
+constexpr Pin kAutoPickAt{{1, 1}, {-150, -170}, {112, 48}};
+constexpr Pin kMapButtonAt{{0, 1}, {150, -146}, {56, 48}};
+constexpr float kToolSide = 48;
+
+// The weapons whose tool overlays are children 1 to 4 of the fire control, each holding its
+// tool's wear gauge as child 0.
+constexpr std::array<const char*, 4> kOverlayWeapons = {"Knife", "Bow", "Axe", "PickAxe"};
+// The tool buttons from the fire control leftward.
+constexpr std::array<const char*, 5> kTrayWeapons = {"Hands", "Axe", "PickAxe", "Knife", "Bow"};
 
 // The hint chain's controls, each lighting the next when pressed; the first starts lit.
 struct HintChain {
@@ -53,44 +72,88 @@ std::function<void()> onActiveStation(engine::Engine& engine) {
     };
 }
 
-void buildFireControl(engine::Object& hud, const Island& island, HintChain& chain) {
-    WeaponsHolder& holder = *island.player->getInChildren<WeaponsHolder>(true);
+std::string picturePath(std::string_view weapon) {
+    return std::string(kToolPictureFolder) + std::string(weapon);
+}
+
+// The weapon's picture on the fire control, shown by the tool buttons while it is in hand.
+engine::Object& firePicture(engine::Object& parent, std::string_view weapon) {
+    return gameplay_widgets::drawnDecoration(parent, "Picture", {{0.22f, 0.2f}, {0.78f, 0.76f}},
+                                             picturePath(weapon))
+        .object();
+}
+
+// Children: 0 the highlight, 1 to 4 the tool overlays (wear gauge, then the tool's picture),
+// 5 the label, 6 the bare hands' picture.
+void buildFireControl(engine::Object& hud, WeaponsHolder& holder, HintChain& chain,
+                      std::map<std::string, engine::Object*>& pictures) {
     engine::Object& fire =
-        gameplay_widgets::pressable(hud, "Button-Fire", {{0.84f, 0.1f}, {0.96f, 0.3f}},
+        gameplay_widgets::pressable(hud, "Button-Fire", {{0, 0}, {1, 1}},
                                     handlerOf(holder, [](WeaponsHolder& h) { h.fire(); }));
+    gameplay_widgets::pin(fire, kFireAt);
     constexpr Area kWhole{{0, 0}, {1, 1}};
     gameplay_widgets::highlight(fire, true);
-    for (const char* name : kToolOverlays) {
-        engine::Object& overlay = ui_parts::area(fire, name, kWhole);
+    for (const char* weapon : kOverlayWeapons) {
+        engine::Object& overlay = ui_parts::area(fire, std::string(weapon) + "Overlay", kWhole);
         engine::Image& gauge =
-            gameplay_widgets::decoration(overlay, "Gauge", {{0.05f, 0.02f}, {0.95f, 0.1f}}, 0.9f);
+            gameplay_widgets::decoration(overlay, "Gauge", {{0.12f, 0.07f}, {0.88f, 0.15f}}, 0.9f);
+        gauge.setColor({0.42f, 0.6f, 0.31f, 1});
         gauge.setType(engine::ImageType::Filled);
+        gauge.setFillMethod(engine::FillMethod::Horizontal);
+        firePicture(overlay, weapon);
+        pictures[weapon] = &overlay;
     }
-    ui_parts::label(fire, "Text", "control.attack", kWhole);
+    ui_parts::label(fire, "Text", "control.attack", {{0, 0.74f}, {1, 1}});
+    pictures["Hands"] = &firePicture(fire, "Hands");
     chain.fire = &fire.add<TutorialHandler>();
     fire.get<engine::Button>()->onClick().add(hintTaken(*chain.fire));
 }
 
+// The tool buttons, each its tool's picture with the in-hand frame; the tray shows and places
+// them.
+void buildToolButtons(engine::Object& hud, WeaponsHolder& holder,
+                      const std::map<std::string, engine::Object*>& pictures) {
+    engine::Object& tray = gameplay_widgets::pinnedArea(hud, "ToolButtons", kToolTrayAt);
+    auto& tools = tray.add<ToolTray>();
+    tools.holder = holder;
+    tools.step = kToolSide + 6;
+    for (std::size_t i = 0; i < kTrayWeapons.size(); ++i) {
+        const std::string weapon = kTrayWeapons[i];
+        engine::Object& button =
+            gameplay_widgets::pressable(tray, weapon + "Button", {{0, 0}, {1, 1}},
+                                        handlerOf(tools, [i](ToolTray& t) { t.take(i); }));
+        gameplay_widgets::pin(button, {{1, 0.5f}, {0, 0}, {kToolSide, kToolSide}});
+        gameplay_widgets::drawnDecoration(button, "Picture", {{0.12f, 0.12f}, {0.88f, 0.88f}},
+                                          picturePath(weapon));
+        engine::Image& frame = gameplay_widgets::highlight(button, false);
+        const auto shown = pictures.find(weapon);
+        tools.entries.push_back(
+            {weapon, button, frame.object(), shown == pictures.end() ? nullptr : shown->second});
+    }
+}
+
 void buildHintedControls(engine::Object& hud, GameController& game, HintChain& chain) {
     engine::Object& map = *hud.find("Minimap");
-    engine::Button& mapButton =
-        highlightedButton(hud, "MapButton", "control.map", {{0.17f, 0.6f}, {0.23f, 0.68f}},
-                          [shown = engine::Ref(map)] {
-                              if (engine::Object* m = shown.get())
-                                  m->setActive(!m->activeSelf());
-                          });
+    engine::Button& mapButton = highlightedButton(hud, "MapButton", "control.map", {{0, 0}, {1, 1}},
+                                                  [shown = engine::Ref(map)] {
+                                                      if (engine::Object* m = shown.get())
+                                                          m->setActive(!m->activeSelf());
+                                                  });
+    gameplay_widgets::pin(mapButton.object(), kMapButtonAt);
     chain.map = &hinted(mapButton);
     mapButton.onClick().add(handlerOf(*chain.map, [](TutorialHandler& h) { h.MapButtonNExt(); }));
 
-    engine::Button& inventory = highlightedButton(
-        hud, "Button-InevDlg", "control.inventory", {{0.84f, 0.34f}, {0.96f, 0.44f}},
-        handlerOf(game, [](GameController& c) { c.ActiveInventoryDlg(); }));
+    engine::Button& inventory =
+        highlightedButton(hud, "Button-InevDlg", "control.inventory", {{0, 0}, {1, 1}},
+                          handlerOf(game, [](GameController& c) { c.ActiveInventoryDlg(); }));
+    gameplay_widgets::pin(inventory.object(), kInventoryAt);
     chain.inventory = &hinted(inventory);
     inventory.onClick().add(hintTaken(*chain.inventory));
 
     engine::Button& autoPick =
-        highlightedButton(hud, "AutoButton", "pickup.mode", {{0.7f, 0.34f}, {0.82f, 0.44f}},
+        highlightedButton(hud, "AutoButton", "pickup.mode", {{0, 0}, {1, 1}},
                           handlerOf(game, [](GameController& c) { c.AutoPickItemHandler(); }));
+    gameplay_widgets::pin(autoPick.object(), kAutoPickAt);
     // The game tints this face white or green by the pick-up mode.
     engine::Image& face = *autoPick.object().get<engine::Image>();
     face.setSprite(hud.engine().resources().loadSprite(std::string(kButtonFacePicture)));
@@ -107,7 +170,7 @@ void buildHintedControls(engine::Object& hud, GameController& game, HintChain& c
 // Child 0 the pick-up button, 1 the campfire's, 2 the tanning rack's; all hidden until the
 // player stands by something to take or a station to use.
 void buildPickupButtons(engine::Object& hud, GameController& game) {
-    engine::Object& buttons = ui_parts::area(hud, "PickupButton", {{0.7f, 0.1f}, {0.82f, 0.3f}});
+    engine::Object& buttons = gameplay_widgets::pinnedArea(hud, "PickupButton", kPickupAt);
     buttons.setTag("PickupButton");
     constexpr Area kWhole{{0, 0}, {1, 1}};
     engine::Engine& engine = hud.engine();
@@ -131,25 +194,32 @@ void buildStorageButton(engine::Object& hud, GamePlayParts& parts) {
     if (!storage)
         return;
     engine::Button& button =
-        ui_parts::button(hud, "StorageButton", "station.storageBox", {{0.58f, 0.1f}, {0.68f, 0.2f}},
+        ui_parts::button(hud, "StorageButton", "station.storageBox", {{0, 0}, {1, 1}},
                          handlerOf(*storage, [](StorageInventory& s) { s.openstorage(); }));
+    gameplay_widgets::pin(button.object(), kStorageAt);
     button.object().setActive(false);
     storage->StorageButton = button.object();
     storage->inventory = parts.canvas.child(1);
 }
 
 // Only pictures: the kit reads the left half's touches itself, and a widget there would take
-// them away from it. A fixed size about a fixed spot keeps pad and knob round on any screen.
+// them away from it. The ring holds the knob's whole travel, the kit's full push.
 void buildMoveStick(engine::Object& hud) {
-    constexpr engine::Vec2 kCentre{0.11f, 0.2f};
-    constexpr float kPadSide = 176, kKnobSide = 72;
+    constexpr float kKnobSide = 56;
     engine::Image& pad =
-        gameplay_widgets::drawnDecoration(hud, "MoveStick", {kCentre, kCentre}, kStickPadPicture);
-    pad.object().get<engine::RectTransform>()->setSizeDelta({kPadSide, kPadSide});
+        gameplay_widgets::drawnDecoration(hud, "MoveStick", {{0, 0}, {1, 1}}, kStickPadPicture);
+    auto& view = pad.object().add<MoveStickView>();
+    const float padSide = 2 * view.travel() + kKnobSide;
+    gameplay_widgets::pin(pad.object(), {{0, 0}, {kSide, kBottom}, {padSide, padSide}});
+    // Centred, so the view moves the pad about where the thumb lands.
+    auto& rect = *pad.object().get<engine::RectTransform>();
+    rect.setPivot({0.5f, 0.5f});
+    rect.setAnchoredPosition({kSide + padSide / 2, kBottom + padSide / 2});
     constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
     engine::Image& knob = gameplay_widgets::drawnDecoration(pad.object(), "Knob",
                                                             {kMiddle, kMiddle}, kStickKnobPicture);
     knob.object().get<engine::RectTransform>()->setSizeDelta({kKnobSide, kKnobSide});
+    view.knob = knob.object();
 }
 
 }  // namespace
@@ -157,9 +227,12 @@ void buildMoveStick(engine::Object& hud) {
 void buildTouchControls(GamePlayParts& parts) {
     engine::Object& hud = *parts.game.Canvess;
     HintChain chain;
-    buildFireControl(hud, parts.island, chain);
+    WeaponsHolder& holder = *parts.island.player->getInChildren<WeaponsHolder>(true);
+    std::map<std::string, engine::Object*> firePictures;
+    buildFireControl(hud, holder, chain, firePictures);
     buildHintedControls(hud, parts.game, chain);
     buildPickupButtons(hud, parts.game);
     buildStorageButton(hud, parts);
     buildMoveStick(hud);
+    buildToolButtons(hud, holder, firePictures);
 }

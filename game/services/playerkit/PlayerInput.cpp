@@ -1,8 +1,16 @@
 #include "game/services/playerkit/PlayerInput.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+// Without a canvas no widget lays out a screen; the middle of the desktop window then.
+constexpr float kNoCanvasMiddle = 640;
+
+}  // namespace
 
 void PlayerInput::attach(engine::Engine& engine) {
     if (!events_)
@@ -62,26 +70,44 @@ const engine::Vec2* PlayerInput::startOf(const engine::Touch& touch) const {
     return found == starts_.end() ? nullptr : &found->second;
 }
 
-engine::Vec2 PlayerInput::moveStick() const {
-    if (!input() || !(stickRadius > 0))
-        return {};
+float PlayerInput::screenMiddleOf(const engine::EventSystem& events) {
+    const std::vector<engine::Canvas*> canvases = events.canvasesBottomFirst();
+    return canvases.empty() ? kNoCanvasMiddle : canvases.front()->screenSize().x * 0.5f;
+}
+
+float PlayerInput::screenMiddle() const {
+    return events_ ? screenMiddleOf(*events_) : kNoCanvasMiddle;
+}
+
+std::optional<PlayerInput::StickTouch> PlayerInput::stickTouch() const {
+    if (!input())
+        return std::nullopt;
+    const float middle = screenMiddle();
     for (const engine::Touch& touch : input()->touches()) {
         const engine::Vec2* start = startOf(touch);
-        if (!start || start->x >= screenMiddle)
-            continue;
-        const engine::Vec2 offset = (touch.position - *start) * (1.0f / stickRadius);
-        return {std::clamp(offset.x, -1.0f, 1.0f), std::clamp(offset.y, -1.0f, 1.0f)};
+        if (start && start->x < middle)
+            return StickTouch{*start, touch.position};
     }
-    return {};
+    return std::nullopt;
+}
+
+engine::Vec2 PlayerInput::moveStick() const {
+    const auto touch = stickTouch();
+    if (!touch || !(stickRadius > 0))
+        return {};
+    const engine::Vec2 tilt = (touch->position - touch->start) * (1.0f / stickRadius);
+    const float length = tilt.length();
+    return length > 1 ? tilt * (1.0f / length) : tilt;
 }
 
 engine::Vec2 PlayerInput::lookDrag() const {
     engine::Vec2 drag = mouseDrag_;
     if (!input())
         return drag;
+    const float middle = screenMiddle();
     for (const engine::Touch& touch : input()->touches()) {
         const engine::Vec2* start = startOf(touch);
-        if (start && start->x >= screenMiddle)
+        if (start && start->x >= middle)
             drag = drag + touch.delta;
     }
     return drag;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -27,8 +28,14 @@ public:
 
     // -1..1 on each axis from W/A/S/D (x to the right, y forward).
     engine::Vec2 moveKeys() const;
-    // The left-half touch as a stick: its offset from where it began over stickRadius pixels,
-    // -1..1 on each axis (screen y is up, so pushing up walks forward).
+    // The finger on the stick: where it came down on the screen's left half (the stick's centre)
+    // and where it is now, in screen units.
+    struct StickTouch {
+        engine::Vec2 start, position;
+    };
+    std::optional<StickTouch> stickTouch() const;
+    // The stick's tilt: the finger's offset from its start over stickRadius, at most 1 long, so
+    // a half push walks at half speed (screen y is up, so pushing up walks forward).
     engine::Vec2 moveStick() const;
     // How far the right-half touches, and the mouse with the right button held, moved this
     // frame, in pixels.
@@ -37,9 +44,12 @@ public:
     // control. A click on a widget, or one that a widget took and hid itself over, is not one.
     bool clickedFreeSpace() const;
 
-    // Half the screen's width in pixels, where the move and look halves meet.
-    float screenMiddle = 640;
-    float stickRadius = 80;
+    // Where the move and look halves meet: half the width of the screen the canvases are laid
+    // out for, in screen units.
+    float screenMiddle() const;
+    static float screenMiddleOf(const engine::EventSystem& events);
+    // Screen units of finger travel for a full push.
+    float stickRadius = 40;
 
 private:
     const engine::Input* input() const { return events_ ? &events_->input() : nullptr; }

@@ -41,6 +41,14 @@ WeaponBehaviour* WeaponsHolder::current() const {
     return current_ < static_cast<int>(weapons_.size()) ? weapons_[current_].get() : nullptr;
 }
 
+int WeaponsHolder::slotOf(std::string_view name) const {
+    for (int i = 0; i < static_cast<int>(weapons_.size()); ++i) {
+        if (weapons_[i] && weapons_[i]->object().name() == name)
+            return i;
+    }
+    return -1;
+}
+
 bool WeaponsHolder::selectable(int index) const {
     if (index < 0 || index >= static_cast<int>(weapons_.size()) || !weapons_[index])
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -24,6 +25,10 @@ public:
     int currentWeapon() const { return current_; }
     WeaponBehaviour* current() const;
     bool switching() const;
+    // The slot of the weapon whose object bears this name, or -1.
+    int slotOf(std::string_view name) const;
+    // Whether the weapon in this slot may be taken in hand: the bare hands, or an owned tool.
+    bool selectable(int index) const;
 
     // Starts the select-weapon stepped task. A slot that is not owned (a broken tool) or does not
     // exist selects weapon 0, the bare hands, which are always at hand.
@@ -38,7 +43,6 @@ protected:
     void onFrame() override;
 
 private:
-    bool selectable(int index) const;
     engine::Task switchTo(int index);
     void showOnly(int index);
 

@@ -1,0 +1,45 @@
+#include "game/gameplay/ToolTray.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "game/services/playerkit/WeaponsHolder.h"
+
+void ToolTray::onStart() {
+    if (!holder)
+        engine().log().warning("HUD", "the tool buttons have no weapons holder to work");
+    onFrame();
+}
+
+void ToolTray::take(std::size_t index) {
+    WeaponsHolder* weapons = holder.get();
+    if (!weapons || index >= entries.size())
+        return;
+    const int slot = weapons->slotOf(entries[index].weapon);
+    if (slot < 0 || !weapons->selectable(slot)) {
+        engine().log().debug("HUD", entries[index].weapon + " cannot be taken in hand");
+        return;
+    }
+    if (slot != weapons->currentWeapon())
+        weapons->selectWeapon(slot);
+}
+
+void ToolTray::onFrame() {
+    const WeaponsHolder* weapons = holder.get();
+    int shown = 0;
+    for (const Entry& entry : entries) {
+        const int slot = weapons ? weapons->slotOf(entry.weapon) : -1;
+        const bool offered = slot >= 0 && weapons->selectable(slot);
+        const bool inHand = offered && slot == weapons->currentWeapon();
+        if (engine::Object* button = entry.button.get()) {
+            button->setActive(offered);
+            if (offered) {
+                auto* rect = button->get<engine::RectTransform>();
+                rect->setAnchoredPosition({-step * static_cast<float>(shown++), 0});
+            }
+        }
+        if (engine::Object* frame = entry.frame.get())
+            frame->setActive(inHand);
+        if (engine::Object* picture = entry.onFireControl.get())
+            picture->setActive(inHand);
+    }
+}
