@@ -47,7 +47,7 @@ using dialog_sheet::kMargin;
 using dialog_sheet::kRow;
 
 constexpr engine::Vec2 kTaskSize{756, 300};
-constexpr engine::Vec2 kStorySize{600, 300};
+constexpr engine::Vec2 kStorySize{560, 260};
 constexpr engine::Vec2 kHelpSize{440, 300};
 // Entries stand two to a row under the full-width mission entry, each with a small icon.
 constexpr float kEntriesWidth = 280;

@@ -50,7 +50,7 @@ constexpr float kControlWidth = 240;
 constexpr float kRewardLeft = kControlLeft + kControlWidth + 3 * kGap;
 constexpr float kRewardWidth = kSize.x - kMargin - kRewardLeft;
 // Set off from the rows above: they leave the dialog, the rows change things in it.
-constexpr float kBottomTop = kSize.y - kGap - kGap / 2 - kRow;
+constexpr float kBottomTop = kSize.y - 1.5f * kGap - kRow;
 constexpr float kBottomWidth = (kSize.x - 2 * kMargin - 2 * kGap) / 3;
 
 constexpr engine::Vec2 kRateSize{460, 240};
