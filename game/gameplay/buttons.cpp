@@ -58,7 +58,9 @@ void GameController::GernericFun(const std::string& action) {
         setActive(StoryPannel, false);
         time.setTimeScale(1);
     } else if (action == "Pause") {
+        // Hunger, thirst, animals and the day stand still behind the pause dialog.
         setActive(PasueDlg, true);
+        time.setTimeScale(0);
     } else if (action == "MainMenu") {
         startTask(LoadingTask("MainMenu"), "LoadingTask");
     } else if (action == "TaskDone") {

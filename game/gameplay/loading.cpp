@@ -39,7 +39,8 @@ engine::Task GameController::LoadingTask(std::string sceneName) {
         picture->setSprite(e.resources().loadSprite("Loading/" + std::to_string(temp)));
         picture->object().setActive(true);
     }
-    co_await engine::waitSeconds(0.5);
+    // Real seconds: the main menu is also reached from the pause dialog, over a frozen game.
+    co_await engine::waitRealSeconds(0.5);
     if (!e.hasScene(sceneName)) {
         e.log().error(kGameplayLog, "no scene \"" + sceneName + "\" to load");
         co_return;

@@ -1,5 +1,6 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/NoticeDialog.h"
+#include "game/services/sound/CoroutineHandler.h"
 
 void GameController::showNotice(int notice, const std::string& text) {
     engine::Object* dialog = ItemCraftNotificationdlg.get();
@@ -14,8 +15,9 @@ void GameController::showNotice(int notice, const std::string& text) {
             label->setText(text);
     }
     // Every showing schedules its own close; a close hides every notice, so a notice shown
-    // while another is up goes with the earlier one's close.
-    callLater("ErrorDlg", 2.0, [this] { ErrorDlg(); });
+    // while another is up goes with the earlier one's close. Real seconds: the pause dialog's
+    // rewards tell the player things while play is frozen.
+    startTask(afterRealSeconds(2.0, [this] { ErrorDlg(); }), "ErrorDlg");
 }
 
 void GameController::InventoryFullDialoug() {

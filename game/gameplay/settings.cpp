@@ -10,6 +10,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/services/ads/AdGlue.h"
 #include "game/services/playerkit/FirstPersonPlayer.h"
+#include "game/services/sound/CoroutineHandler.h"
 #include "game/services/sound/SoundManager.h"
 
 namespace {
@@ -138,7 +139,8 @@ void GameController::RateUsHandler() {
     playClick();
     SavedKeys::write(engine().prefs(), SavedKeys::RateUS, "Yes");
     engine().app().openAddress("https://" + storeHost + "/store/apps/details?id=" + applicationId);
-    callLater("Rate", kRateDialogDelay, [this] { Rate(); });
+    // Real seconds: the rating dialog opens from the pause dialog, over a frozen game.
+    startTask(afterRealSeconds(kRateDialogDelay, [this] { Rate(); }), "Rate");
 }
 
 void GameController::Rate() {

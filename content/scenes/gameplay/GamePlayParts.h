@@ -22,9 +22,9 @@ struct GamePlayParts {
 
 // The pieces, in the canvas's child order: the main inventory and storage panels (children 0
 // and 1), the crafting dialog (2), the tab bar (3), the player's kit panels (equipment, crafting
-// grid), the dialogs, the tooltip and dragging container, and the loading screen on top of
-// everything. The hotbar, the heads-up display and the touch controls are canvases of their own
-// below it, so open panels and dialogs cover them.
+// grid), the dialogs, the notices over them, the tooltip and dragging container, and the loading
+// screen on top of everything. The hotbar, the heads-up display and the touch controls are canvases
+// of their own below it, so open panels and dialogs cover them.
 void buildItemPanels(GamePlayParts& parts);
 void buildCraftDialog(GamePlayParts& parts);
 void buildTabBar(GamePlayParts& parts);
@@ -36,5 +36,6 @@ void buildVitals(GamePlayParts& parts);
 void buildInfoDialogs(GamePlayParts& parts);
 void buildResultDialogs(GamePlayParts& parts);
 void buildPauseDialog(GamePlayParts& parts);
+void buildNotifications(GamePlayParts& parts);
 void buildPointerLayer(GamePlayParts& parts);
 void buildLoadingScreen(GamePlayParts& parts);

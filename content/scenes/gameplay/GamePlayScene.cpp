@@ -78,6 +78,7 @@ void buildGamePlay(engine::Scene& scene) {
     buildInfoDialogs(parts);
     buildResultDialogs(parts);
     buildPauseDialog(parts);
+    buildNotifications(parts);
     buildPointerLayer(parts);
     buildLoadingScreen(parts);
 }

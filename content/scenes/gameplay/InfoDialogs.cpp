@@ -1,9 +1,10 @@
-// The dialogs that tell the player things: the notification dialog with its eight notices, the
-// task dialog, the mission story panel, the help pop-up and the rating dialog.
+// The dialogs that tell the player things: the task dialog, the mission story panel, the help
+// pop-up, and the notification dialog with its eight notices (built over every other dialog).
 #include <array>
 #include <string>
 
 #include "content/scenes/Handlers.h"
+#include "content/scenes/gameplay/DialogSheet.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "engine/core/Object.h"
@@ -17,7 +18,6 @@ namespace {
 using gameplay_widgets::pressable;
 
 constexpr Area kWhole{{0, 0}, {1, 1}};
-constexpr Area kCloseCorner{{0.86f, 0.88f}, {0.98f, 0.98f}};
 
 // In the order of the controller's notices; the last one shows the controller's own text.
 constexpr std::array<const char*, 7> kNoticeKeys = {
@@ -41,14 +41,132 @@ constexpr std::array<TaskEntry, 7> kTaskEntries = {{
     {"Wood", "dialog.task.wood"},
 }};
 
-engine::Object& dialogPanel(engine::Object& canvas, std::string name, Area at) {
-    engine::Object& panel =
-        ui_parts::picture(canvas, std::move(name), at, ui_parts::kPanelGrey).object();
-    panel.setActive(false);
-    return panel;
+using dialog_sheet::at;
+using dialog_sheet::kGap;
+using dialog_sheet::kMargin;
+using dialog_sheet::kRow;
+
+constexpr engine::Vec2 kTaskSize{756, 300};
+constexpr engine::Vec2 kStorySize{560, 260};
+constexpr engine::Vec2 kHelpSize{440, 300};
+// Entries stand two to a row under the full-width mission entry, each with a small icon.
+constexpr float kEntriesWidth = 280;
+constexpr float kEntryIcon = 36;
+
+// The close control in a sheet's top-right corner.
+Area closeCorner(engine::Vec2 size) {
+    return at(size, size.x - kMargin - kRow, kGap, kRow, kRow);
 }
 
-void buildNotifications(engine::Object& canvas, GameController& game) {
+Area entryAt(std::size_t i) {
+    const float pairWidth = (kEntriesWidth - kGap) / 2;
+    const std::size_t row = (i + 1) / 2;
+    const float left = i == 0 ? 0 : (i % 2 == 1 ? 0 : pairWidth + kGap);
+    const float width = i == 0 ? kEntriesWidth : pairWidth;
+    constexpr engine::Vec2 kEntries{kEntriesWidth, 4 * kRow + 3 * kGap};
+    return at(kEntries, left, static_cast<float>(row) * (kRow + kGap), width, kRow);
+}
+
+// Each tab and entry is pressed as the selected object, which the handlers read.
+void buildTaskDialog(engine::Object& canvas, GameController& game) {
+    const engine::Vec2 size = kTaskSize;
+    engine::Object& dialog = dialog_sheet::sheet(canvas, "TaskDlg", size);
+    game.TaskDlg = dialog;
+    engine::Object& tabs =
+        ui_parts::area(dialog, "TaskTabs", at(size, kMargin, kGap, kEntriesWidth, kRow));
+    const auto pickTab = handlerOf(game, [](GameController& c) { c.MissionTaskbutton(); });
+    gameplay_widgets::highlightedButton(tabs, "Mission", "dialog.task.tabMission",
+                                        {{0, 0}, {0.485f, 1}}, pickTab, true);
+    gameplay_widgets::highlightedButton(tabs, "DailyTask", "dialog.task.tabDaily",
+                                        {{0.515f, 0}, {1, 1}}, pickTab);
+
+    const float below = kGap + kRow + kGap;
+    engine::Object& entries = ui_parts::area(
+        dialog, "Entries", at(size, kMargin, below, kEntriesWidth, 4 * kRow + 3 * kGap));
+    const auto pickEntry = handlerOf(game, [](GameController& c) { c.DetailTaskHandler(); });
+    for (std::size_t i = 0; i < kTaskEntries.size(); ++i) {
+        const Area place = entryAt(i);
+        engine::Object& entry = pressable(entries, kTaskEntries[i].name, place, pickEntry);
+        const float width = (place.max.x - place.min.x) * kEntriesWidth;
+        const float iconShare = kEntryIcon / width;
+        gameplay_widgets::decoration(entry, "Icon", {{0.04f, 0.125f}, {0.04f + iconShare, 0.875f}},
+                                     0.6f);
+        gameplay_widgets::highlight(entry, false);
+        ui_parts::label(entry, "Text", kTaskEntries[i].key, {{0.08f + iconShare, 0}, {0.98f, 1}});
+    }
+    // The mission's page and a resource's help, one above the other beside the entries.
+    const float textLeft = kMargin + kEntriesWidth + 2 * kGap;
+    const float textWidth = size.x - textLeft - kMargin;
+    constexpr float kMissionTextHeight = 112;
+    game.MissionTextDescription = gameplay_widgets::valueText(
+        dialog, "MissionTextDescription", at(size, textLeft, below, textWidth, kMissionTextHeight));
+    const float detailTop = below + kMissionTextHeight + kGap;
+    engine::Object& detail =
+        ui_parts::area(dialog, "ResourceDetail",
+                       at(size, textLeft, detailTop, textWidth, size.y - detailTop - kMargin));
+    game.TaskTextDescription = gameplay_widgets::valueText(detail, "TaskTextDescription", kWhole);
+    ui_parts::label(dialog, "Title", "dialog.task.title",
+                    at(size, textLeft, kGap, textWidth - kRow - kGap, kRow))
+        .setFontSize(dialog_sheet::kTitleFontSize);
+    ui_parts::button(dialog, "CloseTask", "common.close", closeCorner(size),
+                     handlerOf(game, [](GameController& c) { c.TaskDialougFun("Close"); }));
+}
+
+void buildStoryPanel(engine::Object& canvas, GameController& game) {
+    const engine::Vec2 size = kStorySize;
+    // Play may go on under the story (it is shown at every start), so it takes no shade.
+    engine::Object& story = dialog_sheet::sheet(canvas, "StoryPannel", size, false);
+    dialog_sheet::title(story, size, "dialog.story.title");
+    // The mission's story: its key is picked by the label's name when the scene starts.
+    const float textTop = kGap + dialog_sheet::kTitleHeight + kGap;
+    const float buttonTop = size.y - kMargin - kRow;
+    game.StoryPannelText = ui_parts::label(
+        story, "StoryDetailText", "",
+        at(size, kMargin, textTop, size.x - 2 * kMargin, buttonTop - kGap - textTop));
+    constexpr float kSkipWidth = 180;
+    ui_parts::button(story, "SkipButton", "dialog.story.skip",
+                     at(size, (size.x - kSkipWidth) / 2, buttonTop, kSkipWidth, kRow),
+                     handlerOf(game, [](GameController& c) { c.GernericFun("Skip"); }));
+    game.StoryPannel = story;
+}
+
+void buildHelpDialog(engine::Object& canvas, GameController& game) {
+    const engine::Vec2 size = kHelpSize;
+    // It also pops up at an item's first pick-up, in the middle of play, which goes on around and
+    // under it: only its close control takes a tap.
+    engine::Object& help = dialog_sheet::sheet(canvas, "HelpDialoug", size, false);
+    help.get<engine::Image>()->setRaycastTarget(false);
+    // It opens over the task dialog's sheet of the same grey, so a rim sets it off.
+    gameplay_widgets::rim(help, dialog_sheet::kRimColour, dialog_sheet::kRimWidth);
+    ui_parts::label(
+        help, "Title", "dialog.help.title",
+        at(size, kMargin + kRow + kGap, kGap, size.x - 2 * (kMargin + kRow + kGap), kRow))
+        .setFontSize(dialog_sheet::kTitleFontSize);
+    constexpr float kPicture = 112;
+    const float pictureTop = kGap + kRow + kGap;
+    game.HelpImage = gameplay_widgets::decoration(
+        help, "HelpImage", at(size, (size.x - kPicture) / 2, pictureTop, kPicture, kPicture), 1.0f);
+    // Filled by the resource entry that opened it; a label of its own would overwrite that.
+    const float textTop = pictureTop + kPicture + kGap;
+    game.HelpText = gameplay_widgets::valueText(
+        help, "HelpText",
+        at(size, kMargin, textTop, size.x - 2 * kMargin, size.y - textTop - kMargin));
+    ui_parts::button(help, "CloseHelp", "common.close", closeCorner(size),
+                     gameplay_widgets::hide(help));
+    game.HelpDialoug = help;
+}
+
+}  // namespace
+
+void buildInfoDialogs(GamePlayParts& parts) {
+    buildTaskDialog(parts.canvas, parts.game);
+    buildStoryPanel(parts.canvas, parts.game);
+    buildHelpDialog(parts.canvas, parts.game);
+}
+
+void buildNotifications(GamePlayParts& parts) {
+    engine::Object& canvas = parts.canvas;
+    GameController& game = parts.game;
     engine::Object& dialog =
         gameplay_widgets::decoration(canvas, "Notification", {{0.3f, 0.45f}, {0.7f, 0.6f}}, 0.1f)
             .object();
@@ -60,78 +178,4 @@ void buildNotifications(engine::Object& canvas, GameController& game) {
     general.setActive(false);
     game.NotifcationText = gameplay_widgets::valueText(general, "NotifcationText", kWhole);
     game.ItemCraftNotificationdlg = dialog;
-}
-
-// Each tab and entry is pressed as the selected object, which the handlers read.
-void buildTaskDialog(engine::Object& canvas, GameController& game) {
-    engine::Object& dialog = dialogPanel(canvas, "TaskDlg", {{0.1f, 0.1f}, {0.9f, 0.9f}});
-    game.TaskDlg = dialog;
-    engine::Object& tabs = ui_parts::area(dialog, "TaskTabs", {{0.02f, 0.86f}, {0.5f, 0.98f}});
-    const auto pickTab = handlerOf(game, [](GameController& c) { c.MissionTaskbutton(); });
-    gameplay_widgets::highlightedButton(tabs, "Mission", "dialog.task.tabMission",
-                                        {{0, 0}, {0.48f, 1}}, pickTab, true);
-    gameplay_widgets::highlightedButton(tabs, "DailyTask", "dialog.task.tabDaily",
-                                        {{0.52f, 0}, {1, 1}}, pickTab);
-
-    engine::Object& entries = ui_parts::area(dialog, "Entries", {{0.02f, 0.05f}, {0.35f, 0.84f}});
-    const auto pickEntry = handlerOf(game, [](GameController& c) { c.DetailTaskHandler(); });
-    for (std::size_t i = 0; i < kTaskEntries.size(); ++i) {
-        const float top = 1 - 0.14f * static_cast<float>(i);
-        engine::Object& entry =
-            pressable(entries, kTaskEntries[i].name, {{0, top - 0.13f}, {1, top}}, pickEntry);
-        gameplay_widgets::decoration(entry, "Icon", {{0, 0}, {0.25f, 1}}, 0.6f);
-        gameplay_widgets::highlight(entry, false);
-        ui_parts::label(entry, "Text", kTaskEntries[i].key, {{0.3f, 0}, {1, 1}});
-    }
-    game.MissionTextDescription = gameplay_widgets::valueText(dialog, "MissionTextDescription",
-                                                              {{0.4f, 0.5f}, {0.98f, 0.84f}});
-    engine::Object& detail =
-        ui_parts::area(dialog, "ResourceDetail", {{0.4f, 0.05f}, {0.98f, 0.45f}});
-    game.TaskTextDescription = gameplay_widgets::valueText(detail, "TaskTextDescription", kWhole);
-    ui_parts::label(dialog, "Title", "dialog.task.title", {{0.5f, 0.88f}, {0.84f, 0.98f}});
-    ui_parts::button(dialog, "CloseTask", "common.close", kCloseCorner,
-                     handlerOf(game, [](GameController& c) { c.TaskDialougFun("Close"); }));
-}
-
-void buildStoryPanel(engine::Object& canvas, GameController& game) {
-    engine::Object& story = dialogPanel(canvas, "StoryPannel", {{0.15f, 0.2f}, {0.85f, 0.8f}});
-    ui_parts::label(story, "Title", "dialog.story.title", {{0.05f, 0.82f}, {0.95f, 0.98f}});
-    // The mission's story: its key is picked by the label's name when the scene starts.
-    game.StoryPannelText =
-        ui_parts::label(story, "StoryDetailText", "", {{0.05f, 0.25f}, {0.95f, 0.8f}});
-    ui_parts::button(story, "SkipButton", "dialog.story.skip", {{0.35f, 0.04f}, {0.65f, 0.2f}},
-                     handlerOf(game, [](GameController& c) { c.GernericFun("Skip"); }));
-    game.StoryPannel = story;
-}
-
-void buildHelpDialog(engine::Object& canvas, GameController& game) {
-    engine::Object& help = dialogPanel(canvas, "HelpDialoug", {{0.25f, 0.2f}, {0.75f, 0.8f}});
-    ui_parts::label(help, "Title", "dialog.help.title", {{0.05f, 0.84f}, {0.8f, 0.98f}});
-    game.HelpImage =
-        gameplay_widgets::decoration(help, "HelpImage", {{0.35f, 0.45f}, {0.65f, 0.82f}}, 1.0f);
-    // Filled by the resource entry that opened it; a label of its own would overwrite that.
-    game.HelpText = gameplay_widgets::valueText(help, "HelpText", {{0.05f, 0.05f}, {0.95f, 0.42f}});
-    ui_parts::button(help, "CloseHelp", "common.close", kCloseCorner, gameplay_widgets::hide(help));
-    game.HelpDialoug = help;
-}
-
-void buildRateDialog(engine::Object& canvas, GameController& game) {
-    engine::Object& rate = dialogPanel(canvas, "RateUsDialoug", {{0.3f, 0.3f}, {0.7f, 0.7f}});
-    ui_parts::label(rate, "Title", "dialog.rate.title", {{0.05f, 0.75f}, {0.95f, 0.95f}});
-    ui_parts::label(rate, "Text", "dialog.rate.text", {{0.05f, 0.35f}, {0.95f, 0.72f}});
-    ui_parts::button(rate, "RateNow", "dialog.rate.rateNow", {{0.05f, 0.05f}, {0.45f, 0.28f}},
-                     handlerOf(game, [](GameController& c) { c.RateUsHandler(); }));
-    ui_parts::button(rate, "Later", "dialog.rate.later", {{0.55f, 0.05f}, {0.95f, 0.28f}},
-                     handlerOf(game, [](GameController& c) { c.Rate(); }));
-    game.RateUsDialoug = rate;
-}
-
-}  // namespace
-
-void buildInfoDialogs(GamePlayParts& parts) {
-    buildTaskDialog(parts.canvas, parts.game);
-    buildStoryPanel(parts.canvas, parts.game);
-    buildHelpDialog(parts.canvas, parts.game);
-    buildRateDialog(parts.canvas, parts.game);
-    buildNotifications(parts.canvas, parts.game);
 }

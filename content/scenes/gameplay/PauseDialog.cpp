@@ -1,9 +1,10 @@
 // The pause dialog: resume and main menu, the in-game settings (camera, quality, sound and
-// volume), the rewarded videos and the way to the rating dialog.
+// volume), the rewarded videos and the way to the rating dialog, which opens over it.
 #include <array>
 #include <string>
 
 #include "content/scenes/Handlers.h"
+#include "content/scenes/gameplay/DialogSheet.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "engine/core/Object.h"
@@ -32,13 +33,40 @@ constexpr std::array<Reward, 4> kRewards = {{
     {"Rawhide", "reward.rawhide"},
 }};
 
+using dialog_sheet::at;
+using dialog_sheet::kGap;
+using dialog_sheet::kMargin;
+using dialog_sheet::kRow;
+
+constexpr engine::Vec2 kSize{756, 358};
+// Two columns of rows: the settings (a label and its control) and the rewards under their
+// heading; the three ways out along the bottom.
+constexpr float kHeadingTop = kGap + dialog_sheet::kTitleHeight;
+constexpr float kHeadingHeight = 20;
+constexpr float kRowsTop = kHeadingTop + kHeadingHeight + kGap / 2;
+constexpr float kLabelWidth = 150;
+constexpr float kControlLeft = kMargin + kLabelWidth + kGap;
+constexpr float kControlWidth = 240;
+constexpr float kRewardLeft = kControlLeft + kControlWidth + 3 * kGap;
+constexpr float kRewardWidth = kSize.x - kMargin - kRewardLeft;
+// Set off from the rows above: they leave the dialog, the rows change things in it.
+constexpr float kBottomTop = kSize.y - 1.5f * kGap - kRow;
+constexpr float kBottomWidth = (kSize.x - 2 * kMargin - 2 * kGap) / 3;
+
+constexpr engine::Vec2 kRateSize{460, 240};
+
+float rowTop(int row) {
+    return kRowsTop + static_cast<float>(row) * (kRow + kGap);
+}
 Area rowLabel(int row) {
-    const float top = 0.84f - 0.12f * static_cast<float>(row);
-    return {{0.04f, top - 0.1f}, {0.3f, top}};
+    return at(kSize, kMargin, rowTop(row), kLabelWidth, kRow);
 }
 Area rowControl(int row) {
-    const float top = 0.84f - 0.12f * static_cast<float>(row);
-    return {{0.32f, top - 0.1f}, {0.62f, top}};
+    return at(kSize, kControlLeft, rowTop(row), kControlWidth, kRow);
+}
+Area bottomButton(int column) {
+    return at(kSize, kMargin + static_cast<float>(column) * (kBottomWidth + kGap), kBottomTop,
+              kBottomWidth, kRow);
 }
 
 void buildSettings(engine::Object& dialog, GameController& game) {
@@ -76,12 +104,12 @@ void buildSettings(engine::Object& dialog, GameController& game) {
 
 // Each reward button is usable only while a video is ready.
 void buildRewards(engine::Object& dialog, GameController& game) {
-    ui_parts::label(dialog, "RewardLabel", "reward.watchVideo", {{0.66f, 0.74f}, {0.96f, 0.84f}});
+    ui_parts::label(dialog, "RewardLabel", "reward.watchVideo",
+                    at(kSize, kRewardLeft, kHeadingTop, kRewardWidth, kHeadingHeight));
     for (std::size_t i = 0; i < kRewards.size(); ++i) {
-        const float top = 0.72f - 0.12f * static_cast<float>(i);
         engine::Button& reward = ui_parts::button(
             dialog, std::string(kRewards[i].action) + "Reward", kRewards[i].key,
-            {{0.66f, top - 0.1f}, {0.96f, top}},
+            at(kSize, kRewardLeft, rowTop(static_cast<int>(i)), kRewardWidth, kRow),
             handlerOf(game, [action = std::string(kRewards[i].action)](GameController& c) {
                 c.WatchVideoAdded(action);
             }));
@@ -89,26 +117,42 @@ void buildRewards(engine::Object& dialog, GameController& game) {
     }
 }
 
+void buildRateDialog(engine::Object& canvas, GameController& game) {
+    const engine::Vec2 size = kRateSize;
+    engine::Object& rate = dialog_sheet::sheet(canvas, "RateUsDialoug", size);
+    dialog_sheet::title(rate, size, "dialog.rate.title");
+    const float textTop = kGap + dialog_sheet::kTitleHeight + kGap;
+    const float buttonTop = size.y - kMargin - kRow;
+    ui_parts::label(rate, "Text", "dialog.rate.text",
+                    at(size, kMargin, textTop, size.x - 2 * kMargin, buttonTop - kGap - textTop));
+    const float half = (size.x - 2 * kMargin - kGap) / 2;
+    ui_parts::button(rate, "RateNow", "dialog.rate.rateNow",
+                     at(size, kMargin, buttonTop, half, kRow),
+                     handlerOf(game, [](GameController& c) { c.RateUsHandler(); }));
+    ui_parts::button(rate, "Later", "dialog.rate.later",
+                     at(size, kMargin + half + kGap, buttonTop, half, kRow),
+                     handlerOf(game, [](GameController& c) { c.Rate(); }));
+    game.RateUsDialoug = rate;
+}
+
 }  // namespace
 
 void buildPauseDialog(GamePlayParts& parts) {
     GameController& game = parts.game;
-    engine::Object& dialog = ui_parts::picture(parts.canvas, "PasueDlg",
-                                               {{0.1f, 0.08f}, {0.9f, 0.92f}}, ui_parts::kPanelGrey)
-                                 .object();
-    ui_parts::label(dialog, "Title", "dialog.pause.title", {{0.3f, 0.88f}, {0.7f, 0.98f}});
+    engine::Object& dialog = dialog_sheet::sheet(parts.canvas, "PasueDlg", kSize);
+    dialog_sheet::title(dialog, kSize, "dialog.pause.title");
     buildSettings(dialog, game);
     buildRewards(dialog, game);
-    ui_parts::button(dialog, "ResumeButton", "dialog.pause.resume", {{0.04f, 0.04f}, {0.3f, 0.16f}},
+    ui_parts::button(dialog, "ResumeButton", "dialog.pause.resume", bottomButton(0),
                      handlerOf(game, [](GameController& c) { c.GernericFun("Resume"); }));
-    ui_parts::button(dialog, "MainMenuButton", "common.mainMenu", {{0.36f, 0.04f}, {0.62f, 0.16f}},
+    ui_parts::button(dialog, "MainMenuButton", "common.mainMenu", bottomButton(1),
                      handlerOf(game, [](GameController& c) { c.GernericFun("MainMenu"); }));
-    ui_parts::button(dialog, "RateButton", "menu.rateUs", {{0.68f, 0.04f}, {0.96f, 0.16f}},
+    ui_parts::button(dialog, "RateButton", "menu.rateUs", bottomButton(2),
                      handlerOf(game, [](GameController& c) {
                          if (c.RateUsDialoug)
                              c.RateUsDialoug->setActive(true);
                      }));
     dialog.add<PauseCompleteDlg>();
-    dialog.setActive(false);
     game.PasueDlg = dialog;
+    buildRateDialog(parts.canvas, game);
 }

@@ -4,12 +4,8 @@
 
 namespace {
 
-engine::Task runAfterSeconds(std::function<void()> action, double seconds, bool realTime) {
-    if (realTime) {
-        co_await engine::waitRealSeconds(seconds);
-    } else {
-        co_await engine::waitSeconds(seconds);
-    }
+engine::Task afterGameSeconds(double seconds, std::function<void()> action) {
+    co_await engine::waitSeconds(seconds);
     action();
 }
 
@@ -28,6 +24,11 @@ bool refuseEmpty(engine::Engine& engine, const std::function<void()>& action) {
 
 }  // namespace
 
+engine::Task afterRealSeconds(double seconds, std::function<void()> action) {
+    co_await engine::waitRealSeconds(seconds);
+    action();
+}
+
 engine::TaskId CoroutineHandler::StartStaticCoroutine(engine::Engine& engine, engine::Task task) {
     return Instance(engine).Start_Coroutine(std::move(task));
 }
@@ -41,7 +42,8 @@ void CoroutineHandler::afterWait(engine::Engine& engine, std::function<void()> a
     if (refuseEmpty(engine, action))
         return;
     const double seconds = delay > 0 ? delay : 0.0;  // NaN fails the test too
-    StartStaticCoroutine(engine, runAfterSeconds(std::move(action), seconds, realTime));
+    StartStaticCoroutine(engine, realTime ? afterRealSeconds(seconds, std::move(action))
+                                          : afterGameSeconds(seconds, std::move(action)));
 }
 
 void CoroutineHandler::afterWait(engine::Engine& engine, std::function<void()> action,

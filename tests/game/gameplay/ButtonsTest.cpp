@@ -22,7 +22,7 @@ TEST_F(ButtonsTest, GenericButtonActions) {
         SCOPED_TRACE(c.action);
         controller().StoryPannel->setActive(true);
         controller().PasueDlg->setActive(true);
-        engine.time().setTimeScale(0);
+        engine.time().setTimeScale(0.5f);
         controller().GernericFun(c.action);
         EXPECT_EQ(shown("StoryPannel"), c.storyShown);
         EXPECT_EQ(shown("PasueDlg"), c.pauseShown);

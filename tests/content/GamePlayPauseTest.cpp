@@ -1,0 +1,78 @@
+#include "game/services/ads/AdGlue.h"
+#include "game/services/playerkit/FirstPersonPlayer.h"
+#include "game/world/SunByMe.h"
+#include "tests/content/GamePlayFixture.h"
+
+namespace {
+
+struct GamePlayPause : GamePlayFixture {
+    struct Clock {
+        float hunger, thirst, timeOfDay;
+    };
+    Clock read() {
+        const FirstPersonPlayer& player = *controller().fps;
+        return {player.hungerPoints, player.thirstPoints,
+                engine.findOfType<SunByMe>()->currentTimeOfDay};
+    }
+};
+
+TEST_F(GamePlayPause, PlayStandsStillBehindThePauseDialogAndRunsOnAfterResume) {
+    engine.app().overrideNetwork(true);
+    load();
+    tap("SkipButton");
+    tap("PauseButton");
+    const Clock paused = read();
+    seconds(5);
+    Clock now = read();
+    EXPECT_FLOAT_EQ(now.hunger, paused.hunger);
+    EXPECT_FLOAT_EQ(now.thirst, paused.thirst);
+    EXPECT_FLOAT_EQ(now.timeOfDay, paused.timeOfDay);
+    // The cover goes on time while play is frozen, so the dialog's own controls are reachable.
+    EXPECT_FALSE(named("Loading").activeSelf());
+
+    tap("ResumeButton");
+    EXPECT_FALSE(named("PasueDlg").activeSelf());
+    seconds(5);
+    now = read();
+    EXPECT_GT(now.hunger, paused.hunger);
+    EXPECT_GT(now.thirst, paused.thirst);
+    EXPECT_NE(now.timeOfDay, paused.timeOfDay);
+}
+
+TEST_F(GamePlayPause, ARewardedVideoPlaysAndItsRewardArrivesWhilePaused) {
+    engine.app().overrideNetwork(true);
+    load();
+    tap("SkipButton");
+    controller().fps->changeHunger(60);
+    tap("PauseButton");
+    // Past the cover and the video the opening itself showed, both in real seconds.
+    seconds(5);
+    ASSERT_TRUE(AdGlue::Instance(engine).RewardedVideoReady());
+    tap("HungerReward");
+    EXPECT_FLOAT_EQ(controller().fps->hungerPoints, 0);
+    EXPECT_TRUE(AdGlue::Instance(engine).videoNetwork().isShowing());
+    seconds(5);
+    EXPECT_FALSE(AdGlue::Instance(engine).videoNetwork().isShowing()) << "the card ends paused";
+    EXPECT_TRUE(named("PasueDlg").activeSelf());
+}
+
+TEST_F(GamePlayPause, NoticesAndTheRatingDialogCloseOnTimeWhilePaused) {
+    load();
+    tap("SkipButton");
+    tap("PauseButton");
+    seconds(2.5);
+    // As a rawhide reward into a full inventory tells it.
+    controller().InventoryFullDialoug();
+    EXPECT_TRUE(named("Notification").activeSelf());
+    seconds(2.1);
+    EXPECT_FALSE(named("Notification").activeSelf());
+
+    tap("RateButton");
+    tap("RateNow");
+    seconds(0.3);
+    EXPECT_FALSE(named("RateUsDialoug").activeSelf());
+    EXPECT_TRUE(named("PasueDlg").activeSelf());
+    EXPECT_EQ(engine.time().timeScale(), 0);
+}
+
+}  // namespace
