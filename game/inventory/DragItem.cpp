@@ -149,11 +149,9 @@ void DragItem::createDuplication(engine::Object& icon) {
 }
 
 void DragItem::SaveInventoryData() {
-    SaveLists::write(engine(), SavedKeys::DataInventory,
-                     SaveLists::ensureLoaded(engine(), inventStroage, "InventoryStorage"));
+    SaveLists::write(engine(), SaveLists::kInventory, inventStroage);
 }
 
 void DragItem::SaveStorageData() {
-    SaveLists::write(engine(), SavedKeys::DataStorage,
-                     SaveLists::ensureLoaded(engine(), PlayerStroage, "PlayerStorage"));
+    SaveLists::write(engine(), SaveLists::kStorage, PlayerStroage);
 }

@@ -296,8 +296,10 @@ void DragItem::storageTransfer(engine::Object& sourcePanel) {
     engine::Object* newPanel = ItemIcons::panelOf(object());
     if (!newPanel || !oldSlot)
         return;
-    ItemDataBaseList& saved = SaveLists::ensureLoaded(engine(), inventStroage, "InventoryStorage");
-    ItemDataBaseList& storage = SaveLists::ensureLoaded(engine(), PlayerStroage, "PlayerStorage");
+    ItemDataBaseList& saved =
+        SaveLists::ensureLoaded(engine(), inventStroage, SaveLists::kInventory);
+    ItemDataBaseList& storage =
+        SaveLists::ensureLoaded(engine(), PlayerStroage, SaveLists::kStorage);
     engine::Object* oldContainer = oldSlot->parent();
     engine::Object* newContainer = object().parent()->parent();
     if (newPanel->name() == kStoragePanel && sourcePanel.name() == kMainPanel) {

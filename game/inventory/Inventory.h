@@ -180,7 +180,8 @@ public:
     bool addProducedItem(std::int32_t itemID, std::int32_t amount);
 
     // ---- Saves (InventorySaves.cpp) ----
-    // Store the JSON text of the save list under "DataInventory" / "DataStorage" and flush.
+    // Store the JSON text of the save list under "DataInventory" / "DataStorage" and flush
+    // (SaveLists, the one writer).
     void SaveInventoryData();
     void SaveStorageData();
     // Read "DataInventory" / "DataStorage" into LoadInventoryList / LoadStorageList. A text that
@@ -194,7 +195,7 @@ public:
     // Rebuilds the inventory save list from this panel's slots, checks the mission goals and
     // saves.
     void updateDataBaseStroage();
-    // Rebuilds and saves whichever of the two save lists belongs to an open panel.
+    // Rebuilds and saves the storage list while its panel is open, and the inventory list.
     void PlayerStorageUpdateList();
 
     // ---- Events and panels (InventoryPanels.cpp) ----
@@ -240,8 +241,6 @@ private:
     static std::int32_t newStackAmount(const Item& copy, std::int32_t value, bool roomBelowLimit);
     // The unsaved add forms after placing: index 999, icon sizes, labels, list rebuilt.
     engine::Object* finishUnsavedAdd(engine::Object* icon, std::int32_t value);
-    // The save list at `path`, loaded into the field if it is not set.
-    ItemDataBaseList& ensureLoaded(std::shared_ptr<ItemDataBaseList>& field, std::string_view path);
     // The mission goal of the saved stack's item, counted into applecount (InventoryGoals.cpp).
     void countTowardsGoal(const Item& item);
 };
