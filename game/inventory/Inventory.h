@@ -151,6 +151,13 @@ public:
     // Moves every icon to the front slots, keeping their order; the list is not rebuilt.
     void sortItems();
 
+    // ---- Units held (InventoryUnits.cpp) ----
+    // The units of the named item over all the panel's stacks; a twin counts for its hotbar stack.
+    std::int32_t unitsOf(std::string_view itemName) const;
+    // Takes up to `amount` units of the named item, the first slots first; a twin and its hotbar
+    // stack lose them together. Returns the units taken.
+    std::int32_t takeUnits(std::string_view itemName, std::int32_t amount);
+
     // ---- Amount labels (InventoryContents.cpp) ----
     void stackableSettings();
     // Only items that stack (maxStack above 1) are touched.
