@@ -105,10 +105,13 @@ public:
     // Sizes the slot container to the grid's width; its height is left at 0, the slots hang from
     // its top edge.
     void adjustInventorySize();
-    // Makes the slot count w × h. Items of removed slots come back, with their own amounts, in
-    // the first empty slots while there is room.
+    // Makes the slot count w × h. Items of removed slots come back, with their own amounts (and
+    // a twin with its hotbar link), in the first empty slots while there is room.
     void updateSlotAmount(std::int32_t w, std::int32_t h);
     void updateSlotAmount() { updateSlotAmount(width, height); }
+    // The stacks a grid of slotCount slots would have no room for, in slot order: those beyond
+    // it that the empty slots before it cannot take.
+    std::vector<std::shared_ptr<Item>> itemsWithoutRoom(std::size_t slotCount) const;
     // The grid's cells become s × s; icons keep slotSize.
     void updateSlotSize(std::int32_t s);
     void updateSlotSize();

@@ -43,6 +43,15 @@ void destroyTwin(engine::Object& icon) {
     use->duplication.reset();
 }
 
+void link(engine::Object& icon, engine::Object* twin) {
+    auto* own = icon.get<ConsumeItem>();
+    auto* other = twin ? twin->get<ConsumeItem>() : nullptr;
+    if (!own || !other)
+        return;
+    own->duplication = twin;
+    other->duplication = &icon;
+}
+
 engine::Object* makeTwin(engine::Object& icon, Inventory& mainInventory) {
     const auto item = SlotIcons::itemOf(&icon);
     auto* own = icon.get<ConsumeItem>();
@@ -52,13 +61,11 @@ engine::Object* makeTwin(engine::Object& icon, Inventory& mainInventory) {
     engine::Object* twin = mainInventory.addItemToInventory(item->itemID, item->itemValue);
     if (!twin)
         return nullptr;
-    auto* other = twin->get<ConsumeItem>();
-    if (!other) {
+    if (!twin->get<ConsumeItem>()) {
         icon.engine().destroy(*twin);
         return nullptr;
     }
-    own->duplication = twin;
-    other->duplication = &icon;
+    link(icon, twin);
     return twin;
 }
 

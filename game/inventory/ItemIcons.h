@@ -23,6 +23,8 @@ void moveInto(engine::Object& icon, engine::Object& slot);
 // The icon's twin (its ConsumeItem's duplication), or null.
 engine::Object* twinOf(const engine::Object& icon);
 void destroyTwin(engine::Object& icon);
+// Links the icon and its twin both ways; nothing without a twin.
+void link(engine::Object& icon, engine::Object* twin);
 // A twin of the icon in the main inventory, showing a fresh copy with the same id and amount,
 // linked both ways. Null, and no link, when the main inventory has no free slot.
 engine::Object* makeTwin(engine::Object& icon, Inventory& mainInventory);

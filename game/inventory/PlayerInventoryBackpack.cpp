@@ -47,9 +47,9 @@ void PlayerInventory::changeInventorySize(std::int32_t size) {
 void PlayerInventory::dropTheRestItems(std::int32_t size) {
     if (!mainInventory || size < 0)
         return;
-    // The list must match the slots the resize is about to remove.
+    // Exactly the stacks the slot rebuild will have no room for: with gaps in the inventory, a
+    // stack beyond the new size moves into a gap, so list positions would name the wrong ones.
     mainInventory->updateItemList();
-    const auto& items = mainInventory->ItemsInInventory;
-    for (std::size_t i = static_cast<std::size_t>(size); i < items.size(); ++i)
-        WorldItems::dropBesidePlayer(engine(), items[i]);
+    for (const auto& item : mainInventory->itemsWithoutRoom(static_cast<std::size_t>(size)))
+        WorldItems::dropBesidePlayer(engine(), item);
 }
