@@ -68,6 +68,8 @@ void StorageInventory::closePanel() {
     if (panel->object().activeSelf()) {
         storageItems.clear();
         setListofStorage();
+        // A use in the panel saves only half a second later; the box keeps what it shows now.
+        panel->PlayerStorageUpdateList();
         panel->object().setActive(false);
     }
     panel->deleteAllItems();
