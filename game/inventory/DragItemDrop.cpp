@@ -63,10 +63,11 @@ void unequip(const std::shared_ptr<Item>& item) {
 }
 
 // A drop onto an icon that is on its way out (a twin the drag has just destroyed) would merge
-// into, or swap with, units that are already gone.
-bool partOfDestroyedIcon(const engine::Object& target) {
+// into, or swap with, units that are already gone; one onto the dragged icon itself would set
+// the one stack's amount twice.
+bool unsoundTarget(const engine::Object& target, const engine::Object& dragged) {
     for (const engine::Object* o = &target; o; o = o->parent()) {
-        if (o->destroyRequested())
+        if (o->destroyRequested() || o == &dragged)
             return true;
     }
     return false;
@@ -129,13 +130,16 @@ DragItem::Drop DragItem::describe(engine::Object& target) const {
 }
 
 void DragItem::dropOnto(engine::Object& target) {
-    if (!SlotIcons::itemOf(&object()) || partOfDestroyedIcon(target)) {
+    if (!SlotIcons::itemOf(&object()) || unsoundTarget(target, object())) {
         back();
         settleTwin(nullptr);
         return;
     }
     const Drop drop = describe(target);
-    const auto row = firstMatchingRow(drop.table, drop.facts);
+    // Two icons showing one item object: the amount rows would count its units twice.
+    const auto row = drop.facts.occupied && drop.facts.sameObject
+                         ? std::nullopt
+                         : firstMatchingRow(drop.table, drop.facts);
     // A drop no row covers returns the icon, rather than leaving it in the dragging container.
     apply(drop, row.value_or(DropRow{.row = "none"}));
     const bool ordinary = drop.table.data() == drop_rows::kOrdinaryPanel.data();

@@ -2,6 +2,7 @@
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryLog.h"
 #include "game/inventory/PlayerInventory.h"
+#include "game/inventory/SaveLists.h"
 #include "game/inventory/WorldItems.h"
 
 // The events are raised in the middle of a move: the icons involved may still sit in slots a
@@ -42,6 +43,9 @@ void PlayerInventory::changeInventorySize(std::int32_t size) {
     mainInventory->height = grid->height;
     mainInventory->updateSlotAmount();
     mainInventory->adjustInventorySize();
+    // What the resize dropped into the world has left the saved inventory too.
+    SaveLists::save(engine(), SaveLists::kInventory, inventStroage,
+                    mainInventory->SlotContainer.get());
 }
 
 void PlayerInventory::dropTheRestItems(std::int32_t size) {
