@@ -134,7 +134,8 @@ public:
     // ---- Tally and crafting (tally.cpp, crafting.cpp) ----
     void CountTotalitems();
     void ResetAllCounter();
-    // Takes the amounts from the main inventory's slots, first slots first.
+    // Takes the amounts from the main inventory's slots, first slots first (a twin and its
+    // hotbar stack together).
     void HandleInventoryToCraftThings(const std::vector<std::string>& Items,
                                       const std::vector<int>& Itemsamount);
     void setitemavailble();
@@ -206,6 +207,8 @@ private:
     engine::Object* tabBar() const;
     // Child 1 of the main inventory panel.
     engine::Object* slotContainer() const;
+    // The main inventory panel's Inventory: what the tally counts and the removal takes from.
+    Inventory* heldInventory() const;
     // The wear gauge of the tool whose overlay is child `overlay` of "Button-Fire".
     engine::Image* wearGauge(std::size_t overlay) const;
     engine::Image* craftProgress() const;

@@ -25,12 +25,11 @@ constexpr std::size_t kDetailPages = 14;
 
 constexpr float kFillStep = 0.05f;
 
-bool hasMaterials(GameController& c, const Recipe& recipe) {
+bool hasMaterials(const Inventory* held, const Recipe& recipe) {
     for (const Ingredient& ingredient : recipe.ingredients) {
         if (ingredient.amount == 0)
             break;
-        const int* count = c.tallyCounter(ingredient.item);
-        if (!count || *count < ingredient.amount)
+        if (!held || held->unitsOf(ingredient.item) < ingredient.amount)
             return false;
     }
     return true;
@@ -90,7 +89,7 @@ void GameController::CraftingItems() {
         bool made = false;
         if (!clothes && !gateOpen) {
             showNotice(GeneralNotice, "First Complete Level then craft ....!");
-        } else if (!hasMaterials(*this, *recipe)) {
+        } else if (!hasMaterials(heldInventory(), *recipe)) {
             showNotice(NotEnoughMaterials);
         } else if (recipe->kind == RecipeKind::Tool && this->*kTools[recipe->tool].owned) {
             showNotice(ToolAlreadyOwned);

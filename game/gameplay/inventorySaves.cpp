@@ -1,10 +1,8 @@
 #include "engine/core/Engine.h"
-#include "game/core/ItemDataBaseList.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayLog.h"
 #include "game/inventory/Inventory.h"
-#include "game/inventory/JsonHelper.h"
 #include "game/inventory/SaveLists.h"
 #include "game/inventory/SlotIcons.h"
 
@@ -19,31 +17,16 @@ bool GameController::additeminventory(int itemid, int itemvalue) {
 }
 
 void GameController::UpdateInventoryUser() {
-    if (!inventStroage)
-        inventStroage = engine().resources().loadData<ItemDataBaseList>("InventoryStorage");
-    if (!inventStroage) {
-        engine().log().error(kGameplayLog, "no save list \"InventoryStorage\"; nothing saved");
-        return;
-    }
-    inventStroage->itemList = SlotIcons::itemsOfSlots(slotContainer());
-    SaveInventoryData();
+    SaveLists::save(engine(), SaveLists::kInventory, inventStroage, slotContainer());
 }
 
 void GameController::SaveInventoryData() {
-    if (!inventStroage)
-        return;
-    // While the main inventory is still restoring, its slots hold only part of the saved list.
-    if (const Inventory* main = _inventory.get(); main && main->isFetch) {
-        engine().log().debug(kGameplayLog, "inventory still restoring; not saved");
-        return;
-    }
-    SaveLists::write(engine(), SavedKeys::DataInventory, *inventStroage);
+    SaveLists::write(engine(), SaveLists::kInventory, inventStroage);
 }
 
 void GameController::ReturnInventoryData() {
     engine::Engine& e = engine();
-    const auto items =
-        JsonHelper::FromJson(SavedKeys::read(e.prefs(), SavedKeys::DataInventory), e.log());
+    const auto items = SaveLists::read(e, SaveLists::kInventory);
     if (!items)
         return;
     for (const auto& item : *items)

@@ -1,7 +1,7 @@
 #include "engine/core/Engine.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/RecipeTable.h"
-#include "game/inventory/SlotIcons.h"
+#include "game/inventory/Inventory.h"
 
 namespace {
 
@@ -35,15 +35,16 @@ int* GameController::tallyCounter(std::string_view itemName) {
     return nullptr;
 }
 
+Inventory* GameController::heldInventory() const {
+    return InventoryPannel ? InventoryPannel->get<Inventory>() : nullptr;
+}
+
 void GameController::CountTotalitems() {
-    engine::Object* slots = slotContainer();
-    if (!slots)
+    const Inventory* held = heldInventory();
+    if (!held)
         return;
-    for (std::size_t i = 0; i < slots->childCount(); ++i) {
-        const auto item = SlotIcons::itemIn(*slots->child(i));
-        if (int* counter = item ? tallyCounter(item->itemName) : nullptr)
-            *counter += item->itemValue;
-    }
+    for (const TallyCounter& t : kTallyCounters)
+        this->*t.counter += held->unitsOf(t.itemName);
 }
 
 void GameController::ResetAllCounter() {
@@ -53,26 +54,12 @@ void GameController::ResetAllCounter() {
 
 void GameController::HandleInventoryToCraftThings(const std::vector<std::string>& Items,
                                                   const std::vector<int>& Itemsamount) {
-    engine::Object* slots = slotContainer();
-    if (!slots)
+    Inventory* held = heldInventory();
+    if (!held)
         return;
     const std::size_t names = std::min(Items.size(), Itemsamount.size());
-    for (std::size_t n = 0; n < names; ++n) {
-        int need = Itemsamount[n];
-        for (std::size_t i = 0; i < slots->childCount() && need > 0; ++i) {
-            engine::Object* icon = SlotIcons::iconIn(*slots->child(i));
-            const auto item = SlotIcons::itemIn(*slots->child(i));
-            if (!icon || !item || item->itemName != Items[n])
-                continue;
-            if (item->itemValue <= need) {
-                need -= item->itemValue;
-                engine().destroy(*icon);
-            } else {
-                item->itemValue -= need;
-                need = 0;
-            }
-        }
-    }
+    for (std::size_t n = 0; n < names; ++n)
+        held->takeUnits(Items[n], Itemsamount[n]);
 }
 
 void GameController::setitemavailble() {

@@ -31,6 +31,13 @@ void rebuild(Inventory* inventory) {
         inventory->updateItemList();
 }
 
+// An equipped item has left its panel (and its twin the main inventory): the saved lists follow
+// at once, as equipment is not saved.
+void saveShown(Inventory* inventory) {
+    if (inventory)
+        inventory->PlayerStorageUpdateList();
+}
+
 }  // namespace
 
 void ConsumeItem::resetClassValues() {
@@ -137,6 +144,7 @@ bool ConsumeItem::equipIntoEmptySlot(Inventory* inv, bool equipFirst) {
         if (!equipFirst)
             Inventory::ItemEquip.raise(item);
         ItemIcons::destroyTwin(object());
+        saveShown(inv);
         return true;
     }
     return false;
@@ -161,16 +169,16 @@ bool ConsumeItem::equipInPlace(Inventory* inv) {
                 Inventory::UnEquipItem.raise(wornItem);
         }
         engine::Object* ownSlot = object().parent();
-        if (ownSlot) {
+        if (ownSlot)
             ItemIcons::moveInto(*worn, *ownSlot);
-            engine::Object* panel = ItemIcons::panelOf(object());
-            if (panel && panel->get<Hotbar>())
-                createDuplication(*worn);
-        }
         ItemIcons::moveInto(object(), *slot);
+        // The twin goes before the worn item's is made: in a full main inventory its slot is
+        // the one free for the new twin (made when the worn item now sits in the hotbar).
         ItemIcons::destroyTwin(object());
+        ItemIcons::settleTwin(*worn);
         rebuild(eS->object().get<Inventory>());
         rebuild(inv);
+        saveShown(inv);
         return true;
     }
     return false;
@@ -205,7 +213,7 @@ void ConsumeItem::consumeOne(Inventory* inv) {
 
 void ConsumeItem::createDuplication(engine::Object& icon) {
     engine::Object* main = mainInventory.get();
-    Inventory* inventory = main ? main->get<Inventory>() : nullptr;
+    Inventory* inventory = main ? main->get<Inventory>() : ItemIcons::mainInventory(engine());
     if (!inventory || !ItemIcons::makeTwin(icon, *inventory))
         engine().log().debug(kInventoryLog, "no room in the main inventory for a twin");
 }

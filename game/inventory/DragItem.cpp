@@ -129,18 +129,15 @@ void DragItem::worldDrop() {
         inventory->OnUpdateItemList();
     if (item && source && source->get<EquipmentSystem>())
         Inventory::UnEquipItem.raise(item);
+    // A release without a move never destroyed the twin; the units are in the world now.
+    ItemIcons::destroyTwin(object());
     engine().destroy(object());
     if (inventory)
         inventory->PlayerStorageUpdateList();
 }
 
 void DragItem::createDuplication(engine::Object& icon) {
-    engine::Object* main = engine().findByTag("MainInventory");
-    Inventory* mainInventory = main ? main->get<Inventory>() : nullptr;
-    // A closed main inventory is not found by its tag, yet the twin (the hotbar item's saved
-    // copy) was destroyed by the drag and must come back.
-    if (!mainInventory)
-        mainInventory = PlayerInventory::mainInventoryOf(engine());
+    Inventory* mainInventory = ItemIcons::mainInventory(engine());
     if (!mainInventory || !ItemIcons::makeTwin(icon, *mainInventory)) {
         engine().log().debug(kInventoryLog, "no room in the main inventory for a twin");
         return;
@@ -149,11 +146,9 @@ void DragItem::createDuplication(engine::Object& icon) {
 }
 
 void DragItem::SaveInventoryData() {
-    SaveLists::write(engine(), SavedKeys::DataInventory,
-                     SaveLists::ensureLoaded(engine(), inventStroage, "InventoryStorage"));
+    SaveLists::write(engine(), SaveLists::kInventory, inventStroage);
 }
 
 void DragItem::SaveStorageData() {
-    SaveLists::write(engine(), SavedKeys::DataStorage,
-                     SaveLists::ensureLoaded(engine(), PlayerStroage, "PlayerStorage"));
+    SaveLists::write(engine(), SaveLists::kStorage, PlayerStroage);
 }

@@ -33,7 +33,8 @@ public:
     engine::Ref<engine::RectTransform> rectTransformSlot;
     engine::Ref<engine::PointerHitGroup> canvasGroup;
     engine::Ref<engine::Object> oldSlot;
-    // The recorded panel: where the icon was made; moved only between main inventory and storage.
+    // The recorded panel: where the icon was made; it follows the icon into the main inventory or
+    // the storage panel.
     engine::Ref<Inventory> inventory;
     // The dragging container (tagged "DraggingItem"), drawn above every panel.
     engine::Ref<engine::Object> draggedItemBox;
@@ -69,8 +70,12 @@ private:
     // Moves between the main inventory and the storage panel save both lists at once.
     void storageTransfer(engine::Object& sourcePanel);
     void back();
-    void backWithTwin(const Drop& drop);
     void swap(engine::Object& other);
+    // The twins of the dragged icon and of the other icon the drop moved or changed, if any.
+    void settleTwin(engine::Object* other);
+    // An icon that has arrived in the main inventory or the storage panel records it as its
+    // panel, so a press on it acts on the panel it now sits in.
+    static void recordPanel(engine::Object& icon);
     // The item action buttons of the recorded panel (children 3 and 4).
     void showActionButtons(bool use, bool remove);
 };

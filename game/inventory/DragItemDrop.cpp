@@ -8,7 +8,6 @@
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryLog.h"
 #include "game/inventory/ItemIcons.h"
-#include "game/inventory/ItemOnObject.h"
 #include "game/inventory/SaveLists.h"
 #include "game/inventory/SlotIcons.h"
 
@@ -55,24 +54,23 @@ bool equipmentSlotTakes(const engine::Engine& engine, const engine::Object& targ
            equipment->itemTypeOfSlots[i] == type;
 }
 
-void refreshTwinOf(engine::Object& icon, const Item& item) {
-    engine::Object* twin = ItemIcons::twinOf(icon);
-    auto twinItem = SlotIcons::itemOf(twin);
-    if (!twinItem)
-        return;
-    twinItem->itemValue = item.itemValue;
-    if (Inventory* panel = ItemIcons::inventoryOf(*twin)) {
-        panel->stackableSettings();
-        panel->updateItemList();
-    }
-}
-
 void equip(const std::shared_ptr<Item>& item) {
     Inventory::ItemEquip.raise(item);
 }
 
 void unequip(const std::shared_ptr<Item>& item) {
     Inventory::UnEquipItem.raise(item);
+}
+
+// A drop onto an icon that is on its way out (a twin the drag has just destroyed) would merge
+// into, or swap with, units that are already gone; one onto the dragged icon itself would set
+// the one stack's amount twice.
+bool unsoundTarget(const engine::Object& target, const engine::Object& dragged) {
+    for (const engine::Object* o = &target; o; o = o->parent()) {
+        if (o->destroyRequested() || o == &dragged)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -132,18 +130,25 @@ DragItem::Drop DragItem::describe(engine::Object& target) const {
 }
 
 void DragItem::dropOnto(engine::Object& target) {
-    if (!SlotIcons::itemOf(&object()))
-        return back();
+    if (!SlotIcons::itemOf(&object()) || unsoundTarget(target, object())) {
+        back();
+        settleTwin(nullptr);
+        return;
+    }
     const Drop drop = describe(target);
-    const auto row = firstMatchingRow(drop.table, drop.facts);
+    // Two icons showing one item object: the amount rows would count its units twice.
+    const auto row = drop.facts.occupied && drop.facts.sameObject
+                         ? std::nullopt
+                         : firstMatchingRow(drop.table, drop.facts);
     // A drop no row covers returns the icon, rather than leaving it in the dragging container.
     apply(drop, row.value_or(DropRow{.row = "none"}));
     const bool ordinary = drop.table.data() == drop_rows::kOrdinaryPanel.data();
-    if (ordinary && drop.facts.occupied && !drop.facts.resultSlot) {
-        if (inventory)
-            inventory->PlayerStorageUpdateList();
+    // Every drop saves what it changed: a stack that left the storage panel for the hotbar or the
+    // equipment must leave the saved box too, and a destroyed twin the saved inventory.
+    if (inventory)
+        inventory->PlayerStorageUpdateList();
+    if (ordinary && drop.facts.occupied && !drop.facts.resultSlot)
         engine().log().debug(kInventoryLog, "SweepEnd");
-    }
 }
 
 void DragItem::back() {
@@ -151,11 +156,20 @@ void DragItem::back() {
         ItemIcons::moveInto(object(), *oldSlot);
 }
 
-void DragItem::backWithTwin(const Drop& drop) {
-    back();
-    // The drag destroyed the twin; a hotbar icon back in its slot needs it again.
-    if (drop.fromHotbar)
-        createDuplication(object());
+void DragItem::settleTwin(engine::Object* other) {
+    if (other)
+        ItemIcons::settleTwin(*other);
+    ItemIcons::settleTwin(object());
+}
+
+void DragItem::recordPanel(engine::Object& icon) {
+    auto* drag = icon.get<DragItem>();
+    Inventory* now = ItemIcons::inventoryOf(icon);
+    if (!drag || !now || now->kind() != InventoryKind::Ordinary || drag->inventory.get() == now)
+        return;
+    // The buttons belonged to the item pressed in the panel it leaves.
+    drag->showActionButtons(false, false);
+    drag->inventory = now;
 }
 
 void DragItem::swap(engine::Object& other) {
@@ -169,30 +183,33 @@ void DragItem::swap(engine::Object& other) {
 void DragItem::apply(const Drop& drop, const DropRow& row) {
     Item& a = *drop.dragged;
     Item& b = *drop.other;
-    engine::Object* ib = drop.targetIcon;
+    engine::Object* ib = drop.facts.occupied ? drop.targetIcon : nullptr;
     const std::int32_t sum = a.itemValue + b.itemValue;
     const std::int32_t rest = a.maxStack > 0 ? sum % a.maxStack : 0;
     const bool leavesEquipment =
         !carries<EquipmentSystem>(ancestor(drop.target, 2)) && drop.facts.sourceEquipment;
+    const bool intoHotbar = carries<Hotbar>(drop.panel);
+    const bool fromMain = drop.source && drop.source->hasTag("MainInventory");
+    // A stack placed into the hotbar from the storage box or the equipment needs a free slot of
+    // the main inventory for its twin, or a restart would lose it.
+    if (row.effect == DropEffect::Place && intoHotbar && !drop.fromHotbar && !fromMain) {
+        Inventory* main = ItemIcons::mainInventory(engine());
+        if (!main || !ItemIcons::hasFreeSlot(*main)) {
+            engine().log().debug(kInventoryLog, "no room for a twin; the item returns");
+            back();
+            return;
+        }
+    }
     switch (row.effect) {
         case DropEffect::Back:
-            backWithTwin(drop);
+            back();
             break;
         case DropEffect::Merge:
             b.itemValue = sum;
             engine().destroy(object());
-            refreshTwinOf(*ib, b);
-            break;
-        case DropEffect::MergeHotbar:
-            b.itemValue = sum;
-            engine().destroy(object());
-            if (engine::Object* twin = ItemIcons::twinOf(*ib)) {
-                if (auto twinItem = SlotIcons::itemOf(twin))
-                    twinItem->itemValue = b.itemValue;
+            if (intoHotbar) {
                 if (auto* hotbar = drop.panel->get<Inventory>())
                     hotbar->stackableSettings();
-                if (Inventory* panel = ItemIcons::inventoryOf(*twin))
-                    panel->updateItemList();
             }
             break;
         case DropEffect::FullToTarget:
@@ -200,36 +217,15 @@ void DragItem::apply(const Drop& drop, const DropRow& row) {
             b.itemValue = rest;
             swap(*ib);
             break;
-        case DropEffect::FullToTargetTwin:
-            a.itemValue = a.maxStack;
-            b.itemValue = rest;
-            swap(*ib);
-            createDuplication(object());
-            if (engine::Object* twin = ItemIcons::twinOf(*ib)) {
-                if (auto* view = twin->get<ItemOnObject>())
-                    view->item = drop.other;
-            }
-            if (auto* hotbar = drop.panel->get<Inventory>())
-                hotbar->stackableSettings();
-            break;
         case DropEffect::RestToTarget:
             b.itemValue = a.maxStack;
             a.itemValue = rest;
             swap(*ib);
             break;
-        case DropEffect::RestToTargetTwin:
-            b.itemValue = a.maxStack;
-            a.itemValue = rest;
-            // Swapped before the twin is made: the twin takes the first free slot, which until
-            // the swap is the dragged icon's old one, and a slot holds one icon only.
-            swap(*ib);
-            createDuplication(object());
-            break;
         case DropEffect::SwapUnequipThenEquip:
             unequip(drop.dragged);
             equip(drop.other);
             swap(*ib);
-            ItemIcons::destroyTwin(*ib);
             break;
         case DropEffect::SwapEquipThenUnequip:
             swap(*ib);
@@ -238,12 +234,6 @@ void DragItem::apply(const Drop& drop, const DropRow& row) {
             break;
         case DropEffect::Swap:
             swap(*ib);
-            break;
-        case DropEffect::HotbarSwap:
-            swap(*ib);
-            if (drop.source && drop.source->hasTag("MainInventory"))
-                ItemIcons::destroyTwin(*ib);
-            createDuplication(object());
             break;
         case DropEffect::EquipmentSwap: {
             const bool otherPanel = ancestor(ib, 3) != drop.source;
@@ -258,8 +248,6 @@ void DragItem::apply(const Drop& drop, const DropRow& row) {
                         unequip(drop.other);
                 }
             }
-            if (drop.fromHotbar)
-                createDuplication(*ib);
             break;
         }
         case DropEffect::PlaceStorage:
@@ -274,17 +262,17 @@ void DragItem::apply(const Drop& drop, const DropRow& row) {
             if (leavesEquipment)
                 unequip(drop.dragged);
             break;
-        case DropEffect::PlaceTwin:
-            ItemIcons::moveInto(object(), *drop.target);
-            if (leavesEquipment)
-                unequip(drop.dragged);
-            createDuplication(object());
-            break;
         case DropEffect::PlaceEquip:
             ItemIcons::moveInto(object(), *drop.target);
             if (drop.source != ancestor(drop.target, 2))
                 equip(drop.dragged);
             break;
+    }
+    // The target first: a stack leaving the hotbar frees its twin's slot for the dragged one's.
+    settleTwin(ib);
+    for (engine::Object* icon : {ib, &object()}) {
+        if (icon && !icon->destroyRequested())
+            recordPanel(*icon);
     }
     if (row.recompute) {
         if (auto* craft = drop.panel->get<CraftSystem>())
@@ -296,8 +284,10 @@ void DragItem::storageTransfer(engine::Object& sourcePanel) {
     engine::Object* newPanel = ItemIcons::panelOf(object());
     if (!newPanel || !oldSlot)
         return;
-    ItemDataBaseList& saved = SaveLists::ensureLoaded(engine(), inventStroage, "InventoryStorage");
-    ItemDataBaseList& storage = SaveLists::ensureLoaded(engine(), PlayerStroage, "PlayerStorage");
+    ItemDataBaseList& saved =
+        SaveLists::ensureLoaded(engine(), inventStroage, SaveLists::kInventory);
+    ItemDataBaseList& storage =
+        SaveLists::ensureLoaded(engine(), PlayerStroage, SaveLists::kStorage);
     engine::Object* oldContainer = oldSlot->parent();
     engine::Object* newContainer = object().parent()->parent();
     if (newPanel->name() == kStoragePanel && sourcePanel.name() == kMainPanel) {

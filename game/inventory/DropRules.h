@@ -37,36 +37,29 @@ struct DropFacts {
     bool slotTypeMatches = false;
 };
 
+// What a row does with the two icons. The twins of the hotbar are not part of the effect: after
+// every drop the icons involved settle their twins (ItemIcons::settleTwin), so a hotbar stack
+// always has exactly one twin showing its amount.
 enum class DropEffect : std::uint8_t {
-    // The icon returns to its old slot (a hotbar icon gets its twin back).
+    // The icon returns to its old slot.
     Back,
-    // The target stack takes the dragged amount; the target's twin follows.
+    // The target stack takes the dragged amount.
     Merge,
-    // As Merge, with the hotbar refreshing its labels.
-    MergeHotbar,
     // The dragged item becomes a full stack, the target the rest; they swap.
     FullToTarget,
-    // As FullToTarget, with a twin for the dragged icon and the target's twin showing its item.
-    FullToTargetTwin,
     // The target item becomes a full stack, the dragged one the rest; they swap.
     RestToTarget,
-    // As RestToTarget, with a twin for the dragged icon.
-    RestToTargetTwin,
     // Swap out of the equipment panel: unequip the dragged item, then equip the target item.
     SwapUnequipThenEquip,
     // Swap out of the equipment panel: equip the target item, then unequip the dragged item.
     SwapEquipThenUnequip,
     Swap,
-    // Swap into the hotbar, with a twin for the dragged icon.
-    HotbarSwap,
     // Swap inside or into the equipment panel, with the equip events.
     EquipmentSwap,
     // Into an empty slot, with the transfer between main inventory and storage box.
     PlaceStorage,
     // Into an empty slot; unequips an item leaving the equipment panel.
     Place,
-    // As Place, with a twin for the dragged icon.
-    PlaceTwin,
     // Into an empty equipment slot, equipping the item when it comes from another panel.
     PlaceEquip,
 };
@@ -140,20 +133,20 @@ inline constexpr std::array<DropRow, 7> kHotbar = {{
      .bothOpenStacking = Yes,
      .fits = Yes,
      .sameObject = No,
-     .effect = MergeHotbar},
+     .effect = Merge},
     {.row = "2.2",
      .occupied = Yes,
      .bothOpenStacking = Yes,
      .fits = No,
      .restAbove0 = Yes,
-     .effect = FullToTargetTwin},
+     .effect = FullToTarget},
     {.row = "2.3",
      .occupied = Yes,
      .bothOpenStacking = No,
      .sameName = Yes,
      .fits = No,
      .restAbove0 = Yes,
-     .effect = RestToTargetTwin},
+     .effect = RestToTarget},
     {.row = "2.4",
      .occupied = Yes,
      .bothOpenStacking = No,
@@ -167,9 +160,9 @@ inline constexpr std::array<DropRow, 7> kHotbar = {{
      .fits = No,
      .restAbove0 = No,
      .sourceEquipment = No,
-     .effect = HotbarSwap},
+     .effect = Swap},
     {.row = "2.6", .occupied = No, .slotLike = No, .effect = Back},
-    {.row = "2.7", .occupied = No, .slotLike = Yes, .effect = PlaceTwin},
+    {.row = "2.7", .occupied = No, .slotLike = Yes, .effect = Place},
 }};
 
 inline constexpr std::array<DropRow, 4> kEquipmentPanel = {{

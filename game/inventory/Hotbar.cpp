@@ -6,7 +6,6 @@
 #include "engine/ui/EventSystem.h"
 #include "game/inventory/ConsumeItem.h"
 #include "game/inventory/Inventory.h"
-#include "game/inventory/ItemIcons.h"
 #include "game/inventory/SlotIcons.h"
 
 std::int32_t Hotbar::getSlotsInTotal() {
@@ -29,8 +28,8 @@ void Hotbar::onFrame() {
         auto item = SlotIcons::itemOf(icon);
         if (!item || item->itemType == ItemType::KitAmmo)
             continue;
-        if (item->maxStack == 1)
-            ItemIcons::destroyTwin(*icon);
+        // The use takes the twin along (a consumed unit, an equipped item); destroying it first
+        // would lose the stack at the next restart when the use does nothing.
         if (auto* use = icon->get<ConsumeItem>())
             use->consumeIt();
     }

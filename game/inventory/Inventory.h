@@ -105,10 +105,13 @@ public:
     // Sizes the slot container to the grid's width; its height is left at 0, the slots hang from
     // its top edge.
     void adjustInventorySize();
-    // Makes the slot count w × h. Items of removed slots come back, with their own amounts, in
-    // the first empty slots while there is room.
+    // Makes the slot count w × h. Items of removed slots come back, with their own amounts (and
+    // a twin with its hotbar link), in the first empty slots while there is room.
     void updateSlotAmount(std::int32_t w, std::int32_t h);
     void updateSlotAmount() { updateSlotAmount(width, height); }
+    // The stacks a grid of slotCount slots would have no room for, in slot order: those beyond
+    // it that the empty slots before it cannot take.
+    std::vector<std::shared_ptr<Item>> itemsWithoutRoom(std::size_t slotCount) const;
     // The grid's cells become s × s; icons keep slotSize.
     void updateSlotSize(std::int32_t s);
     void updateSlotSize();
@@ -151,6 +154,13 @@ public:
     // Moves every icon to the front slots, keeping their order; the list is not rebuilt.
     void sortItems();
 
+    // ---- Units held (InventoryUnits.cpp) ----
+    // The units of the named item over all the panel's stacks; a twin counts for its hotbar stack.
+    std::int32_t unitsOf(std::string_view itemName) const;
+    // Takes up to `amount` units of the named item, the first slots first; a twin and its hotbar
+    // stack lose them together. Returns the units taken.
+    std::int32_t takeUnits(std::string_view itemName, std::int32_t amount);
+
     // ---- Amount labels (InventoryContents.cpp) ----
     void stackableSettings();
     // Only items that stack (maxStack above 1) are touched.
@@ -180,7 +190,8 @@ public:
     bool addProducedItem(std::int32_t itemID, std::int32_t amount);
 
     // ---- Saves (InventorySaves.cpp) ----
-    // Store the JSON text of the save list under "DataInventory" / "DataStorage" and flush.
+    // Store the JSON text of the save list under "DataInventory" / "DataStorage" and flush
+    // (SaveLists, the one writer).
     void SaveInventoryData();
     void SaveStorageData();
     // Read "DataInventory" / "DataStorage" into LoadInventoryList / LoadStorageList. A text that
@@ -194,7 +205,7 @@ public:
     // Rebuilds the inventory save list from this panel's slots, checks the mission goals and
     // saves.
     void updateDataBaseStroage();
-    // Rebuilds and saves whichever of the two save lists belongs to an open panel.
+    // Rebuilds and saves the storage list while its panel is open, and the inventory list.
     void PlayerStorageUpdateList();
 
     // ---- Events and panels (InventoryPanels.cpp) ----
@@ -240,8 +251,6 @@ private:
     static std::int32_t newStackAmount(const Item& copy, std::int32_t value, bool roomBelowLimit);
     // The unsaved add forms after placing: index 999, icon sizes, labels, list rebuilt.
     engine::Object* finishUnsavedAdd(engine::Object* icon, std::int32_t value);
-    // The save list at `path`, loaded into the field if it is not set.
-    ItemDataBaseList& ensureLoaded(std::shared_ptr<ItemDataBaseList>& field, std::string_view path);
     // The mission goal of the saved stack's item, counted into applecount (InventoryGoals.cpp).
     void countTowardsGoal(const Item& item);
 };

@@ -2,6 +2,7 @@
 #include "game/inventory/Hotbar.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryLog.h"
+#include "game/inventory/SaveLists.h"
 
 void Inventory::resetClassValues() {
     ItemConsumed.clear();
@@ -22,7 +23,7 @@ void Inventory::onCreate() {
     // Every panel but the hotbar starts closed and is opened by openInventory.
     if (!object().get<Hotbar>())
         object().setActive(false);
-    ensureLoaded(inventStroage, "InventoryStorage");
+    SaveLists::ensureLoaded(e, inventStroage, SaveLists::kInventory);
     updateItemList();
     if (object().hasTag("MainInventory"))
         FetchDataBaseStroage();
@@ -45,17 +46,4 @@ engine::Object* Inventory::instantiate(std::string& templateField, std::string_v
     if (templateField.empty())
         templateField = defaultPath;
     return engine().resources().instantiate(templateField, parent.scene(), &parent);
-}
-
-ItemDataBaseList& Inventory::ensureLoaded(std::shared_ptr<ItemDataBaseList>& field,
-                                          std::string_view path) {
-    if (!field)
-        field = engine().resources().loadData<ItemDataBaseList>(path);
-    // A missing asset still gives a list to work on, so the saves write an empty one.
-    if (!field) {
-        engine().log().error(kInventoryLog,
-                             "no save list \"" + std::string(path) + "\"; an empty one is used");
-        field = std::make_shared<ItemDataBaseList>();
-    }
-    return *field;
 }

@@ -8,6 +8,7 @@
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryLog.h"
 #include "game/inventory/InventoryTemplatePaths.h"
+#include "game/inventory/ItemIcons.h"
 #include "game/inventory/SlotIcons.h"
 
 InventoryKind Inventory::kind() const {
@@ -114,13 +115,20 @@ void Inventory::updateSlotAmount(std::int32_t w, std::int32_t h) {
     const std::size_t wanted =
         static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0));
 
-    // Removed from the end, so the last slot's item is displaced first.
-    std::vector<std::shared_ptr<Item>> displaced;
+    // Removed from the end, so the last slot's item is displaced first. A displaced twin keeps
+    // its hotbar partner: the copy that comes back is linked to it again.
+    struct Displaced {
+        std::shared_ptr<Item> item;
+        engine::Ref<engine::Object> partner;
+    };
+    std::vector<Displaced> displaced;
     while (slotList.size() > wanted) {
         engine::Object* last = slotList.back();
-        if (auto item = SlotIcons::itemIn(*last)) {
-            displaced.push_back(item);
-            deleteItemFromInventory(*item);
+        if (engine::Object* icon = SlotIcons::iconIn(*last)) {
+            if (auto item = SlotIcons::itemOf(icon)) {
+                displaced.push_back({item, ItemIcons::twinOf(*icon)});
+                deleteItemFromInventory(*item);
+            }
         }
         slotList.pop_back();
         engine().destroyNow(*last);
@@ -134,23 +142,46 @@ void Inventory::updateSlotAmount(std::int32_t w, std::int32_t h) {
     }
 
     // The displaced stacks keep their own amounts: the database's would turn 17 wood into 1.
-    if (ItemsInInventory.size() < wanted) {
-        for (const auto& item : displaced) {
-            engine::Object* icon = addItemToInventory(item->itemID);
-            if (auto copy = SlotIcons::itemOf(icon)) {
-                copy->itemValue = item->itemValue;
-            } else {
-                engine().log().warning(kInventoryLog, "no room for " +
-                                                          std::to_string(item->itemValue) + " " +
-                                                          item->itemName + " of a removed slot");
-            }
+    const bool room = ItemsInInventory.size() < wanted;
+    for (const Displaced& d : displaced) {
+        engine::Object* icon = room ? addItemToInventory(d.item->itemID) : nullptr;
+        if (auto copy = SlotIcons::itemOf(icon)) {
+            copy->itemValue = d.item->itemValue;
+            ItemIcons::link(*icon, d.partner.get());
+        } else {
+            engine().log().warning(kInventoryLog,
+                                   "no room for " + std::to_string(d.item->itemValue) + " " +
+                                       d.item->itemName + " of a removed slot; it found no room");
+            // The hotbar stack it was the twin of goes with it (dropTheRestItems put it in the
+            // world when a backpack shrank the inventory).
+            if (d.partner)
+                engine().destroy(*d.partner);
         }
-        stackableSettings();
-    } else if (!displaced.empty()) {
-        engine().log().warning(kInventoryLog, std::to_string(displaced.size()) +
-                                                  " stacks of removed slots found no room");
     }
+    if (room)
+        stackableSettings();
     setImportantVariables();
+}
+
+std::vector<std::shared_ptr<Item>> Inventory::itemsWithoutRoom(std::size_t slotCount) const {
+    const auto all = slots();
+    std::size_t empty = 0;
+    for (std::size_t i = 0; i < std::min(slotCount, all.size()); ++i) {
+        if (!SlotIcons::iconIn(*all[i]))
+            ++empty;
+    }
+    // updateSlotAmount gives the empty slots to the stacks beyond, the last slot's first.
+    std::vector<std::shared_ptr<Item>> beyond;
+    for (std::size_t i = all.size(); i > slotCount; --i) {
+        if (auto item = SlotIcons::itemIn(*all[i - 1]))
+            beyond.push_back(std::move(item));
+    }
+    if (beyond.size() <= empty)
+        return {};
+    std::vector<std::shared_ptr<Item>> without(beyond.begin() + static_cast<std::ptrdiff_t>(empty),
+                                               beyond.end());
+    std::reverse(without.begin(), without.end());
+    return without;
 }
 
 void Inventory::updateSlotSize(std::int32_t s) {

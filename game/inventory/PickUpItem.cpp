@@ -80,10 +80,11 @@ bool PickUpItem::takeIntoInventory() {
     }
     if (isFull(inventory))
         return false;
-    inventory.addItemToInventory(item->itemID, item->itemValue);
+    // The list may be out of date; only a placed stack lets the world item go.
+    const bool placed = inventory.addItemToInventory(item->itemID, item->itemValue) != nullptr;
     inventory.updateItemList();
     inventory.stackableSettings();
-    return true;
+    return placed;
 }
 
 void PickUpItem::taken() {
@@ -117,14 +118,18 @@ void PickUpItem::PickupItem() {
     Inventory& inventory = *_inventory;
     const bool toppedUp = inventory.checkIfItemAllreadyExist(item->itemID, item->itemValue);
     engine().log().debug(kInventoryLog, toppedUp ? "topped up a stack" : "no stack to top up");
-    if (!toppedUp) {
-        if (isFull(inventory)) {
+    if (toppedUp) {
+        // The saved inventory must hold the units before the world item goes.
+        inventory.updateDataBaseStroage();
+    } else {
+        const bool placed =
+            !isFull(inventory) && inventory.addItemToInventory(item->itemID, item->itemValue);
+        inventory.updateItemList();
+        inventory.stackableSettings();
+        if (!placed) {
             showButton(false);
             return;
         }
-        inventory.addItemToInventory(item->itemID, item->itemValue);
-        inventory.updateItemList();
-        inventory.stackableSettings();
     }
     engine().destroy(object());
     showButton(false);

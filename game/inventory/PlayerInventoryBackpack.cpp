@@ -2,6 +2,7 @@
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryLog.h"
 #include "game/inventory/PlayerInventory.h"
+#include "game/inventory/SaveLists.h"
 #include "game/inventory/WorldItems.h"
 
 // The events are raised in the middle of a move: the icons involved may still sit in slots a
@@ -42,14 +43,17 @@ void PlayerInventory::changeInventorySize(std::int32_t size) {
     mainInventory->height = grid->height;
     mainInventory->updateSlotAmount();
     mainInventory->adjustInventorySize();
+    // What the resize dropped into the world has left the saved inventory too.
+    SaveLists::save(engine(), SaveLists::kInventory, inventStroage,
+                    mainInventory->SlotContainer.get());
 }
 
 void PlayerInventory::dropTheRestItems(std::int32_t size) {
     if (!mainInventory || size < 0)
         return;
-    // The list must match the slots the resize is about to remove.
+    // Exactly the stacks the slot rebuild will have no room for: with gaps in the inventory, a
+    // stack beyond the new size moves into a gap, so list positions would name the wrong ones.
     mainInventory->updateItemList();
-    const auto& items = mainInventory->ItemsInInventory;
-    for (std::size_t i = static_cast<std::size_t>(size); i < items.size(); ++i)
-        WorldItems::dropBesidePlayer(engine(), items[i]);
+    for (const auto& item : mainInventory->itemsWithoutRoom(static_cast<std::size_t>(size)))
+        WorldItems::dropBesidePlayer(engine(), item);
 }

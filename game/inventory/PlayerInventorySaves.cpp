@@ -17,32 +17,16 @@ void PlayerInventory::OnConsumeItem(std::shared_ptr<Item> item) {
 }
 
 void PlayerInventory::PlayerStorageUpdateList() {
-    ItemDataBaseList& storage = SaveLists::ensureLoaded(engine(), PlayerStroage, "PlayerStorage");
-    ItemDataBaseList& saved = SaveLists::ensureLoaded(engine(), inventStroage, "InventoryStorage");
     if (!mainInventory)
         return;
-    engine::Object* storagePanel = mainInventory->StoragePannel.get();
-    if (storagePanel && storagePanel->activeSelf()) {
-        SaveLists::refill(storage, storagePanel->child(1));
-        engine().log().debug(kInventoryLog,
-                             "storage items: " + std::to_string(storage.itemList.size()));
-        SaveStorageData();
-    }
-    engine::Object* inventoryPanel = mainInventory->InventoryPannel.get();
-    if (inventoryPanel && inventoryPanel->activeSelf()) {
-        SaveLists::refill(saved, inventoryPanel->child(1));
-        engine().log().debug(kInventoryLog,
-                             "inventory items: " + std::to_string(saved.itemList.size()));
-        SaveInventoryData();
-    }
+    SaveLists::saveShownLists(engine(), mainInventory->StoragePannel.get(),
+                              mainInventory->InventoryPannel.get(), PlayerStroage, inventStroage);
 }
 
 void PlayerInventory::SaveInventoryData() {
-    SaveLists::write(engine(), SavedKeys::DataInventory,
-                     SaveLists::ensureLoaded(engine(), inventStroage, "InventoryStorage"));
+    SaveLists::write(engine(), SaveLists::kInventory, inventStroage);
 }
 
 void PlayerInventory::SaveStorageData() {
-    SaveLists::write(engine(), SavedKeys::DataStorage,
-                     SaveLists::ensureLoaded(engine(), PlayerStroage, "PlayerStorage"));
+    SaveLists::write(engine(), SaveLists::kStorage, PlayerStroage);
 }

@@ -37,7 +37,12 @@ void SplitItem::onPointerDown(const engine::PointerEvent& event) {
         return;
     const std::int32_t whole = item->itemValue;
     item->itemValue = whole / 2;
-    inv->addItemToInventory(item->itemID, whole - item->itemValue);
+    if (!inv->addItemToInventory(item->itemID, whole - item->itemValue)) {
+        // No slot after all (the item list was out of date): the stack stays whole.
+        item->itemValue = whole;
+        inv->updateItemList();
+        return;
+    }
     inv->stackableSettings();
     if (engine::Object* twin = ItemIcons::twinOf(object())) {
         if (auto twinItem = SlotIcons::itemOf(twin))
@@ -46,4 +51,6 @@ void SplitItem::onPointerDown(const engine::PointerEvent& event) {
             twinPanel->stackableSettings();
     }
     inv->updateItemList();
+    // The storage panel's adds save nothing of their own.
+    inv->PlayerStorageUpdateList();
 }

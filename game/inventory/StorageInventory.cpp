@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryLog.h"
+#include "game/inventory/SaveLists.h"
 #include "game/inventory/Tooltip.h"
 
 void StorageInventory::onCreate() {
@@ -67,6 +68,8 @@ void StorageInventory::closePanel() {
     if (panel->object().activeSelf()) {
         storageItems.clear();
         setListofStorage();
+        // A use in the panel saves only half a second later; the box keeps what it shows now.
+        panel->PlayerStorageUpdateList();
         panel->object().setActive(false);
     }
     panel->deleteAllItems();
@@ -108,14 +111,8 @@ void StorageInventory::addItemToStorage(std::int32_t id, std::int32_t value) {
     }
     item->itemValue = value;
     storageItems.push_back(item);
-    if (!Playerstorage)
-        Playerstorage = engine().resources().loadData<ItemDataBaseList>("PlayerStorage");
-    if (!Playerstorage)
-        Playerstorage = std::make_shared<ItemDataBaseList>();
-    Playerstorage->itemList = storageItems;
+    SaveLists::ensureLoaded(engine(), Playerstorage, SaveLists::kStorage).itemList = storageItems;
     for (const auto& stored : storageItems)
         engine().log().debug(kInventoryLog, stored->itemName);
-    // The panel saves its own save list, which is this one when both come from "PlayerStorage".
-    panel->PlayerStroage = Playerstorage;
-    panel->SaveStorageData();
+    SaveLists::write(engine(), SaveLists::kStorage, Playerstorage);
 }

@@ -5,8 +5,7 @@ namespace {
 constexpr StationRules kCampfire{
     .buttonChild = 1,
     .fillKey = SavedKeys::MeatTimer,
-    .materials = {{{"Wood", 10, &GameController::woodcount},
-                   {"Meat", 1, &GameController::meatcount}}},
+    .materials = {{{"Wood", 10}, {"Meat", 1}}},
     .materialCount = 2,
     .saveDelay = 1.0,
     .saveLogLine = {},

@@ -84,35 +84,28 @@ GameController* ProcessingStation::controller() {
 void ProcessingStation::CookedItem() {
     if (!*rules_.flag)
         return;
-    GameController* game = controller();
-    if (!game) {
-        engine().log().warning(world::kWorldLog, "no gameplay controller; the station stays idle");
+    if (!_inventory) {
+        engine().log().warning(world::kWorldLog, "no main inventory; the station stays idle");
         return;
     }
-    game->CountTotalitems();
-    if (hasMaterials()) {
+    if (hasMaterials())
         start();
-    } else {
+    else
         showNotice(GameController::NotEnoughMaterials);
-        game->ResetAllCounter();
-    }
 }
 
-bool ProcessingStation::hasMaterials() {
-    GameController& game = *controller();
+bool ProcessingStation::hasMaterials() const {
     for (std::size_t i = 0; i < rules_.materialCount; ++i) {
         const StationMaterial& material = rules_.materials[i];
-        if (game.*material.tally < material.amount)
+        if (_inventory->unitsOf(material.name) < material.amount)
             return false;
     }
     return true;
 }
 
 void ProcessingStation::start() {
-    GameController& game = *controller();
     if (rules_.hasFire)
         world::setChildActive(&object(), kFireChild, true);
-    game.ResetAllCounter();
     startTask(CraftButtonFill(), "CraftButtonFill");
     if (PickupButton)
         PickupButton->setActive(false);
@@ -123,8 +116,8 @@ void ProcessingStation::start() {
     for (std::size_t i = 0; i < rules_.materialCount; ++i) {
         listitem.emplace_back(rules_.materials[i].name);
         listitemamount.push_back(rules_.materials[i].amount);
+        _inventory->takeUnits(listitem.back(), listitemamount.back());
     }
-    game.HandleInventoryToCraftThings(listitem, listitemamount);
     callLater("SaveDataAfterDel", rules_.saveDelay, [this] { SaveDataAfterDel(); });
 }
 

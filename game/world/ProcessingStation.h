@@ -19,12 +19,10 @@
 class Inventory;
 class ItemDataBaseList;
 
-// A material a station takes from the main inventory, with the controller's tally counter that
-// tells whether there is enough of it.
+// A material a station takes from the main inventory.
 struct StationMaterial {
     std::string_view name;
     std::int32_t amount;
-    int GameController::*tally;
 };
 
 // How one kind of station differs from the other.
@@ -51,7 +49,8 @@ struct StationRules {
 };
 
 // A processing station in the world (FireCampHandler, TanningRackHandler): its button shows while
-// the player stands within 3 units; the button takes the materials and starts a fill that runs
+// the player stands within 3 units; the button takes the materials (asking the main inventory
+// how many units it holds) and starts a fill that runs
 // one step at the end of each frame and survives a restart through its saved key; a full fill
 // hands out the product 1 s later. Station object: child 0 the display shown near the player and
 // while a process runs; the campfire's child 1 its fire.
@@ -89,7 +88,7 @@ protected:
 
 private:
     GameController* controller();
-    bool hasMaterials();
+    bool hasMaterials() const;
     void start();
     void showNotice(std::size_t notice);
     void setFill(float amount);

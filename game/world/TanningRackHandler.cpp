@@ -5,7 +5,7 @@ namespace {
 constexpr StationRules kTanningRack{
     .buttonChild = 2,
     .fillKey = SavedKeys::LeatherTimer,
-    .materials = {{{"Rawhide", 1, &GameController::rawhidecount}, {}}},
+    .materials = {{{"Rawhide", 1}, {}}},
     .materialCount = 1,
     .saveDelay = 0.5,
     .saveLogLine = "Del",

@@ -165,7 +165,17 @@ TEST(DropTables, OrdinaryPanel) {
 TEST(DropTables, Hotbar) {
     using enum Panel;
     runDropCases({
-        {"2.1 merge", Main, apples(3), Hotbar, apples(4), Onto::Icon, true, "-", "Apple:7", {}},
+        // The hotbar stack had no twin yet; it gets one, in the slot the merge freed.
+        {"2.1 merge",
+         Main,
+         apples(3),
+         Hotbar,
+         apples(4),
+         Onto::Icon,
+         true,
+         "Apple:7",
+         "Apple:7",
+         {}},
         {"2.2 full stack to target",
          Main,
          apples(7),

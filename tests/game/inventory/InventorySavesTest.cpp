@@ -199,6 +199,8 @@ TEST_F(InventorySavesTest, AMetGoalDoesNotCountTowardsTheNextOne) {
     EXPECT_EQ(SavedKeys::read(scene.prefs(), SavedKeys::Mission), 18);
 }
 
+// The storage list only while its panel shows the box; the main inventory's icons stay while it is
+// closed (the hotbar's twins live there), so its list is saved either way.
 TEST_F(InventorySavesTest, OpenPanelsRebuildAndSaveTheirLists) {
     scene.open();
     scene.restore();
@@ -207,7 +209,7 @@ TEST_F(InventorySavesTest, OpenPanelsRebuildAndSaveTheirLists) {
     scene.storage->openInventory();
     main().PlayerStorageUpdateList();
     EXPECT_TRUE(scene.engine.log().contains(engine::LogLevel::Debug, "Update Storage Data"));
-    EXPECT_FALSE(scene.prefs().hasKey("DataInventory"));
+    EXPECT_EQ(nlohmann::json::parse(saved())["Items"][0]["itemName"], "Wood");
     const auto storage = nlohmann::json::parse(scene.prefs().getString("DataStorage"));
     ASSERT_EQ(storage["Items"].size(), 1u);
     EXPECT_EQ(storage["Items"][0]["itemName"], "Stone");
@@ -215,8 +217,9 @@ TEST_F(InventorySavesTest, OpenPanelsRebuildAndSaveTheirLists) {
     scene.storage->closeInventory();
     main().openInventory();
     scene.place(*scene.storage, 0, Rope, 1);
+    scene.place(main(), 1, Stone, 1);
     main().PlayerStorageUpdateList();
-    EXPECT_EQ(nlohmann::json::parse(saved())["Items"][0]["itemName"], "Wood");
+    EXPECT_EQ(nlohmann::json::parse(saved())["Items"].size(), 2u);
     EXPECT_EQ(nlohmann::json::parse(scene.prefs().getString("DataStorage"))["Items"].size(), 1u);
 }
 
