@@ -12,6 +12,10 @@ void InventorySheet::fit() {
     if (!grid || !containerRect || !rect)
         return;
     const float gridWidth = containerRect->sizeDelta().x;
+    if (keepsRightEdge && fittedGridWidth_ > 0 && gridWidth != fittedGridWidth_)
+        rect->setAnchoredPosition(rect->anchoredPosition() -
+                                  engine::Vec2{(gridWidth - fittedGridWidth_) / 2, 0});
+    fittedGridWidth_ = gridWidth;
     const float width = gridWidth + 2 * margin + side;
     const float height = header + grid->preferredHeight(gridWidth) + footer;
     rect->setSizeDelta({width, height});

@@ -17,6 +17,8 @@ public:
     float footer = kInventorySheetMargin;
     float margin = kInventorySheetMargin;
     float side = 0;
+    // A larger grid grows to the left only, keeping clear of what stands right of the panel.
+    bool keepsRightEdge = false;
 
     // The slot container hangs from the panel's pivot, so the pivot goes where the middle of the
     // grid's top edge belongs: under the header, beside the margin.
@@ -24,4 +26,7 @@ public:
 
 protected:
     void onFrame() override { fit(); }
+
+private:
+    float fittedGridWidth_ = 0;
 };

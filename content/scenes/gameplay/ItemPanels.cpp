@@ -1,6 +1,7 @@
 // The main inventory and the storage box panel, canvas children 0 and 1.
 #include "content/InventoryTemplates.h"
 #include "content/scenes/Handlers.h"
+#include "content/scenes/InventorySheet.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
@@ -52,27 +53,17 @@ void addPanelControls(Inventory& panel, float handleLeft) {
     object.add<DesignForInventory>();
 }
 
-InventoryPanelSetup freeStanding(std::string name, std::string tag, std::int32_t width,
-                                 std::int32_t height, std::string titleKey) {
-    return {.name = std::move(name),
-            .tag = std::move(tag),
-            .width = width,
-            .height = height,
-            .titleKey = std::move(titleKey),
-            .footer = places::kSheetFoot,
-            .grid = places::kGrid,
-            .header = places::kHeader,
-            .margin = places::kSheetMargin};
-}
-
 }  // namespace
 
 void buildItemPanels(GamePlayParts& parts) {
     GameController& game = parts.game;
-    InventoryPanelSetup mainSetup = freeStanding("Panel - Inventory(Clone)", "MainInventory",
-                                                 kMainWidth, kMainHeight, "panel.inventory");
+    InventoryPanelSetup mainSetup =
+        places::bandPanel("Panel - Inventory(Clone)", "MainInventory", InventoryKind::Ordinary,
+                          kMainWidth, kMainHeight, "panel.inventory");
     mainSetup.side = places::kSheetMargin + places::kActionColumn;
     Inventory& main = buildInventoryPanel(parts.canvas, mainSetup);
+    // The tabs stand right of it.
+    main.object().get<InventorySheet>()->keepsRightEdge = true;
     places::placeFromTop(main.object(), {places::kMainGrid, places::kGridTop});
     engine::Object& mainObject = main.object();
     // Children 3 and 4: the item action buttons in a column right of the grid, acting on the
@@ -95,8 +86,8 @@ void buildItemPanels(GamePlayParts& parts) {
     game.CharacterImage = portrait;
 
     Inventory& storage = buildInventoryPanel(
-        parts.canvas,
-        freeStanding("Panel - Storage", "Storage", kStorageWidth, kStorageHeight, "panel.storage"));
+        parts.canvas, places::bandPanel("Panel - Storage", "Storage", InventoryKind::Ordinary,
+                                        kStorageWidth, kStorageHeight, "panel.storage"));
     places::placeFromTop(storage.object(), {places::kLeftGrid, places::kGridTop});
     addPanelControls(storage, places::kSheetMargin);
 }

@@ -45,20 +45,6 @@ float leftColumnGrid(float gridWidth) {
     return places::kLeftGrid - places::gridWidth(4, places::kGrid.spacingX) / 2 + gridWidth / 2;
 }
 
-InventoryPanelSetup titledPanel(std::string name, std::string tag, InventoryKind kind,
-                                std::int32_t width, std::int32_t height, std::string titleKey) {
-    return {.name = std::move(name),
-            .tag = std::move(tag),
-            .kind = kind,
-            .width = width,
-            .height = height,
-            .titleKey = std::move(titleKey),
-            .footer = places::kSheetFoot,
-            .grid = places::kGrid,
-            .header = places::kHeader,
-            .margin = places::kSheetMargin};
-}
-
 // The hotbar stays on screen through play, so it has a canvas of its own under the main one:
 // the panels and dialogs that open over it (the crafting dialog among them) cover it.
 Inventory& buildHotbar(engine::Object& mainCanvas) {
@@ -85,8 +71,8 @@ Inventory& buildHotbar(engine::Object& mainCanvas) {
 }
 
 Inventory& buildEquipment(engine::Object& canvas) {
-    InventoryPanelSetup setup = titledPanel("Panel - Equipment", "EquipmentSystem",
-                                            InventoryKind::Equipment, 2, 4, "panel.equipment");
+    InventoryPanelSetup setup = places::bandPanel(
+        "Panel - Equipment", "EquipmentSystem", InventoryKind::Equipment, 2, 4, "panel.equipment");
     setup.grid.spacingX = kEquipmentColumnGap;
     Inventory& panel = buildInventoryPanel(canvas, setup);
     const float gridWidth = places::gridWidth(2, kEquipmentColumnGap);
@@ -99,8 +85,8 @@ Inventory& buildEquipment(engine::Object& canvas) {
 
 // Child 3 is the result slot; the arrows page through the possible results.
 Inventory& buildCraftingGrid(engine::Object& canvas) {
-    InventoryPanelSetup setup = titledPanel("Panel - Crafting", "CraftSystem",
-                                            InventoryKind::Crafting, 3, 3, "panel.crafting");
+    InventoryPanelSetup setup = places::bandPanel("Panel - Crafting", "CraftSystem",
+                                                  InventoryKind::Crafting, 3, 3, "panel.crafting");
     setup.footer = kResultRow;
     Inventory& panel = buildInventoryPanel(canvas, setup);
     const float gridWidth = places::gridWidth(3, places::kGrid.spacingX);

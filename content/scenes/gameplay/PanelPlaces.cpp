@@ -11,6 +11,20 @@ constexpr engine::Vec2 kTopMiddle{0.5f, 1};
 
 }  // namespace
 
+InventoryPanelSetup bandPanel(std::string name, std::string tag, InventoryKind kind,
+                              std::int32_t width, std::int32_t height, std::string titleKey) {
+    return {.name = std::move(name),
+            .tag = std::move(tag),
+            .kind = kind,
+            .width = width,
+            .height = height,
+            .titleKey = std::move(titleKey),
+            .footer = kSheetFoot,
+            .grid = kGrid,
+            .header = kHeader,
+            .margin = kSheetMargin};
+}
+
 void placeFromTop(engine::Object& object, engine::Vec2 at) {
     auto& rect = *object.get<engine::RectTransform>();
     rect.setAnchors(kTopMiddle, kTopMiddle);

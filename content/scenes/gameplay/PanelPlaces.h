@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "content/InventoryTemplates.h"
 #include "engine/core/Math.h"
 
@@ -49,6 +52,9 @@ inline constexpr float kTabsWidth = 90;
 // The hotbar's grid: its top edge above the canvas's bottom.
 inline constexpr float kHotbarGridTop = 64;
 
+// A panel of the band: the slots above, its title in the header, the sheet's margins.
+InventoryPanelSetup bandPanel(std::string name, std::string tag, InventoryKind kind,
+                              std::int32_t width, std::int32_t height, std::string titleKey);
 // Holds the rectangle's pivot at `at` from the top edge's middle.
 void placeFromTop(engine::Object& object, engine::Vec2 at);
 // A fixed rectangle: `min` its lower-left corner from the top edge's middle, `size` its size.
