@@ -31,8 +31,8 @@ constexpr engine::Color kFrameColour{1, 1, 1, 0.12f};
 // Empty slots: a soft grey-blue that reads as a place on the dark sheet, not a blank box.
 constexpr engine::Color kSlotColour{0.7f, 0.76f, 0.8f, 0.85f};
 // Wide enough for three digits at the amount's size.
-constexpr engine::Vec2 kAmountSize{28, 16};
-constexpr int kAmountFontSize = 13;
+constexpr engine::Vec2 kAmountSize{30, 18};
+constexpr int kAmountFontSize = 14;
 constexpr engine::Color kAmountBadgeColour{1, 0.97f, 0.88f, 0.9f};
 constexpr engine::Color kAmountColour{0.1f, 0.08f, 0.06f, 1};
 // A dark sheet, so the white slots stand out on it; the title is light to read on it.
@@ -159,6 +159,19 @@ void addKindBehaviour(engine::Object& panel, InventoryKind kind) {
     }
 }
 
+void applyGrid(Inventory& inventory, const InventoryGridSetup& grid) {
+    const auto set = [](std::int32_t& field, std::int32_t value) {
+        if (value >= 0)
+            field = value;
+    };
+    set(inventory.slotSize, grid.slotSize);
+    set(inventory.paddingBetweenX, grid.spacingX);
+    set(inventory.paddingBetweenY, grid.spacingY);
+    for (std::int32_t* side : {&inventory.paddingLeft, &inventory.paddingRight,
+                               &inventory.paddingTop, &inventory.paddingBottom})
+        set(*side, grid.padding);
+}
+
 }  // namespace
 
 void registerInventoryTemplates(engine::Resources& resources) {
@@ -187,13 +200,19 @@ Inventory& buildInventoryPanel(engine::Object& parent, const InventoryPanelSetup
     inventory.stackable = setup.stackable;
     inventory.positionNumberX = setup.positionNumberX;
     inventory.positionNumberY = setup.positionNumberY;
+    applyGrid(inventory, setup.grid);
     inventory.adjustInventorySize();
     inventory.updateSlotAmount();
     inventory.updateSlotSize();
     inventory.updatePadding();
     auto& sheet = made.add<InventorySheet>();
-    sheet.footer = setup.footer > 0 ? setup.footer : kInventorySheetMargin;
+    const auto orDefault = [](float set, float fallback) { return set > 0 ? set : fallback; };
+    sheet.header = orDefault(setup.header, sheet.header);
+    sheet.footer = orDefault(setup.footer, sheet.footer);
+    sheet.margin = orDefault(setup.margin, sheet.margin);
+    sheet.side = setup.side;
     sheet.fit();
+    made.child(2)->get<engine::RectTransform>()->setSizeDelta({0, sheet.header});
     if (!setup.titleKey.empty()) {
         auto& title = made.child(2)->add<LocalizedText>();
         title.key = setup.titleKey;

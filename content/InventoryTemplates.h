@@ -14,12 +14,15 @@
 // (background with its picture as child 0, slot container as child 1, title as child 2).
 void registerInventoryTemplates(engine::Resources& resources);
 
-// The strip along a panel's top edge holding its title (and a free-standing panel's handle).
-inline constexpr float kInventoryPanelHeader = 30;
+// The grid numbers a scene may set on a panel instead of its kind's defaults; a negative number
+// keeps the default. `padding` is the space round the grid on all four sides.
+struct InventoryGridSetup {
+    std::int32_t slotSize = -1, spacingX = -1, spacingY = -1, padding = -1;
+};
 
 // What a scene sets on one inventory panel; zero sizes take the kind's defaults. `titleKey` names
-// the title's text in the language file; `footer` is the height kept below the grid for the
-// panel's own controls (zero for a plain margin).
+// the title's text in the language file; `header`, `footer`, `margin` and `side` shape the sheet
+// round the grid (InventorySheet; zero keeps its default).
 struct InventoryPanelSetup {
     std::string name;
     std::string tag = "Untagged";
@@ -29,6 +32,8 @@ struct InventoryPanelSetup {
     std::int32_t positionNumberX = 18, positionNumberY = -18;
     std::string titleKey = {};
     float footer = 0;
+    InventoryGridSetup grid = {};
+    float header = 0, margin = 0, side = 0;
 };
 
 // A panel from "Prefabs/Panel - Inventory" under `parent`, carrying the behaviour of its kind,

@@ -1,6 +1,5 @@
 #include "content/scenes/InventorySheet.h"
 
-#include "content/InventoryTemplates.h"
 #include "engine/core/Object.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
@@ -13,8 +12,13 @@ void InventorySheet::fit() {
     if (!grid || !containerRect || !rect)
         return;
     const float gridWidth = containerRect->sizeDelta().x;
-    const float height = kInventoryPanelHeader + grid->preferredHeight(gridWidth) + footer;
-    rect->setSizeDelta({gridWidth + 2 * kInventorySheetMargin, height});
-    rect->setPivot({0.5f, 1 - kInventoryPanelHeader / height});
+    if (keepsRightEdge && fittedGridWidth_ > 0 && gridWidth != fittedGridWidth_)
+        rect->setAnchoredPosition(rect->anchoredPosition() -
+                                  engine::Vec2{(gridWidth - fittedGridWidth_) / 2, 0});
+    fittedGridWidth_ = gridWidth;
+    const float width = gridWidth + 2 * margin + side;
+    const float height = header + grid->preferredHeight(gridWidth) + footer;
+    rect->setSizeDelta({width, height});
+    rect->setPivot({(margin + gridWidth / 2) / width, 1 - header / height});
     containerRect->setLocalPosition({0, 0});
 }

@@ -2,22 +2,31 @@
 
 #include "engine/core/Behaviour.h"
 
-// The sheet's border beside the grid, and its strip below the grid when the panel has no row
-// of its own there.
+// The title strip above a panel's grid, the sheet's border beside the grid, and its strip below
+// the grid when the panel has no row of its own there.
+inline constexpr float kInventoryPanelHeader = 30;
 inline constexpr float kInventorySheetMargin = 10;
 
 // Keeps an inventory panel's rectangle, and so its sheet, fitted to the panel's slot grid: the
-// title strip above the grid and `footer` below it. The backpack rules change the grid while the
+// header above the grid, `footer` below it, `margin` on either side and `side` more on the
+// right for a column of the panel's own controls. The backpack rules change the grid while the
 // game runs, so the fit is taken again every frame the panel is shown.
 class InventorySheet : public engine::Behaviour {
 public:
-    // The height kept below the grid for the panel's own controls, or a plain margin.
-    float footer = 0;
+    float header = kInventoryPanelHeader;
+    float footer = kInventorySheetMargin;
+    float margin = kInventorySheetMargin;
+    float side = 0;
+    // A larger grid grows to the left only, keeping clear of what stands right of the panel.
+    bool keepsRightEdge = false;
 
-    // The slot container hangs from the panel's pivot, so the pivot goes where the grid's top
-    // edge belongs: under the title strip, with the footer below the last row.
+    // The slot container hangs from the panel's pivot, so the pivot goes where the middle of the
+    // grid's top edge belongs: under the header, beside the margin.
     void fit();
 
 protected:
     void onFrame() override { fit(); }
+
+private:
+    float fittedGridWidth_ = 0;
 };

@@ -54,6 +54,10 @@ bool Bot::handleScreens() {
         outcome = tapNamed("FailedDlg/RetryButton");
     } else if (shown("StoryPannel")) {
         outcome = tapNamed("SkipButton");
+    } else if (shown("HelpDialoug")) {
+        // A resource's first pick-up explains it over the middle of the screen, where the
+        // panels' controls are; a player reads it and closes it.
+        outcome = tapNamed("HelpDialoug/CloseHelp");
     } else {
         return false;
     }

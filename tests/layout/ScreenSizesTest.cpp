@@ -77,6 +77,7 @@ std::vector<View> views() {
         {"play hud", play, {}},
         {"play inventory", play + "tap Button-InevDlg\n", {}},
         {"play crafting", play + "tap CraftingButton\n", {}},
+        {"play crafting detail", play + "tap CraftingButton\ntap RecipeShelter\n", {}},
         {"play tasks", play + "tap TaskButton\n", {}},
         {"play pause", play + "tap PauseButton\n", {}},
         {"play task done", play, {"TaskDoneDlg"}},

@@ -5,6 +5,7 @@
 #include "content/InventoryTemplates.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/PanelPlaces.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -29,8 +30,19 @@ constexpr std::array<ItemType, 8> kEquipmentSlots = {
     ItemType::Ring, ItemType::Trouser,  ItemType::Shoe,  ItemType::Backpack,
 };
 
-void placeAt(Inventory& panel, engine::Vec2 anchor) {
-    panel.object().get<engine::RectTransform>()->setAnchors(anchor, anchor);
+namespace places = panel_places;
+
+// The hotbar hugs its slots: no title, a thin rim.
+constexpr float kHotbarRim = 6;
+// The equipment panel's two columns stand apart, as the two sides of the body.
+constexpr std::int32_t kEquipmentColumnGap = 24;
+// The crafting panel's row under its grid: the result slot between the two arrows.
+constexpr float kResultSlot = 50;
+constexpr float kResultRow = 4 + kResultSlot + places::kSheetMargin;
+
+// The left column's panels put their sheet's left edge where the storage panel's is.
+float leftColumnGrid(float gridWidth) {
+    return places::kLeftGrid - places::gridWidth(4, places::kGrid.spacingX) / 2 + gridWidth / 2;
 }
 
 // The hotbar stays on screen through play, so it has a canvas of its own under the main one:
@@ -39,12 +51,19 @@ Inventory& buildHotbar(engine::Object& mainCanvas) {
     engine::Object& canvas =
         engine::createCanvas(mainCanvas.scene(), "HotbarCanvas", kGamePlayScreenSize);
     canvas.get<engine::Canvas>()->setSortOrder(mainCanvas.get<engine::Canvas>()->sortOrder() - 1);
+    InventoryGridSetup grid = places::kGrid;
+    grid.spacingX = grid.spacingY = static_cast<std::int32_t>(kHotbarRim);
     Inventory& panel = buildInventoryPanel(canvas, {.name = "Hotbar",
                                                     .kind = InventoryKind::Hotbar,
                                                     .width = 4,
                                                     .height = 1,
-                                                    .titleKey = "panel.hotbar"});
-    placeAt(panel, {0.5f, 0.12f});
+                                                    .footer = kHotbarRim,
+                                                    .grid = grid,
+                                                    .header = kHotbarRim,
+                                                    .margin = kHotbarRim});
+    auto& rect = *panel.object().get<engine::RectTransform>();
+    rect.setAnchors({0.5f, 0}, {0.5f, 0});
+    rect.setAnchoredPosition({0, places::kHotbarGridTop});
     auto& hotbar = *panel.object().get<Hotbar>();
     std::copy(kHotbarKeys.begin(), kHotbarKeys.end(), hotbar.keyCodesForSlots.begin());
     hotbar.slotsInTotal = static_cast<std::int32_t>(kHotbarKeys.size());
@@ -52,13 +71,12 @@ Inventory& buildHotbar(engine::Object& mainCanvas) {
 }
 
 Inventory& buildEquipment(engine::Object& canvas) {
-    Inventory& panel = buildInventoryPanel(canvas, {.name = "Panel - Equipment",
-                                                    .tag = "EquipmentSystem",
-                                                    .kind = InventoryKind::Equipment,
-                                                    .width = 2,
-                                                    .height = 4,
-                                                    .titleKey = "panel.equipment"});
-    placeAt(panel, {0.12f, 0.55f});
+    InventoryPanelSetup setup = places::bandPanel(
+        "Panel - Equipment", "EquipmentSystem", InventoryKind::Equipment, 2, 4, "panel.equipment");
+    setup.grid.spacingX = kEquipmentColumnGap;
+    Inventory& panel = buildInventoryPanel(canvas, setup);
+    const float gridWidth = places::gridWidth(2, kEquipmentColumnGap);
+    places::placeFromTop(panel.object(), {leftColumnGrid(gridWidth), places::kGridTop});
     auto& equipment = *panel.object().get<EquipmentSystem>();
     equipment.slotsInTotal = static_cast<std::int32_t>(kEquipmentSlots.size());
     std::copy(kEquipmentSlots.begin(), kEquipmentSlots.end(), equipment.itemTypeOfSlots.begin());
@@ -67,24 +85,29 @@ Inventory& buildEquipment(engine::Object& canvas) {
 
 // Child 3 is the result slot; the arrows page through the possible results.
 Inventory& buildCraftingGrid(engine::Object& canvas) {
-    Inventory& panel = buildInventoryPanel(canvas, {.name = "Panel - Crafting",
-                                                    .tag = "CraftSystem",
-                                                    .kind = InventoryKind::Crafting,
-                                                    .width = 3,
-                                                    .height = 3,
-                                                    .titleKey = "panel.crafting"});
-    placeAt(panel, {0.75f, 0.4f});
+    InventoryPanelSetup setup = places::bandPanel("Panel - Crafting", "CraftSystem",
+                                                  InventoryKind::Crafting, 3, 3, "panel.crafting");
+    setup.footer = kResultRow;
+    Inventory& panel = buildInventoryPanel(canvas, setup);
+    const float gridWidth = places::gridWidth(3, places::kGrid.spacingX);
+    places::placeFromTop(panel.object(), {leftColumnGrid(gridWidth), places::kGridTop});
     engine::Object& object = panel.object();
-    engine::Object& result =
-        ui_parts::picture(object, "ResultSlot", {{0.4f, -0.25f}, {0.6f, -0.05f}}, 0.5f).object();
+    // The row's pieces stand on a line above the sheet's bottom margin, centred on the grid.
+    const auto inRow = [](engine::Object& piece, float side, float across) {
+        places::pinToCorner(piece, {0.5f, 0}, {side, side},
+                            {-across, places::kSheetMargin + (kResultSlot - side) / 2});
+    };
+    engine::Object& result = ui_parts::picture(object, "ResultSlot", {}, 0.5f).object();
+    inRow(result, kResultSlot, 0);
     result.setTag("ResultSlot");
     result.add<CraftResultSlot>();
-    ui_parts::picture(object, "LeftArrow", {{0.2f, -0.2f}, {0.35f, -0.1f}}, 0.7f)
-        .object()
-        .add<LeftClick>();
-    ui_parts::picture(object, "RightArrow", {{0.65f, -0.2f}, {0.8f, -0.1f}}, 0.7f)
-        .object()
-        .add<RightClick>();
+    const float arrowAcross = kResultSlot / 2 + places::kGap + places::kControl / 2;
+    engine::Object& left = ui_parts::picture(object, "LeftArrow", {}, 0.7f).object();
+    inRow(left, places::kControl, -arrowAcross);
+    left.add<LeftClick>();
+    engine::Object& right = ui_parts::picture(object, "RightArrow", {}, 0.7f).object();
+    inRow(right, places::kControl, arrowAcross);
+    right.add<RightClick>();
     return panel;
 }
 

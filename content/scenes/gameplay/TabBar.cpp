@@ -3,24 +3,34 @@
 #include "content/scenes/Handlers.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/PanelPlaces.h"
 #include "engine/core/Object.h"
 #include "game/gameplay/GameController.h"
 #include "game/inventory/Inventory.h"
 
 using ui_parts::Area;
 
+namespace places = panel_places;
+
 namespace {
 
+// One column of four tabs, a thumb's height each.
+constexpr int kTabs = 4;
+constexpr float kColumnHeight = kTabs * places::kControl + (kTabs - 1) * places::kGap;
+
 Area tab(int index) {
-    const float left = 0.02f + 0.245f * static_cast<float>(index);
-    return {{left, 0}, {left + 0.225f, 1}};
+    const float top =
+        1 - static_cast<float>(index) * (places::kControl + places::kGap) / kColumnHeight;
+    return {{0, top - places::kControl / kColumnHeight}, {1, top}};
 }
 
 }  // namespace
 
 void buildTabBar(GamePlayParts& parts) {
     GameController& game = parts.game;
-    engine::Object& bar = ui_parts::area(parts.canvas, "Tabs", {{0.33f, 0.91f}, {0.81f, 0.99f}});
+    engine::Object& bar = ui_parts::area(parts.canvas, "Tabs", {});
+    places::boxFromTop(bar, {places::kTabsLeft, places::kBandTop - kColumnHeight},
+                       {places::kTabsWidth, kColumnHeight});
     using gameplay_widgets::highlightedButton;
     highlightedButton(bar, "TaskTab", "control.tasks", tab(0),
                       handlerOf(game, [](GameController& c) { c.TaskDialougFun("Open"); }));
