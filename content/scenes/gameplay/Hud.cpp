@@ -6,6 +6,7 @@
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "content/scenes/gameplay/MinimapView.h"
+#include "content/scenes/gameplay/PanelPlaces.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -30,7 +31,7 @@ using gameplay_widgets::pinnedArea;
 // top.
 constexpr float kSide = 44, kTop = 8;
 // Under the vitals, which take the top-left corner.
-constexpr Pin kTaskButtonAt{{0, 1}, {kSide, -88}, {256, 52}};
+constexpr Pin kTaskButtonAt{{0, 1}, {kSide, -88}, {232, 52}};
 constexpr Pin kMinimapAt{{0, 1}, {kSide, -146}, {100, 76}};
 // Top right: the bar's toggle, and below it the bar's body with pause and crafting.
 constexpr Pin kBarAt{{1, 1}, {-kSide, -kTop}, {100, 156}};
@@ -85,10 +86,15 @@ void buildMinimap(engine::Object& hud) {
     map.object().add<MinimapView>().camera = minimapCamera(hud.scene());
 }
 
-// The tutorial's arrows point at what to use next.
-engine::Object& tutorialArrow(engine::Object& canvas, std::string name, Area at) {
-    engine::Image& arrow = gameplay_widgets::decoration(canvas, std::move(name), at, 1.0f);
+// The tutorial's arrows point rightwards at what to use next; `tipLeft` is the left edge of what
+// the tip touches, on the main inventory's first row.
+constexpr engine::Vec2 kArrowSize{36, 32};
+engine::Object& tutorialArrow(engine::Object& canvas, std::string name, float tipLeft) {
+    engine::Image& arrow = gameplay_widgets::decoration(canvas, std::move(name), {}, 1.0f);
     arrow.setSprite(canvas.engine().resources().loadSprite(kTutorialArrowPicture));
+    panel_places::boxFromTop(
+        arrow.object(),
+        {tipLeft - kArrowSize.x - 2, panel_places::kFirstRowMiddle - kArrowSize.y / 2}, kArrowSize);
     arrow.object().setActive(false);
     return arrow.object();
 }
@@ -102,8 +108,10 @@ void buildGatheringNotices(engine::Object& hud) {
 }
 
 void buildArrows(engine::Object& canvas, GameController& game) {
-    game.InvArrowTutorial = tutorialArrow(canvas, "InvArrow", {{0.25f, 0.6f}, {0.29f, 0.68f}});
-    game.ConArrowTutorial = tutorialArrow(canvas, "ConArrow", {{0.25f, 0.3f}, {0.29f, 0.38f}});
+    // Left of the panel's sheet, at its first slot.
+    game.InvArrowTutorial =
+        tutorialArrow(canvas, "InvArrow", panel_places::kMainGridLeft - panel_places::kSheetMargin);
+    game.ConArrowTutorial = tutorialArrow(canvas, "ConArrow", panel_places::kUseButtonLeft);
 }
 
 }  // namespace

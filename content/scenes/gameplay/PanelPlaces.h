@@ -49,6 +49,12 @@ inline constexpr float kMainGrid = kLeftGrid + kLeftSheet + kSheetMargin;
 inline constexpr float kTabsLeft =
     kMainGrid + kLeftSheet / 2 + kSheetMargin + kActionColumn + kSheetMargin;
 inline constexpr float kTabsWidth = 90;
+// What the tutorial's arrows point at: the main inventory's first slot (its grid starts 4 slots
+// wide) and its use button, at the top of the item buttons' column; their left edges, and the
+// middle height of the first row.
+inline constexpr float kMainGridLeft = kMainGrid - gridWidth(4, kGrid.spacingX) / 2;
+inline constexpr float kUseButtonLeft = kTabsLeft - 2 * kSheetMargin - kActionColumn;
+inline constexpr float kFirstRowMiddle = kGridTop - static_cast<float>(kGrid.slotSize) / 2;
 // The hotbar's grid: its top edge above the canvas's bottom.
 inline constexpr float kHotbarGridTop = 64;
 

@@ -39,8 +39,11 @@ constexpr Pin kFireAt{{1, 0}, {-kSide, kBottom}, {88, 88}};
 constexpr Pin kPickupAt{{1, 0}, {-140, kBottom}, {100, 48}};
 constexpr Pin kStorageAt{{1, 0}, {-140, 66}, {100, 44}};
 constexpr Pin kToolTrayAt{{1, 0}, {-kSide, 114}, {264, 48}};
-constexpr Pin kInventoryAt{{1, 1}, {-kSide, -170}, {100, 48}};
-constexpr Pin kAutoPickAt{{1, 1}, {-150, -170}, {112, 48}};
+// The inventory and pick-up mode buttons stand in a row just above the tools, however tall the
+// screen, so the right thumb finds them all in one corner.
+constexpr float kAboveTools = 172;
+constexpr Pin kInventoryAt{{1, 0}, {-kSide, kAboveTools}, {100, 48}};
+constexpr Pin kAutoPickAt{{1, 0}, {-150, kAboveTools}, {112, 48}};
 constexpr Pin kMapButtonAt{{0, 1}, {150, -146}, {56, 48}};
 constexpr float kToolSide = 48;
 
