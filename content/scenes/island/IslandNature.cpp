@@ -13,14 +13,24 @@ namespace {
 
 constexpr float kTurn = 6.2831853f;
 
-// The maker of one thing of a growing kind at a place.
-Respawner::Spawn growing(std::string_view kind, engine::Vec3 at) {
+// The maker of one thing of a growing kind at a place. Every kind shares one closure type: the
+// browser's compiler (emscripten 3.1.6) built a return of three different lambdas so that the
+// trees and palms were called with a garbage place, and the island had none of them.
+using Maker = engine::Object& (*)(engine::Object& parent, engine::Vec3 at);
+
+engine::Object& makeRockAt(engine::Object& parent, engine::Vec3 at) {
+    return makeRock(parent, at);
+}
+
+Maker makerOf(std::string_view kind) {
     if (kind == "Tree")
-        return [at](engine::Object& parent) -> engine::Object& { return makeTree(parent, at); };
-    if (kind == "CoconutTree")
-        return
-            [at](engine::Object& parent) -> engine::Object& { return makeCoconutTree(parent, at); };
-    return [at](engine::Object& parent) -> engine::Object& { return makeRock(parent, at); };
+        return makeTree;
+    return kind == "CoconutTree" ? makeCoconutTree : makeRockAt;
+}
+
+Respawner::Spawn growing(std::string_view kind, engine::Vec3 at) {
+    const Maker maker = makerOf(kind);
+    return [maker, at](engine::Object& parent) -> engine::Object& { return maker(parent, at); };
 }
 
 void buildBush(engine::Object& bushes, Respawner& respawner, engine::Vec3 at) {
