@@ -187,8 +187,12 @@ bool GameController::fitsAfterTaking(int itemid, const std::vector<std::string>&
 engine::Task GameController::CraftButtonFill() {
     co_await engine::endOfFrame();
     engine::Image* progress = craftProgress();
-    if (!progress)
+    // The crafting dialog was closed before the button filled: the item is made all the same,
+    // so its notice shows at once, and its close takes down the dialog opened for it.
+    if (!progress) {
+        showNotice(ItemCrafted);
         co_return;
+    }
     progress->setFillAmount(progress->fillAmount() + kFillStep);
     if (progress->fillAmount() != 1.0f) {
         startTask(CraftButtonFill(), "CraftButtonFill");

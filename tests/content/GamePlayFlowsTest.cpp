@@ -87,6 +87,24 @@ TEST_F(GamePlayFlows, TheCraftingButtonsMakeTheAxeFromTheInventory) {
     EXPECT_EQ(named("CraftItemButton").get<engine::Image>()->fillAmount(), 1.0f);
 }
 
+// Closing the crafting dialog while the button fills still tells of the item, and the notice
+// dialog goes with that notice's close instead of staying up empty.
+TEST_F(GamePlayFlows, ClosingTheCraftingDialogMidFillLeavesNoEmptyNotice) {
+    load();
+    tap("SkipButton");
+    give(kWood, 5);
+    give(kStone, 3);
+    give(kFiber, 2);
+    tap("CraftingButton");
+    tap("RecipeAxe");
+    tap("CraftItemButton");
+    tap("CloseCraft");
+    engine::Object& dialog = *controller().ItemCraftNotificationdlg;
+    EXPECT_TRUE(dialog.child(GameController::ItemCrafted)->activeSelf());
+    seconds(2.5);
+    EXPECT_FALSE(dialog.activeSelf());
+}
+
 TEST_F(GamePlayFlows, TheTaskDoneButtonReloadsTheSceneAtTheNextMission) {
     // Mission 13 is met once two kills are counted.
     SavedKeys::write(prefs(), SavedKeys::Mission, 13);
