@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebPlatform.h"
@@ -20,6 +21,12 @@ std::string answer;
 const char* reply(std::string text) {
     answer = std::move(text);
     return answer.c_str();
+}
+
+// The object a hook asks about, the way scripts name it; nullptr when there is none.
+const engine::Object* hookedObject(const char* path) {
+    std::string error;
+    return hooked && path ? findScriptObject(*hooked, path, error) : nullptr;
 }
 
 }  // namespace
@@ -41,10 +48,7 @@ EMSCRIPTEN_KEEPALIVE const char* tidewild_scene() {
 // {"x","y","width","height","active"} of a control in CSS pixels from the canvas's top-left
 // corner; "" when nothing has that path.
 EMSCRIPTEN_KEEPALIVE const char* tidewild_control(const char* path) {
-    if (!hooked || !path)
-        return reply("");
-    std::string error;
-    const engine::Object* object = findScriptObject(*hooked, path, error);
+    const engine::Object* object = hookedObject(path);
     if (!object)
         return reply("");
     nlohmann::json control = {{"active", object->activeInHierarchy()}};
@@ -60,6 +64,33 @@ EMSCRIPTEN_KEEPALIVE const char* tidewild_control(const char* path) {
         control["height"] = bottomRight.y - topLeft.y;
     }
     return reply(control.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+// {"x","y","z","heading"}: an object's place in the world and its heading in degrees, so a test
+// can steer the player towards it with the stick and look drags; "" when nothing has that path.
+EMSCRIPTEN_KEEPALIVE const char* tidewild_place(const char* path) {
+    const engine::Object* object = hookedObject(path);
+    if (!object)
+        return reply("");
+    const engine::Vec3 at = object->transform().position();
+    const nlohmann::json place = {{"x", at.x},
+                                  {"y", at.y},
+                                  {"z", at.z},
+                                  {"heading", object->transform().localEulerAngles().y}};
+    return reply(place.dump());
+}
+
+// The path of the topmost widget at a point in CSS pixels from the canvas's top-left corner;
+// "" where a touch reaches the world (the stick and the look drags).
+EMSCRIPTEN_KEEPALIVE const char* tidewild_widgetAt(double x, double y) {
+    const auto* events = hooked ? engine::EventSystem::find(*hooked) : nullptr;
+    if (!events)
+        return reply("");
+    const platform::ScreenMapping mapping =
+        platform::canvasMapping(*hooked, platform::WebPlatform::kCanvas);
+    const engine::Object* hit =
+        events->raycast(mapping.toScreen({static_cast<float>(x), static_cast<float>(y)}));
+    return reply(hit ? hit->path() : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tidewild_prefs() {

@@ -9,12 +9,21 @@ import {parseArgs} from 'node:util';
 import {kPhoneContext, launchBrowser} from './support/chromium.mjs';
 import * as game from './support/game_page.mjs';
 import {serveSite} from './support/site_server.mjs';
+import {faceTowards, nearestOf, walkTo} from './support/touch_play.mjs';
 
 // The HUD's inventory button and the panel it opens, as the gameplay scene names them.
 const kInventoryButton = 'Button-InevDlg';
 const kMainInventory = 'Panel - Inventory(Clone)';
 // Frames the story panel may take to show once the HUD is up.
 const kTutorialFrames = 30;
+// Where the page keeps the settings, and what the stone axe takes: 5 wood, 3 stone, 2 fibre.
+const kPrefsItem = 'tidewild.prefs';
+const kAxeMaterials =
+    '{"Items":[{"itemID":45,"itemValue":5},{"itemID":43,"itemValue":3},{"itemID":38,"itemValue":2}]}';
+const kWoodId = 45;
+// Close enough to swing at a trunk, as a player stands; swings a tree may take to give wood.
+const kSwingReach = 1.6;
+const kSwingsAllowed = 12;
 
 const {values: options} = parseArgs({
     options: {
@@ -56,6 +65,22 @@ async function expectFullScreenCanvas(page) {
         throw new Error(`the drawing buffer does not match the canvas at the pixel ratio: ${text}`);
     if (seen.scroll[0] > seen.window[0] || seen.scroll[1] > seen.window[1])
         throw new Error(`the page scrolls: ${text}`);
+}
+
+// The units of an item in the saved main inventory.
+function savedUnits(prefs, itemId) {
+    const items = prefs.DataInventory ? JSON.parse(prefs.DataInventory).Items || [] : [];
+    return items.filter((i) => i.itemID === itemId).reduce((sum, i) => sum + i.itemValue, 0);
+}
+
+async function skipStory(page, watched) {
+    await game.waitForFrames(page, kTutorialFrames);
+    const skip = await game.controlNow(page, 'SkipButton');
+    if (!(skip && skip.active))
+        return 'no story shown';
+    await game.tapControl(page, 'SkipButton', watched);
+    await game.waitForControl(page, 'SkipButton', watched, false);
+    return 'story skipped';
 }
 
 // Counts the steps that held, for the closing line.
@@ -131,13 +156,7 @@ async function runSteps(page, site, watched) {
     });
     await step('pass the tutorial', async () => {
         // The story panel opens with the scene's start steps, over the HUD: a few frames in.
-        await game.waitForFrames(page, kTutorialFrames);
-        const skip = await game.controlNow(page, 'SkipButton');
-        if (!(skip && skip.active))
-            return 'no story shown';
-        await game.tapControl(page, 'SkipButton', watched);
-        await game.waitForControl(page, 'SkipButton', watched, false);
-        return 'story skipped';
+        return skipStory(page, watched);
     });
     await step('open the inventory', async () => {
         const before = await game.controlNow(page, kMainInventory);
@@ -160,6 +179,59 @@ async function runSteps(page, site, watched) {
     await step('saved keys after the reload', async () => {
         const prefs = await game.prefsOf(page);
         expectSavedKeys(prefs, {Privcy: saved.Privcy, Mission: saved.Mission});
+    });
+    await step('the materials of an axe in the saved game', async () => {
+        // Set-up, as a script's `pref set`: the next load finds them in the saved inventory.
+        await page.addInitScript(([item, inventory]) => {
+            if (sessionStorage.getItem('tidewild.test.materials'))
+                return;
+            sessionStorage.setItem('tidewild.test.materials', 'set');
+            const prefs = JSON.parse(localStorage.getItem(item) || '{}');
+            prefs.DataInventory = {string: inventory};
+            localStorage.setItem(item, JSON.stringify(prefs));
+        }, [kPrefsItem, kAxeMaterials]);
+        await page.reload({waitUntil: 'load', timeout: game.kWaitMs});
+        await game.waitForScene(page, 'MainMenu', watched);
+        await game.waitForPageShowingGame(page);
+    });
+    await step('continue the game by touch', async () => {
+        await game.tapControl(page, 'ContinueButton', watched);
+        await game.waitForScene(page, 'GamePlay', watched);
+        await game.waitForControl(page, kInventoryButton, watched);
+        return skipStory(page, watched);
+    });
+    await step('craft the stone axe by touch', async () => {
+        await game.tapControl(page, 'CraftingButton', watched);
+        await game.tapControl(page, 'RecipeAxe', watched);
+        await game.waitForControl(page, 'PageAxe', watched);
+        await game.tapControl(page, 'CraftItemButton', watched);
+        for (let frame = 0; frame < 600 && (await game.prefsOf(page)).AxeHave !== 'Yes'; ++frame)
+            await game.waitForFrames(page, 1);
+        expectSavedKeys(await game.prefsOf(page), {AxeHave: 'Yes'});
+        await game.tapControl(page, 'CloseCraft', watched);
+        await game.waitForControl(page, 'CraftDlg', watched, false);
+    });
+    await step('take the axe in hand by tapping its button', async () => {
+        // The fresh axe is in hand already: bare hands first, then the axe again.
+        await game.tapControl(page, 'ToolButtons/HandsButton', watched);
+        await game.waitForControl(page, 'ToolButtons/HandsButton/Highlight', watched);
+        await game.tapControl(page, 'ToolButtons/AxeButton', watched);
+        await game.waitForControl(page, 'ToolButtons/AxeButton/Highlight', watched);
+    });
+    await step('strike a tree with the fire control until wood arrives', async () => {
+        const cdp = await page.context().newCDPSession(page);
+        const tree = await nearestOf(page, 'Env/Trees');
+        await walkTo(page, cdp, tree, kSwingReach);
+        await faceTowards(page, cdp, tree);
+        const before = savedUnits(await game.prefsOf(page), kWoodId);
+        for (let swing = 1; swing <= kSwingsAllowed; ++swing) {
+            await game.tapControl(page, 'Button-Fire', watched);
+            await game.waitForFrames(page, 40);
+            const wood = savedUnits(await game.prefsOf(page), kWoodId);
+            if (wood > before)
+                return `${tree}: ${wood - before} wood after ${swing} swings`;
+        }
+        throw new Error(`no wood arrived from ${tree} after ${kSwingsAllowed} swings`);
     });
 }
 

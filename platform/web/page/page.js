@@ -165,6 +165,8 @@ function installTestHooks() {
     const scene = Module.cwrap('tidewild_scene', 'string', []);
     const control = Module.cwrap('tidewild_control', 'string', ['string']);
     const prefs = Module.cwrap('tidewild_prefs', 'string', []);
+    const place = Module.cwrap('tidewild_place', 'string', ['string']);
+    const widgetAt = Module.cwrap('tidewild_widgetAt', 'string', ['number', 'number']);
     window.tidewild = {
         // The active scene's name, "" before the first one is up.
         scene: () => scene(),
@@ -176,6 +178,14 @@ function installTestHooks() {
         },
         // Every saved key with its value.
         prefs: () => JSON.parse(prefs() || '{}'),
+        // The object's place in the world and its heading in degrees, or null.
+        place: (path) => {
+            const text = place(path);
+            return text ? JSON.parse(text) : null;
+        },
+        // The topmost widget at a point in CSS pixels from the canvas's top-left corner, or ""
+        // where a touch reaches the world.
+        widgetAt: (x, y) => widgetAt(x, y),
     };
 }
 
