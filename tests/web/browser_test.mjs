@@ -43,7 +43,12 @@ function expectSavedKeys(prefs, expected) {
     }
 }
 
-// The canvas covers the window, drawn at the screen's pixel ratio, and the page cannot scroll.
+// The game draws at most this many pixels a point however dense the screen (kMostPixelRatio in
+// platform/web/WebCanvas.cpp): a phone's third pixel would cost more than it shows.
+const kMostPixelRatio = 2;
+
+// The canvas covers the window, drawn at the screen's pixel ratio (up to the most the game draws
+// at), and the page cannot scroll.
 async function expectFullScreenCanvas(page) {
     const seen = await page.evaluate(() => {
         const canvas = document.getElementById('canvas');
@@ -60,8 +65,9 @@ async function expectFullScreenCanvas(page) {
     const text = JSON.stringify(seen);
     if (seen.css[0] !== seen.window[0] || seen.css[1] !== seen.window[1])
         throw new Error(`the canvas does not fill the window: ${text}`);
-    if (seen.buffer[0] !== Math.round(seen.css[0] * seen.ratio) ||
-        seen.buffer[1] !== Math.round(seen.css[1] * seen.ratio))
+    const drawn = Math.min(seen.ratio, kMostPixelRatio);
+    if (seen.buffer[0] !== Math.round(seen.css[0] * drawn) ||
+        seen.buffer[1] !== Math.round(seen.css[1] * drawn))
         throw new Error(`the drawing buffer does not match the canvas at the pixel ratio: ${text}`);
     if (seen.scroll[0] > seen.window[0] || seen.scroll[1] > seen.window[1])
         throw new Error(`the page scrolls: ${text}`);

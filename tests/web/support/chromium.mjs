@@ -18,7 +18,7 @@ export const kChromiumArgs = [
 export const kPhoneContext = {
     viewport: {width: 844, height: 390},
     screen: {width: 844, height: 390},
-    deviceScaleFactor: 2,
+    deviceScaleFactor: 3,
     isMobile: true,
     hasTouch: true,
 };
