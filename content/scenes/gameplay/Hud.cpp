@@ -31,7 +31,8 @@ using gameplay_widgets::pinnedArea;
 // top.
 constexpr float kSide = 44, kTop = 8;
 // Under the vitals, which take the top-left corner.
-constexpr Pin kTaskButtonAt{{0, 1}, {kSide, -88}, {232, 52}};
+// Tall enough for two lines of the longest mission text under its title.
+constexpr Pin kTaskButtonAt{{0, 1}, {kSide, -88}, {232, 58}};
 constexpr Pin kMinimapAt{{0, 1}, {kSide, -146}, {100, 76}};
 // Top right: the bar's toggle, and below it the bar's body with pause and crafting.
 constexpr Pin kBarAt{{1, 1}, {-kSide, -kTop}, {100, 156}};
@@ -44,9 +45,9 @@ void buildTaskButton(engine::Object& hud, GameController& game) {
         pressable(hud, "TaskButton", {{0, 0}, {1, 1}},
                   handlerOf(game, [](GameController& c) { c.TaskDialougFun("Open"); }));
     gameplay_widgets::pin(face, kTaskButtonAt);
-    ui_parts::label(face, "Title", "hud.task", {{0, 0.6f}, {1, 1}});
+    ui_parts::label(face, "Title", "hud.task", {{0, 0.62f}, {1, 1}});
     // The mission's task text: its key is picked by the label's name when the scene starts.
-    game.MissionTextButton = ui_parts::label(face, "MissionButtonText", "", {{0, 0}, {1, 0.6f}});
+    game.MissionTextButton = ui_parts::label(face, "MissionButtonText", "", {{0, 0}, {1, 0.62f}});
 }
 
 // The bar slides its body in and out; child 1 holds the arrow the controller flips.
