@@ -86,6 +86,10 @@ std::vector<View> views() {
         {"play rate", play, {"RateUsDialoug"}},
         {"play notice", play, {"Notification", "Notification/#7"}},
         {"play storage", play, {"Panel - Storage"}},
+        {"play by the storage box",
+         "pref set Mission int 12\npref set Storagebox string Done\n" + play +
+             "walk-to StorageBox\ntap StorageButton\nwait 0.6\ntap Button-InevDlg\n",
+         {}},
         {"play equipment", play, {"Panel - Equipment"}},
         {"play crafting panel", play, {"Panel - Crafting"}},
         {"play loading", play, {"LoadingImage"}},
