@@ -35,8 +35,7 @@ constexpr engine::Vec2 kAmountSize{30, 18};
 constexpr int kAmountFontSize = 14;
 constexpr engine::Color kAmountBadgeColour{1, 0.97f, 0.88f, 0.9f};
 constexpr engine::Color kAmountColour{0.1f, 0.08f, 0.06f, 1};
-// A dark sheet, so the white slots stand out on it; the title is light to read on it.
-constexpr engine::Color kSheetColour{0.22f, 0.26f, 0.3f, 0.9f};
+// The title is light to read on the dark sheet.
 constexpr engine::Color kTitleColour{0.95f, 0.95f, 0.95f, 1};
 
 // A UI object under the parent, or a scene root when there is none.
@@ -120,7 +119,7 @@ engine::Object& panel(engine::Scene& scene, engine::Object* parent) {
     made.get<engine::RectTransform>()->setSizeDelta({300, 330});
     engine::Object& background = wholeChild(made, "Background");
     auto& sheet = wholeChild(background, "Image").add<engine::Image>();
-    sheet.setColor(kSheetColour);
+    sheet.setColor(kPanelSheetColour);
     sheet.setRaycastTarget(false);
     slotContainer(scene, &made);
     engine::Object& title = engine::createRectChild(made, "Title");

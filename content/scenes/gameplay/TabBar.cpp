@@ -1,10 +1,12 @@
 // The tab bar (canvas child 3), shown while the inventory or the crafting dialog is open. The
 // controller lights tabs 1 (crafting) and 3 (inventory) through their highlights (child 0).
+#include "content/InventoryTemplates.h"
 #include "content/scenes/Handlers.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "content/scenes/gameplay/PanelPlaces.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "game/gameplay/GameController.h"
 #include "game/inventory/Inventory.h"
 
@@ -29,6 +31,10 @@ Area tab(int index) {
 void buildTabBar(GamePlayParts& parts) {
     GameController& game = parts.game;
     engine::Object& bar = ui_parts::area(parts.canvas, "Tabs", {});
+    // An opaque sheet under the tabs, so what lies behind the column never shows between them.
+    engine::Color sheet = kPanelSheetColour;
+    sheet.a = 1;
+    bar.add<engine::Image>().setColor(sheet);
     places::boxFromTop(bar, {places::kTabsLeft, places::kBandTop - kColumnHeight},
                        {places::kTabsWidth, kColumnHeight});
     using gameplay_widgets::highlightedButton;
