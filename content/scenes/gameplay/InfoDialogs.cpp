@@ -89,8 +89,13 @@ void buildTaskDialog(engine::Object& canvas, GameController& game) {
         engine::Object& entry = pressable(entries, kTaskEntries[i].name, place, pickEntry);
         const float width = (place.max.x - place.min.x) * kEntriesWidth;
         const float iconShare = kEntryIcon / width;
-        gameplay_widgets::decoration(entry, "Icon", {{0.04f, 0.125f}, {0.04f + iconShare, 0.875f}},
-                                     0.6f);
+        // The resources show their item's picture; the mission entry a plain mark.
+        const Area icon{{0.04f, 0.125f}, {0.04f + iconShare, 0.875f}};
+        if (i == 0)
+            gameplay_widgets::decoration(entry, "Icon", icon, 0.6f);
+        else
+            gameplay_widgets::drawnDecoration(entry, "Icon", icon,
+                                              "Icons/" + std::string(kTaskEntries[i].name));
         gameplay_widgets::highlight(entry, false);
         ui_parts::label(entry, "Text", kTaskEntries[i].key, {{0.08f + iconShare, 0}, {0.98f, 1}});
     }
