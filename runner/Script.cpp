@@ -57,9 +57,9 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseScript(std::string_view 
                                          std::string(command->name) + "\""};
         StepArgs args(words->begin() + static_cast<std::ptrdiff_t>(nameWords), words->end());
         if (!fits(*command, args.size())) {
-            return ScriptError{
-                line, std::string(command->name) + " takes " + countsOf(*command) + ": " +
-                          std::string(command->name) + " " + std::string(command->usage)};
+            return ScriptError{line, std::string(command->name) + " takes " + countsOf(*command) +
+                                         ": " + std::string(command->name) + " " +
+                                         std::string(command->usage)};
         }
         if (std::string wrong = command->check(args); !wrong.empty())
             return ScriptError{line, std::string(command->name) + ": " + wrong};

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "game/services/playerkit/CameraController.h"
 #include "game/services/playerkit/FirstPersonPlayer.h"
+#include "game/services/playerkit/VitalsDisplay.h"
 #include "runner/Closeness.h"
 #include "runner/ObjectLookup.h"
 #include "runner/ScriptPlayer.h"
@@ -23,12 +24,11 @@ std::string quoted(const std::string& text) {
 }
 
 // The value a number expectation saw, against the one it wanted.
-StepOutcome compared(const std::string& what, double value, const std::string& wanted,
-                     bool close) {
+StepOutcome compared(const std::string& what, double value, const std::string& wanted, bool close) {
     if (close)
         return StepOutcome::done();
-    return StepOutcome::expectFailed(what + " is " + engine::shortestText(static_cast<float>(value)) +
-                                     ", not " + wanted);
+    return StepOutcome::expectFailed(
+        what + " is " + engine::shortestText(static_cast<float>(value)) + ", not " + wanted);
 }
 
 // The picture on OBJ, or the first one under it (a button's picture may be its child's).
@@ -87,8 +87,7 @@ StepOutcome expectSprite(Session& session, const StepArgs& args) {
 
 StepOutcome expectTimescale(Session& session, const StepArgs& args) {
     const float scale = session.engine().time().timeScale();
-    return compared("the time scale", scale, args[0],
-                    closeTo(scale, *numberWord<double>(args[0])));
+    return compared("the time scale", scale, args[0], closeTo(scale, *numberWord<double>(args[0])));
 }
 
 StepOutcome expectCamera(Session& session, const StepArgs& args) {
@@ -109,9 +108,11 @@ StepOutcome expectVital(Session& session, const StepArgs& args) {
     const auto* vitals = player->body->get<FirstPersonPlayer>();
     if (!vitals)
         return StepOutcome::expectFailed("the player has no vitals");
-    const double value = args[0] == "health"   ? vitals->hitPoints
-                         : args[0] == "hunger" ? vitals->hungerPoints
-                                               : vitals->thirstPoints;
+    // As the vitals' rows show them: percent of full health, food and water.
+    const double share = args[0] == "health"   ? VitalsDisplay::healthShare(*vitals)
+                         : args[0] == "hunger" ? VitalsDisplay::hungerShare(*vitals)
+                                               : VitalsDisplay::thirstShare(*vitals);
+    const double value = share * 100;
     return compared("the player's " + args[0], value, args[1],
                     closeTo(value, *numberWord<double>(args[1]), *numberWord<double>(args[3])));
 }

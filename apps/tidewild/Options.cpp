@@ -23,8 +23,7 @@ std::optional<engine::LocalDateTime> parseMoment(const std::string& text) {
     };
     engine::LocalDateTime moment;
     if (!field(0, 4, moment.year) || !field(5, 2, moment.month) || !field(8, 2, moment.day) ||
-        !field(11, 2, moment.hour) || !field(14, 2, moment.minute) ||
-        !field(17, 2, moment.second))
+        !field(11, 2, moment.hour) || !field(14, 2, moment.minute) || !field(17, 2, moment.second))
         return std::nullopt;
     const std::chrono::year_month_day day{std::chrono::year{moment.year},
                                           std::chrono::month{static_cast<unsigned>(moment.month)},
