@@ -50,11 +50,11 @@ std::variant<std::vector<ScriptStep>, ScriptError> parseScript(std::string_view 
         const bool negated = negation(*words);
         std::size_t nameWords = 0;
         const CommandSpec* command = findCommand(*words, nameWords);
+        if (negated && (!command || !command->name.starts_with("expect ")))
+            return ScriptError{line, "expect not takes an expectation, not \"" +
+                                         (words->size() > 1 ? (*words)[1] : "") + "\""};
         if (!command)
             return ScriptError{line, "unknown command \"" + words->front() + "\""};
-        if (negated && !command->name.starts_with("expect "))
-            return ScriptError{line, "expect not takes an expectation, not \"" +
-                                         std::string(command->name) + "\""};
         StepArgs args(words->begin() + static_cast<std::ptrdiff_t>(nameWords), words->end());
         if (!fits(*command, args.size())) {
             return ScriptError{line, std::string(command->name) + " takes " + countsOf(*command) +
