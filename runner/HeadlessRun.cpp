@@ -36,11 +36,25 @@ private:
     bool started_ = false;
 };
 
-int finish(Session& session, const HeadlessRun& run, int code) {
-    if (run.dumpPrefs)
-        dumpPrefs(session.engine().prefs(), session.out());
+int finish(Session& session, int code) {
     session.engine().prefs().save();
     return code;
+}
+
+// The step as the script wrote it, for the message of a negated expectation that held.
+std::string stepText(const ScriptStep& step) {
+    std::string text = "expect not " + std::string(step.command->name).substr(7);
+    for (const std::string& word : step.args)
+        text += word.find(' ') == std::string::npos ? " " + word : " " + quotedText(word);
+    return text;
+}
+
+StepOutcome runStep(Session& session, const ScriptStep& step) {
+    StepOutcome outcome = step.command->run(session, step.args);
+    if (!step.negated || outcome.kind == StepOutcome::Kind::Failed)
+        return outcome;
+    return outcome.ok() ? StepOutcome::expectFailed("\"" + stepText(step) + "\" does not hold")
+                        : StepOutcome::done();
 }
 
 int playSteps(engine::Engine& engine, const std::vector<ScriptStep>& steps, const HeadlessRun& run,
@@ -50,7 +64,7 @@ int playSteps(engine::Engine& engine, const std::vector<ScriptStep>& steps, cons
     for (const ScriptStep& step : steps) {
         if (!step.command->storeOnly)
             start.ensureStarted();
-        StepOutcome outcome = step.command->run(session, step.args);
+        StepOutcome outcome = runStep(session, step);
         // The game has ended (the exit dialog's "Yes"): what the script still holds cannot run.
         if (outcome.ok() && engine.app().quitRequested() && &step != &steps.back())
             outcome = StepOutcome::failed("the game quit, with steps of the script left");
@@ -58,9 +72,9 @@ int playSteps(engine::Engine& engine, const std::vector<ScriptStep>& steps, cons
             continue;
         err << (outcome.kind == StepOutcome::Kind::ExpectFailed ? "expect failed" : "step failed")
             << " at line " << step.line << ": " << outcome.message << '\n';
-        return finish(session, run, kRunFailed);
+        return finish(session, kRunFailed);
     }
-    return finish(session, run, kRunPassed);
+    return finish(session, kRunPassed);
 }
 
 int playAlone(engine::Engine& engine, const HeadlessRun& run, std::ostream& out) {
@@ -72,7 +86,7 @@ int playAlone(engine::Engine& engine, const HeadlessRun& run, std::ostream& out)
     out << "Tidewild: no script given; the game ran headless from the first-run screen for "
         << session.secondsRun() << " s (--max-seconds) and ended in \""
         << engine.activeScene().name() << "\".\n";
-    return finish(session, run, kRunPassed);
+    return finish(session, kRunPassed);
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ class Engine;
 struct HeadlessRun {
     // Without a script the game runs by itself until maxSeconds.
     std::optional<std::filesystem::path> script;
-    // The whole settings store as one JSON object on the output at the end.
-    bool dumpPrefs = false;
     // Seconds of play (frames of 1/60 s) the run may take; past them it fails.
     double maxSeconds = 10;
     // The screen the interface is laid out for; taps land at its points.

@@ -137,13 +137,18 @@ StepOutcome dragObject(Session& session, std::string_view from, std::string_view
     return session.runFrames(1);
 }
 
-StepOutcome pressKey(Session& session, engine::KeyCode key) {
+StepOutcome holdKey(Session& session, engine::KeyCode key, bool down) {
     engine::EventSystem* events = engine::EventSystem::find(session.engine());
     if (!events)
         return StepOutcome::failed("no event system takes input");
-    events->input().keyDown(key);
-    if (StepOutcome outcome = session.runFrames(1); !outcome.ok())
-        return outcome;
-    events->input().keyUp(key);
+    if (down)
+        events->input().keyDown(key);
+    else
+        events->input().keyUp(key);
     return session.runFrames(1);
+}
+
+StepOutcome pressKey(Session& session, engine::KeyCode key) {
+    StepOutcome outcome = holdKey(session, key, true);
+    return outcome.ok() ? holdKey(session, key, false) : outcome;
 }

@@ -18,5 +18,7 @@ StepOutcome pressObject(Session& session, std::string_view path);
 // Down on `from`, moved over a few frames to `to` (or, with "nothing", to a spot no widget
 // covers), and released there.
 StepOutcome dragObject(Session& session, std::string_view from, std::string_view to);
+// The key goes down (or up), then a frame; a key held down stays down across other steps.
+StepOutcome holdKey(Session& session, engine::KeyCode key, bool down);
 // Key down, a frame, key up, a frame.
 StepOutcome pressKey(Session& session, engine::KeyCode key);

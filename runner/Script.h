@@ -14,6 +14,8 @@ struct ScriptStep {
     int line = 0;
     const CommandSpec* command = nullptr;
     StepArgs args;
+    // "expect not ...": holds when the expectation does not.
+    bool negated = false;
 };
 
 struct ScriptError {

@@ -20,6 +20,20 @@ void Session::frame() {
     engine::fitCanvasesToScreen(engine_, screen_.points);
     engine_.frame(platform::HeadlessPlatform::kFrameSeconds);
     ++frames_;
+    runClock();
+}
+
+void Session::runClock() {
+    // A set clock (--clock) stays where it was set unless moved; here it keeps pace with the
+    // game, a whole second at a time. The device's own clock runs by itself.
+    engine::LocalClock& clock = engine_.app().clock();
+    if (!clock.isSet())
+        return;
+    clockSeconds_ += platform::HeadlessPlatform::kFrameSeconds;
+    if (clockSeconds_ >= 1) {
+        clock.advanceSeconds(1);
+        clockSeconds_ -= 1;
+    }
 }
 
 StepOutcome Session::runFrames(std::uint64_t count) {

@@ -30,7 +30,8 @@ struct StepOutcome {
 };
 
 // A headless run in progress: fixed 1/60 s frames, counted against the run's time limit, on a
-// screen of a given shape, and the pointer the script holds down (press).
+// screen of a given shape, and the pointer the script holds down (press). A local clock that was
+// set runs with the frames.
 class Session {
 public:
     Session(engine::Engine& engine, std::ostream& out, double maxSeconds,
@@ -62,6 +63,7 @@ public:
 
 private:
     void frame();
+    void runClock();
     bool outOfTime() const { return frames_ >= maxFrames_; }
     StepOutcome timeUp(const std::string& waitingFor) const;
 
@@ -71,4 +73,6 @@ private:
     engine::ScreenShape screen_;
     std::uint64_t maxFrames_;
     std::uint64_t frames_ = 0;
+    // Game time not yet passed on to a set local clock.
+    double clockSeconds_ = 0;
 };

@@ -20,6 +20,7 @@ StepOutcome loadScene(Session& session, const StepArgs& args);
 StepOutcome waitForScene(Session& session, const StepArgs& args);
 StepOutcome runFrames(Session& session, const StepArgs& args);
 StepOutcome waitSeconds(Session& session, const StepArgs& args);
+StepOutcome advanceClock(Session& session, const StepArgs& args);
 StepOutcome dump(Session& session, const StepArgs& args);
 
 // ---- Objects (StepsObjects.cpp) ----
@@ -28,8 +29,18 @@ StepOutcome rtap(Session& session, const StepArgs& args);
 StepOutcome press(Session& session, const StepArgs& args);
 StepOutcome drag(Session& session, const StepArgs& args);
 StepOutcome key(Session& session, const StepArgs& args);
+StepOutcome keyDown(Session& session, const StepArgs& args);
+StepOutcome keyUp(Session& session, const StepArgs& args);
 StepOutcome expectActive(Session& session, const StepArgs& args);
 StepOutcome expectText(Session& session, const StepArgs& args);
+
+// ---- Values the game shows (StepsValues.cpp) ----
+StepOutcome expectFill(Session& session, const StepArgs& args);
+StepOutcome expectSlider(Session& session, const StepArgs& args);
+StepOutcome expectSprite(Session& session, const StepArgs& args);
+StepOutcome expectTimescale(Session& session, const StepArgs& args);
+StepOutcome expectCamera(Session& session, const StepArgs& args);
+StepOutcome expectVital(Session& session, const StepArgs& args);
 
 // ---- The player and its main inventory (StepsPlay.cpp) ----
 StepOutcome walkTo(Session& session, const StepArgs& args);

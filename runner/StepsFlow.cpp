@@ -38,6 +38,11 @@ StepOutcome waitSeconds(Session& session, const StepArgs& args) {
     return session.runFrames(static_cast<std::uint64_t>(frames));
 }
 
+StepOutcome advanceClock(Session& session, const StepArgs& args) {
+    session.engine().app().clock().advanceSeconds(*numberWord<std::int64_t>(args[0]));
+    return StepOutcome::done();
+}
+
 StepOutcome dump(Session& session, const StepArgs& args) {
     if (args[0] == "prefs")
         dumpPrefs(session.engine().prefs(), session.out());

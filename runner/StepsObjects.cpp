@@ -27,12 +27,21 @@ StepOutcome key(Session& session, const StepArgs& args) {
     return pressKey(session, engine::keyCodeFromName(args[0]));
 }
 
+StepOutcome keyDown(Session& session, const StepArgs& args) {
+    return holdKey(session, engine::keyCodeFromName(args[0]), true);
+}
+
+StepOutcome keyUp(Session& session, const StepArgs& args) {
+    return holdKey(session, engine::keyCodeFromName(args[0]), false);
+}
+
 StepOutcome expectActive(Session& session, const StepArgs& args) {
     std::string error;
     const engine::Object* object = findScriptObject(session.engine(), args[0], error);
-    if (!object)
-        return StepOutcome::expectFailed(error);
     const bool wanted = *truthWord(args[1]);
+    // An object that is gone (picked up, destroyed) is not shown either.
+    if (!object)
+        return wanted ? StepOutcome::expectFailed(error) : StepOutcome::done();
     if (object->activeInHierarchy() != wanted)
         return StepOutcome::expectFailed("\"" + object->path() + "\" is " +
                                          (wanted ? "not shown" : "shown"));

@@ -24,7 +24,6 @@ int playScreenshot(engine::Engine& engine, const Options& options, std::ostream&
                    std::ostream& err) {
     HeadlessRun run;
     run.script = options.script;
-    run.dumpPrefs = options.dumpPrefs;
     run.maxSeconds = options.maxSeconds;
     run.screen = options.screen;
     if (const int code = playHeadless(engine, run, out, err); code != kRunPassed)

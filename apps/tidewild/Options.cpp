@@ -1,6 +1,7 @@
 #include "apps/tidewild/Options.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -10,6 +11,26 @@ bool parseNumber(const std::string& text, Number& out) {
     const auto* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// YYYY-MM-DDTHH:MM:SS, a real calendar day and time of day.
+std::optional<engine::LocalDateTime> parseMoment(const std::string& text) {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    const auto field = [&](std::size_t at, std::size_t length, int& out) {
+        return parseNumber(text.substr(at, length), out) && out >= 0;
+    };
+    engine::LocalDateTime moment;
+    if (!field(0, 4, moment.year) || !field(5, 2, moment.month) || !field(8, 2, moment.day) ||
+        !field(11, 2, moment.hour) || !field(14, 2, moment.minute) || !field(17, 2, moment.second))
+        return std::nullopt;
+    const std::chrono::year_month_day day{std::chrono::year{moment.year},
+                                          std::chrono::month{static_cast<unsigned>(moment.month)},
+                                          std::chrono::day{static_cast<unsigned>(moment.day)}};
+    if (!day.ok() || moment.hour > 23 || moment.minute > 59 || moment.second > 59)
+        return std::nullopt;
+    return moment;
 }
 
 std::optional<bool> parseNetwork(std::string_view word) {
@@ -68,6 +89,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.maxSecondsGiven = true;
+        } else if (arg == "--clock" && hasValue) {
+            options.clock = parseMoment(args[++i]);
+            if (!options.clock) {
+                error = "--clock takes a local date and time, YYYY-MM-DDTHH:MM:SS";
+                return std::nullopt;
+            }
         } else if (arg == "--network" && hasValue) {
             options.network = parseNetwork(args[++i]);
             if (!options.network) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LocalClock.h"
 #include "engine/ui/ScreenScale.h"
 
 // What the command line asked for.
@@ -26,8 +27,10 @@ struct Options {
     // After the script (or the first-run screen alone), one frame drawn offscreen for the
     // screen, in its pixels, and written as a PNG file (--screenshot FILE).
     std::optional<std::filesystem::path> screenshot;
-    // Prints the whole settings store as one JSON object at the end.
+    // Prints the whole settings store as one JSON object, the last line of any run.
     bool dumpPrefs = false;
+    // The local clock starts at this moment and runs with the game (--clock YYYY-MM-DDTHH:MM:SS).
+    std::optional<engine::LocalDateTime> clock;
     // Overrides the network reachability the platform reports (--network, or TIDEWILD_NETWORK).
     std::optional<bool> network;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "platform/Platform.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "runner/Dumps.h"
 #include "runner/HeadlessRun.h"
 #include "runner/autoplay/Autoplay.h"
 
@@ -15,6 +16,27 @@ namespace {
 
 // Game seconds the autoplay may take when no --max-seconds is given: ample for every mission.
 constexpr double kAutoplaySeconds = 36000;
+
+int play(engine::Engine& engine, const Options& options, std::string& error) {
+    if (options.screenshot)
+        return playScreenshot(engine, options, std::cout, std::cerr);
+    // The window, unless asked to run headless or to follow a script or the autoplay; where no
+    // window can be opened, the game plays itself headless.
+    if (!options.headless && !options.autoplay && !options.script) {
+        if (auto desktop = platform::SdlPlatform::open(engine, error))
+            return playDesktop(engine, *desktop);
+        std::fprintf(stderr, "tidewild: %s; playing headless\n", error.c_str());
+    }
+    // Headless: the script, or without one the game plays itself.
+    if (options.autoplay || !options.script)
+        return playAutoplay(engine, options.maxSecondsGiven ? options.maxSeconds : kAutoplaySeconds,
+                            options.screen, std::cout, std::cerr);
+    HeadlessRun run;
+    run.script = options.script;
+    run.maxSeconds = options.maxSeconds;
+    run.screen = options.screen;
+    return playHeadless(engine, run, std::cout, std::cerr);
+}
 
 }  // namespace
 
@@ -26,7 +48,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: tidewild [--headless] [--data DIR] [--assets DIR] [--seed N] "
                      "[--max-seconds S] [--network online|offline] [--script FILE] "
-                     "[--autoplay] [--dump-prefs] [--screen WxH[@R]] [--screenshot FILE]\n");
+                     "[--autoplay] [--dump-prefs] [--screen WxH[@R]] [--screenshot FILE] "
+                     "[--clock YYYY-MM-DDTHH:MM:SS]\n");
         return 2;
     }
     const auto dataFolder = options->dataFolder.empty() ? engine::AppServices::defaultDataFolder()
@@ -42,24 +65,11 @@ int main(int argc, char** argv) {
     engine.resources().setAssetRoot(options->assetFolder.empty() ? TIDEWILD_ASSET_DIR
                                                                  : options->assetFolder);
 
-    if (options->screenshot)
-        return playScreenshot(engine, *options, std::cout, std::cerr);
-    // The window, unless asked to run headless or to follow a script or the autoplay; where no
-    // window can be opened, the game plays itself headless.
-    if (!options->headless && !options->autoplay && !options->script) {
-        if (auto desktop = platform::SdlPlatform::open(engine, error))
-            return playDesktop(engine, *desktop);
-        std::fprintf(stderr, "tidewild: %s; playing headless\n", error.c_str());
-    }
-    // Headless: the script, or without one the game plays itself.
-    if (options->autoplay || !options->script)
-        return playAutoplay(engine,
-                            options->maxSecondsGiven ? options->maxSeconds : kAutoplaySeconds,
-                            options->screen, std::cout, std::cerr);
-    HeadlessRun run;
-    run.script = options->script;
-    run.dumpPrefs = options->dumpPrefs;
-    run.maxSeconds = options->maxSeconds;
-    run.screen = options->screen;
-    return playHeadless(engine, run, std::cout, std::cerr);
+    if (options->clock)
+        engine.app().clock().set(*options->clock);
+    const int code = play(engine, *options, error);
+    // After every kind of run, so a tester finds the store on the last line.
+    if (options->dumpPrefs)
+        dumpPrefs(engine.prefs(), std::cout);
+    return code;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "runner/Dumps.h"
 #include "runner/HeadlessRun.h"
 #include "tests/support/ShippedAssets.h"
 
@@ -14,14 +15,16 @@ struct Played {
     std::string out, err;
 };
 
-Played play(const std::string& script, double maxSeconds = 10, bool dumpPrefs = false) {
+Played play(const std::string& script, double maxSeconds = 10, bool withPrefs = false) {
     engine::Engine engine;
     useShippedAssets(engine);
     HeadlessRun run;
     run.maxSeconds = maxSeconds;
-    run.dumpPrefs = dumpPrefs;
     std::ostringstream out, err;
     const int code = playScript(engine, script, run, out, err);
+    // As the program does for --dump-prefs, after the run.
+    if (withPrefs)
+        dumpPrefs(engine.prefs(), out);
     return {code, out.str(), err.str()};
 }
 

@@ -61,6 +61,18 @@ TEST(Script, MalformedLinesAreReportedWithTheirLineNumber) {
         {"expect inventory Wood five", 1, "expect inventory: \"five\" is no count of units"},
         {"expect inventory Wood 2.5", 1, "expect inventory: \"2.5\" is no count of units"},
         {"# fine\nexpect text Title \"open", 2, "a quoted word is not closed"},
+        {"wait 1e300", 1, "wait: \"1e300\" is no number of seconds"},
+        {"clock advance -5", 1, "clock advance: \"-5\" is no whole number of seconds"},
+        {"clock advance 99999999999999999999", 1, "is no whole number of seconds"},
+        {"expect pref Volume 0.5 within", 1, "expected VALUE within TOL"},
+        {"expect pref Volume high within 1", 1, "\"high\" is no number"},
+        {"expect pref Mode one-of", 1, "one-of takes at least one value"},
+        {"expect fill Gauge 1 within nan", 1, "\"nan\" is no tolerance"},
+        {"expect fill Gauge 1 2 3 4", 1, "expect fill takes 2 to 4 arguments"},
+        {"expect vital mood 1 within 1", 1, "the vital is health, hunger or thirst"},
+        {"expect vital health 100", 1, "expect vital takes 4 arguments"},
+        {"expect camera second", 1, "the camera is first or third, not \"second\""},
+        {"expect not tap Button", 1, "expect not takes an expectation, not \"tap\""},
     };
     for (const Case& c : cases) {
         const auto parsed = parseScript(c.script);
