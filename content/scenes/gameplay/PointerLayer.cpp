@@ -10,10 +10,10 @@
 
 namespace {
 
-// Room for the longest description (three lines) under the name.
-constexpr std::int32_t kTooltipHeight = 76;
-constexpr float kTooltipWidth = 260;
-constexpr int kDescriptionFontSize = 12;
+// Room for the longest description (four lines at reading size) under the name.
+constexpr std::int32_t kTooltipHeight = 100;
+constexpr float kTooltipWidth = 300;
+constexpr int kDescriptionFontSize = 14;
 // Light text on the dark sheet.
 constexpr engine::Color kNameColour{1, 1, 1, 1};
 constexpr engine::Color kDescriptionColour{0.85f, 0.85f, 0.85f, 1};
