@@ -11,6 +11,7 @@
 #include "game/inventory/PlayerInventory.h"
 #include "game/inventory/SaveLists.h"
 #include "game/inventory/SlotIcons.h"
+#include "game/inventory/SplitItem.h"
 #include "game/inventory/WorldItems.h"
 #include "game/services/sound/SoundManager.h"
 
@@ -48,6 +49,9 @@ void DragItem::showActionButtons(bool use, bool remove) {
         return;
     setActive(inventory->object().child(3), use);
     setActive(inventory->object().child(4), remove);
+    // A phone has no split key: the split button stands in while the pressed stack can be split.
+    const auto* split = object().get<SplitItem>();
+    setActive(inventory->object().find(kSplitButtonName), remove && split && split->splittable());
 }
 
 void DragItem::onPointerDown(const engine::PointerEvent& event) {

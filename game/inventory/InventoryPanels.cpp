@@ -6,6 +6,7 @@
 #include "game/inventory/DragItem.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryLog.h"
+#include "game/inventory/SplitItem.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void Inventory::closeInventory() {
         deactivate(mainPanel->parent() ? mainPanel->parent()->child(3) : nullptr);
         deactivate(mainPanel->child(3));
         deactivate(mainPanel->child(4));
+        deactivate(mainPanel->find(kSplitButtonName));
     }
     object().setActive(false);
     checkIfAllInventoryClosed();

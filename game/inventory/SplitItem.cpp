@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "game/inventory/DragItem.h"
 #include "game/inventory/Hotbar.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryKeys.h"
@@ -23,18 +24,44 @@ void SplitItem::onFrame() {
 }
 
 void SplitItem::onPointerDown(const engine::PointerEvent& event) {
-    inv = ItemIcons::inventoryOf(object());
+    if (event.button == engine::PointerButton::Primary && pressingButtonToSplit)
+        splitStack();
+}
+
+bool SplitItem::splittable() const {
+    const Inventory* panelInventory = ItemIcons::inventoryOf(object());
     const engine::Object* panel = ItemIcons::panelOf(object());
-    if (!inv || (panel && panel->get<Hotbar>()) || event.button != engine::PointerButton::Primary ||
-        !pressingButtonToSplit || !inv->stackable)
-        return;
+    if (!panelInventory || (panel && panel->get<Hotbar>()) || !panelInventory->stackable)
+        return false;
     // No free slot for the second half.
-    if (inv->ItemsInInventory.size() >=
-        static_cast<std::size_t>(std::max(inv->width * inv->height, 0)))
+    if (panelInventory->ItemsInInventory.size() >=
+        static_cast<std::size_t>(std::max(panelInventory->width * panelInventory->height, 0)))
+        return false;
+    const auto item = SlotIcons::itemOf(&object());
+    return item && item->itemValue > 1;
+}
+
+void SplitItem::splitSelected(engine::Engine& engine) {
+    // The item pressed last is the one the item buttons act on; its icon is in the main grid.
+    const Inventory* main = ItemIcons::mainInventory(engine);
+    const engine::Object* slots = main ? main->SlotContainer.get() : nullptr;
+    if (!slots || !DragItem::temp)
         return;
+    for (std::size_t i = 0; i < slots->childCount(); ++i) {
+        engine::Object* icon = slots->child(i)->childCount() ? slots->child(i)->child(0) : nullptr;
+        auto* split = icon ? icon->get<SplitItem>() : nullptr;
+        if (split && SlotIcons::itemOf(icon) == DragItem::temp) {
+            split->splitStack();
+            return;
+        }
+    }
+}
+
+void SplitItem::splitStack() {
+    if (!splittable())
+        return;
+    inv = ItemIcons::inventoryOf(object());
     auto item = SlotIcons::itemOf(&object());
-    if (!item || item->itemValue <= 1)
-        return;
     const std::int32_t whole = item->itemValue;
     item->itemValue = whole / 2;
     if (!inv->addItemToInventory(item->itemID, whole - item->itemValue)) {

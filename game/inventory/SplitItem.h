@@ -9,8 +9,16 @@
 
 class Inventory;
 
-// Splits an icon's stack in two when it is pressed while the split key is held: the pressed
-// stack keeps the smaller half, the larger half goes into the panel's first free slot.
+namespace engine {
+class Engine;
+}
+
+// The main inventory's split button, found by this name beside the use and delete buttons.
+inline constexpr const char* kSplitButtonName = "SplitButton";
+
+// Splits an icon's stack in two when it is pressed while the split key is held, or when the
+// inventory's split button is tapped after the icon (a phone has no keys): the pressed stack
+// keeps the smaller half, the larger half goes into the panel's first free slot.
 class SplitItem : public engine::Behaviour, public engine::PointerDownHandler {
 public:
     bool pressingButtonToSplit = false;
@@ -19,6 +27,13 @@ public:
     static void resetClassValues() { inputManagerDatabase.reset(); }
 
     void onPointerDown(const engine::PointerEvent& event) override;
+    // The split itself; nothing for a stack of one, in the hotbar, in a panel that does not
+    // stack or that has no free slot.
+    void splitStack();
+    // Whether the stack could be split now.
+    bool splittable() const;
+    // The split button's action: splits the stack of the icon pressed last, if any.
+    static void splitSelected(engine::Engine& engine);
 
 protected:
     void onStart() override;

@@ -14,6 +14,7 @@
 #include "game/inventory/CloseInventory.h"
 #include "game/inventory/DesignForInventory.h"
 #include "game/inventory/DragInventory.h"
+#include "game/inventory/SplitItem.h"
 
 namespace places = panel_places;
 
@@ -80,6 +81,15 @@ void buildItemPanels(GamePlayParts& parts) {
                         {places::kSheetMargin, places::kHeader + places::kControl + places::kGap});
     // The portrait stands at the header's left end, before the handle.
     addPanelControls(main, places::kSheetMargin + places::kControl + places::kGap);
+    // Under them, the split button a phone has instead of the split key; shown while the stack
+    // pressed last can be split.
+    engine::Button& split =
+        ui_parts::button(mainObject, kSplitButtonName, "inventory.split", {},
+                         [&engine = mainObject.engine()] { SplitItem::splitSelected(engine); });
+    places::pinToCorner(
+        split.object(), {1, 1}, actionSize,
+        {places::kSheetMargin, places::kHeader + 2 * (places::kControl + places::kGap)});
+    split.object().setActive(false);
     engine::Image& portrait = gameplay_widgets::decoration(mainObject, "CharacterImage", {}, 1.0f);
     places::pinToCorner(portrait.object(), {0, 1}, {places::kControl, places::kControl},
                         {places::kSheetMargin, kHeaderInset});
