@@ -10,7 +10,21 @@ namespace {
 
 constexpr std::int32_t kWood = 45, kStone = 43, kFiber = 38;
 
-using GamePlayFlows = GamePlayFixture;
+class GamePlayFlows : public GamePlayFixture {
+protected:
+    // A new scene with the materials of a stone axe, crafted with the dialog's buttons.
+    void craftTheAxeByTaps() {
+        load();
+        tap("SkipButton");
+        give(kWood, 5);
+        give(kStone, 3);
+        give(kFiber, 2);
+        tap("CraftingButton");
+        ASSERT_TRUE(controller().CraftDlg->activeSelf());
+        tap("RecipeAxe");
+        tap("CraftItemButton");
+    }
+};
 
 TEST_F(GamePlayFlows, TheSceneStartsAtTheStoredMissionWithItsTaskText) {
     struct Case {
@@ -67,15 +81,7 @@ TEST_F(GamePlayFlows, OneTreeHitWithTheAxeBringsWoodAndSavesTheInventory) {
 }
 
 TEST_F(GamePlayFlows, TheCraftingButtonsMakeTheAxeFromTheInventory) {
-    load();
-    tap("SkipButton");
-    give(kWood, 5);
-    give(kStone, 3);
-    give(kFiber, 2);
-    tap("CraftingButton");
-    ASSERT_TRUE(controller().CraftDlg->activeSelf());
-    tap("RecipeAxe");
-    tap("CraftItemButton");
+    craftTheAxeByTaps();
     EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::AxeHave), "Yes");
     EXPECT_EQ(count("Wood") + count("Stone") + count("Fiber"), 0);
     // The button fills while the axe is made; then the crafted notice shows.
@@ -90,14 +96,7 @@ TEST_F(GamePlayFlows, TheCraftingButtonsMakeTheAxeFromTheInventory) {
 // Closing the crafting dialog while the button fills still tells of the item, and the notice
 // dialog goes with that notice's close instead of staying up empty.
 TEST_F(GamePlayFlows, ClosingTheCraftingDialogMidFillLeavesNoEmptyNotice) {
-    load();
-    tap("SkipButton");
-    give(kWood, 5);
-    give(kStone, 3);
-    give(kFiber, 2);
-    tap("CraftingButton");
-    tap("RecipeAxe");
-    tap("CraftItemButton");
+    craftTheAxeByTaps();
     tap("CloseCraft");
     engine::Object& dialog = *controller().ItemCraftNotificationdlg;
     EXPECT_TRUE(dialog.child(GameController::ItemCrafted)->activeSelf());
