@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 Session::Session(engine::Engine& engine, std::ostream& out, double maxSeconds,
@@ -16,8 +17,13 @@ Session::Session(engine::Engine& engine, std::ostream& out, double maxSeconds,
           std::ceil(maxSeconds / platform::HeadlessPlatform::kFrameSeconds))) {}
 
 void Session::frame() {
-    // A scene loaded during the last frame brings canvases of its own size.
-    engine::fitCanvasesToScreen(engine_, screen_.points);
+    // Once there is an event system it lays out every canvas, of this scene and of the next.
+    if (!fitted_) {
+        if (engine::EventSystem* events = engine::EventSystem::find(engine_)) {
+            engine::fitCanvasesToScreen(*events, screen_.points);
+            fitted_ = events;
+        }
+    }
     engine_.frame(platform::HeadlessPlatform::kFrameSeconds);
     ++frames_;
     runClock();

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/ScreenScale.h"
 
 namespace engine {
 class Engine;
+class EventSystem;
 class SceneLoad;
 }  // namespace engine
 
@@ -71,6 +73,8 @@ private:
     std::ostream& out_;
     double maxSeconds_;
     engine::ScreenShape screen_;
+    // The event system the screen's size was given to; it hands it on to every later canvas.
+    engine::Ref<engine::EventSystem> fitted_;
     std::uint64_t maxFrames_;
     std::uint64_t frames_ = 0;
     // Game time not yet passed on to a set local clock.

@@ -38,13 +38,23 @@ EventSystem* EventSystem::find(const Engine& engine) {
 void EventSystem::onEnable() {
     canvases_.clear();
     for (Canvas* canvas : engine().findAllOfType<Canvas>(true))
-        canvases_.emplace_back(canvas);
+        addCanvas(*canvas);
 }
 
 void EventSystem::addCanvas(Canvas& canvas) {
     const Ref<Canvas> added(canvas);
     if (std::find(canvases_.begin(), canvases_.end(), added) == canvases_.end())
         canvases_.push_back(added);
+    if (canvasScreenSize_)
+        canvas.setScreenSize(*canvasScreenSize_);
+}
+
+void EventSystem::setCanvasScreenSize(Vec2 units) {
+    canvasScreenSize_ = units;
+    for (const Ref<Canvas>& canvas : canvases_) {
+        if (Canvas* alive = canvas.get())
+            alive->setScreenSize(units);
+    }
 }
 
 std::vector<Canvas*> EventSystem::canvasesBottomFirst() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,6 +38,10 @@ public:
     Object* raycast(Vec2 screenPoint) const;
     // Canvases sign in when created, so hit tests never search the scenes.
     void addCanvas(Canvas& canvas);
+    // The screen size in canvas units, given to every canvas signed in now and to each one that
+    // signs in later (a scene loaded afterwards); until set, canvases keep the size they were
+    // built with.
+    void setCanvasScreenSize(Vec2 units);
     // The active root canvases, bottom first: the order to draw them in.
     std::vector<Canvas*> canvasesBottomFirst() const;
 
@@ -86,6 +91,7 @@ private:
     // Active root canvases of the frame being processed, bottom first, sorted on first need.
     std::vector<Ref<Canvas>> frameCanvases_;
     bool canvasesFound_ = false;
+    std::optional<Vec2> canvasScreenSize_;
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -61,13 +60,13 @@ Vec2 canvasUnitsFor(Vec2 points) {
     return {std::round(safe.x / scale), std::round(safe.y / scale)};
 }
 
+void fitCanvasesToScreen(EventSystem& events, Vec2 points) {
+    events.setCanvasScreenSize(canvasUnitsFor(points));
+}
+
 void fitCanvasesToScreen(Engine& engine, Vec2 points) {
-    const auto* events = EventSystem::find(engine);
-    if (!events)
-        return;
-    const Vec2 units = canvasUnitsFor(points);
-    for (Canvas* canvas : events->canvasesBottomFirst())
-        canvas->setScreenSize(units);
+    if (EventSystem* events = EventSystem::find(engine))
+        fitCanvasesToScreen(*events, points);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Engine;
+class EventSystem;
 
 // A screen as the player holds it: its size in points (CSS pixels in the browser, pixels at
 // 96 dpi on the desktop) and the device pixels per point.
@@ -31,7 +32,9 @@ float pointsPerUnit(Vec2 points);
 // The canvas size in units for a screen of this size: at least the design screen on either side
 // (for screens no smaller than it) and of the screen's own shape.
 Vec2 canvasUnitsFor(Vec2 points);
-// Lays every canvas of the engine out for a screen of this size in points.
+// Lays every canvas of the engine out for a screen of this size in points, and every canvas a
+// later scene brings (the event system hands the size on as they sign in).
+void fitCanvasesToScreen(EventSystem& events, Vec2 points);
 void fitCanvasesToScreen(Engine& engine, Vec2 points);
 
 }  // namespace engine
