@@ -1,8 +1,8 @@
 #include "content/scenes/gameplay/DialogSheet.h"
 
+#include "content/scenes/MenuSheet.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -33,19 +33,14 @@ engine::Object& sheet(engine::Object& canvas, std::string name, engine::Vec2 siz
         shade->setColor(kShadeColour);
         shade->object().setActive(false);
     }
-    engine::Object& panel = ui_parts::picture(canvas, std::move(name), {{0.5f, 0.5f}, {0.5f, 0.5f}},
-                                              ui_parts::kPanelGrey)
-                                .object();
-    panel.get<engine::RectTransform>()->setSizeDelta(size);
+    engine::Object& panel = MenuSheet{size}.hiddenDialog(canvas, std::move(name));
     if (shade)
         panel.add<DialogShade>().shade = shade->object();
-    panel.setActive(false);
     return panel;
 }
 
 ui_parts::Area at(engine::Vec2 size, float left, float top, float width, float height) {
-    return {{left / size.x, 1 - (top + height) / size.y},
-            {(left + width) / size.x, 1 - top / size.y}};
+    return MenuSheet{size}.at(left, top, width, height);
 }
 
 void title(engine::Object& sheet, engine::Vec2 size, const char* key) {

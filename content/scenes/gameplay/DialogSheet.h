@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/MenuSheet.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -39,7 +40,7 @@ inline constexpr float kMargin = 16;
 inline constexpr float kGap = 8;
 inline constexpr float kRow = 48;
 inline constexpr float kTitleHeight = 32;
-inline constexpr int kTitleFontSize = 18;
+inline constexpr int kTitleFontSize = kMenuTitleSize;
 // The edge that sets a sheet off from another of the same grey it opens over.
 inline constexpr engine::Color kRimColour{0.28f, 0.33f, 0.4f, 1};
 inline constexpr float kRimWidth = 4;

@@ -1,5 +1,6 @@
 #include "content/scenes/gameplay/PanelPlaces.h"
 
+#include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 
@@ -49,12 +50,9 @@ void bandColumn(engine::Object& object, float left, float width, float bottom) {
 
 void pinToCorner(engine::Object& child, engine::Vec2 corner, engine::Vec2 size,
                  engine::Vec2 inset) {
-    auto& rect = *child.get<engine::RectTransform>();
-    rect.setAnchors(corner, corner);
-    rect.setPivot(corner);
-    rect.setSizeDelta(size);
-    rect.setAnchoredPosition(
-        {corner.x > 0 ? -inset.x : inset.x, corner.y > 0 ? -inset.y : inset.y});
+    gameplay_widgets::pin(
+        child,
+        {corner, {corner.x > 0 ? -inset.x : inset.x, corner.y > 0 ? -inset.y : inset.y}, size});
 }
 
 }  // namespace panel_places
