@@ -43,7 +43,9 @@ constexpr Pin kToolTrayAt{{1, 0}, {-kSide, 114}, {264, 48}};
 // screen, so the right thumb finds them all in one corner.
 constexpr float kAboveTools = 172;
 constexpr Pin kInventoryAt{{1, 0}, {-kSide, kAboveTools}, {100, 48}};
-constexpr Pin kAutoPickAt{{1, 0}, {-150, kAboveTools}, {112, 48}};
+// Its left edge lines up with the tab column, so the crafting dialog beside the tabs never covers
+// part of it.
+constexpr Pin kAutoPickAt{{1, 0}, {-150, kAboveTools}, {90, 48}};
 constexpr Pin kMapButtonAt{{0, 1}, {150, -146}, {56, 48}};
 constexpr float kToolSide = 48;
 
