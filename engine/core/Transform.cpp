@@ -30,6 +30,7 @@ void Transform::refresh() const {
         worldPosition_ = position_;
     }
     stale_ = false;
+    ++placement_;
 }
 
 void Transform::setPosition(Vec3 world) {

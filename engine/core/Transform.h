@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -44,6 +46,12 @@ public:
 
     // The object moved under another parent.
     void parentChanged() { markStale(); }
+    // Changes each time the world values are worked out anew, so a value made from them can be
+    // kept while this stays the same.
+    std::uint64_t placement() const {
+        refresh();
+        return placement_;
+    }
 
 private:
     void markStale();
@@ -57,6 +65,7 @@ private:
     mutable bool stale_ = true;
     mutable Quat worldRotation_;
     mutable Vec3 worldPosition_{};
+    mutable std::uint64_t placement_ = 0;
 };
 
 }  // namespace engine
