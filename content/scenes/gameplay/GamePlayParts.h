@@ -39,3 +39,5 @@ void buildPauseDialog(GamePlayParts& parts);
 void buildNotifications(GamePlayParts& parts);
 void buildPointerLayer(GamePlayParts& parts);
 void buildLoadingScreen(GamePlayParts& parts);
+// The options page over everything, and the pause dialog's button that opens it.
+void buildPauseOptions(GamePlayParts& parts);

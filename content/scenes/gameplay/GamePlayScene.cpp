@@ -81,4 +81,5 @@ void buildGamePlay(engine::Scene& scene) {
     buildNotifications(parts);
     buildPointerLayer(parts);
     buildLoadingScreen(parts);
+    buildPauseOptions(parts);
 }

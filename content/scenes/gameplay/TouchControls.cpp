@@ -12,6 +12,7 @@
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/PickUpModeWord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -22,6 +23,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ToolTray.h"
 #include "game/inventory/StorageInventory.h"
+#include "game/services/playerkit/HoldToStrike.h"
 #include "game/services/playerkit/MoveStickView.h"
 #include "game/services/playerkit/WeaponsHolder.h"
 #include "game/world/FireCampHandler.h"
@@ -110,6 +112,7 @@ void buildFireControl(engine::Object& hud, WeaponsHolder& holder, HintChain& cha
     }
     ui_parts::label(fire, "Text", "control.attack", {{0, 0.74f}, {1, 1}});
     pictures["Hands"] = &firePicture(fire, "Hands");
+    fire.add<HoldToStrike>().holder = holder;
     chain.fire = &fire.add<TutorialHandler>();
     fire.get<engine::Button>()->onClick().add(hintTaken(*chain.fire));
 }
@@ -164,6 +167,7 @@ void buildHintedControls(engine::Object& hud, GameController& game, HintChain& c
     face.setSprite(hud.engine().resources().loadSprite(std::string(kButtonFacePicture)));
     face.setColor(engine::Color::white());
     game.AutoImage = face;
+    autoPick.object().child(1)->add<PickUpModeWord>();
     chain.autoPick = &hinted(autoPick);
     autoPick.onClick().add(hintTaken(*chain.autoPick));
 
