@@ -6,6 +6,7 @@
 
 #include "content/scenes/Handlers.h"
 #include "content/scenes/MenuSheet.h"
+#include "content/scenes/TextSizeChoice.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -25,10 +26,6 @@ constexpr float kMargin = 24, kTop = 8, kRowsTop = 68, kRowStep = 60, kRow = 48;
 constexpr float kColumnWidth = 362, kLabelWidth = 140, kControlGap = 10;
 constexpr float kControlWidth = kColumnWidth - kLabelWidth - kControlGap;
 constexpr float kFootTop = 314;
-
-// Chosen values are filled dark with light words; the others light with dark words.
-constexpr float kChosenGrey = 0.22f, kOtherGrey = 0.85f;
-constexpr engine::Color kDarkWords{0.1f, 0.1f, 0.1f, 1}, kLightWords{1, 1, 1, 1};
 
 struct Row {
     const char* name;
@@ -60,33 +57,15 @@ Area rowArea(std::size_t index, float left, float width) {
                      width, kRow);
 }
 
-void buildSizes(engine::Object& page, OptionsPage& options, const Row& row, std::size_t index) {
-    engine::Object& box =
-        ui_parts::area(page, row.name, rowArea(index, kLabelWidth + kControlGap, kControlWidth));
-    const float share = 1.0f / 4;
-    for (std::size_t i = 0; i < row.option.only.size(); ++i) {
-        const int value = row.option.only[i];
-        const float left = static_cast<float>(i) * share;
-        engine::Button& button = ui_parts::button(
-            box, "Size" + std::to_string(value), "", {{left + 0.01f, 0}, {left + share - 0.01f, 1}},
-            handlerOf(options, [value, option = row.option](OptionsPage& o) {
-                opt::write(o.engine().prefs(), option, value);
-            }));
-        auto* face = button.object().get<engine::Image>();
-        auto* label = button.object().child(0)->get<engine::Text>();
-        options.choices.push_back({face, label, row.option, value});
-    }
-}
-
 void buildRow(engine::Object& page, OptionsPage& options, const Row& row, std::size_t index) {
     engine::Text& label = ui_parts::label(page, std::string(row.name) + "Label", row.key,
                                           rowArea(index, 0, kLabelWidth));
     label.setAlignment(engine::TextAlignment::MiddleLeft);
+    const Area at = rowArea(index, kLabelWidth + kControlGap, kControlWidth);
     if (row.kind == Row::Sizes) {
-        buildSizes(page, options, row, index);
+        textSizeChoice(page, row.name, at);
         return;
     }
-    const Area at = rowArea(index, kLabelWidth + kControlGap, kControlWidth);
     engine::Slider& slider =
         row.kind == Row::Switch
             ? ui_parts::switchSlider(page, row.name, at, "Off", "settings.off", "On", "settings.on")
@@ -107,14 +86,6 @@ engine::Object& buildPage(engine::Object& sheet, OptionsPage& options, const cha
     for (std::size_t i = 0; i < rows.size(); ++i)
         buildRow(page, options, rows[i], i);
     return page;
-}
-
-void paint(engine::Image* face, engine::Text* label, bool chosen) {
-    if (face)
-        face->setColor(chosen ? engine::Color{kChosenGrey, kChosenGrey, kChosenGrey, 1}
-                              : engine::Color{kOtherGrey, kOtherGrey, kOtherGrey, 1});
-    if (label)
-        label->setColor(chosen ? kLightWords : kDarkWords);
 }
 
 }  // namespace
@@ -143,16 +114,9 @@ void OptionsPage::restore() {
 }
 
 void OptionsPage::onFrame() {
-    for (const Choice& choice : choices) {
-        // The number itself is the label, the same in every language.
-        if (engine::Text* label = choice.label.get())
-            label->setText(std::to_string(choice.value) + "%");
-        paint(choice.face.get(), choice.label.get(),
-              opt::read(engine().prefs(), engine().log(), choice.option) == choice.value);
-    }
     for (const Tab& tab : tabs) {
         const engine::Object* page = tab.page.get();
-        paint(tab.face.get(), tab.label.get(), page && page->activeSelf());
+        paintChosen(tab.face.get(), tab.label.get(), page && page->activeSelf());
     }
 }
 

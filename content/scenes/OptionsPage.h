@@ -22,13 +22,6 @@ public:
         engine::Ref<engine::Slider> slider;
         PlayerOptions::Option option;
     };
-    // A button standing for one value of an option (a text size): filled dark while chosen.
-    struct Choice {
-        engine::Ref<engine::Image> face;
-        engine::Ref<engine::Text> label;
-        PlayerOptions::Option option;
-        int value;
-    };
     struct Tab {
         engine::Ref<engine::Image> face;
         engine::Ref<engine::Text> label;
@@ -36,7 +29,6 @@ public:
     };
 
     std::vector<Control> controls;
-    std::vector<Choice> choices;
     std::vector<Tab> tabs;
 
     void open();

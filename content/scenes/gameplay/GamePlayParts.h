@@ -41,3 +41,5 @@ void buildPointerLayer(GamePlayParts& parts);
 void buildLoadingScreen(GamePlayParts& parts);
 // The options page over everything, and the pause dialog's button that opens it.
 void buildPauseOptions(GamePlayParts& parts);
+// The words beside the hint chain's glow, last on the heads-up display.
+void buildHintCallout(GamePlayParts& parts);

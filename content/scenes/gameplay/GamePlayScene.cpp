@@ -82,4 +82,5 @@ void buildGamePlay(engine::Scene& scene) {
     buildPointerLayer(parts);
     buildLoadingScreen(parts);
     buildPauseOptions(parts);
+    buildHintCallout(parts);
 }

@@ -12,6 +12,7 @@
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/HintCallout.h"
 #include "content/scenes/gameplay/PickUpModeWord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -19,10 +20,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/dialogs/TutorialHandler.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ToolTray.h"
 #include "game/inventory/StorageInventory.h"
+#include "game/services/localization/LocalizedText.h"
 #include "game/services/playerkit/HoldToStrike.h"
 #include "game/services/playerkit/MoveStickView.h"
 #include "game/services/playerkit/WeaponsHolder.h"
@@ -232,6 +235,23 @@ void buildMoveStick(engine::Object& hud) {
 }
 
 }  // namespace
+
+// After everything else on the display, so the controls' places among its children stay.
+void buildHintCallout(GamePlayParts& parts) {
+    engine::Object& hud = *parts.game.Canvess;
+    constexpr Pin kAt{{1, 0}, {0, 0}, {176, 40}};
+    engine::Object& callout = gameplay_widgets::pinnedArea(hud, "HintCallout", kAt);
+    ui_parts::textPlate(callout, "Plate", {{0, 0}, {1, 1}});
+    engine::Text& text = ui_parts::label(callout, "Text", "hint.nextRight", {{0, 0}, {1, 1}});
+    text.setColor(ui_parts::kOnPlateText);
+    auto& words = hud.add<HintCallout>();
+    words.callout = callout;
+    words.words = *text.object().get<LocalizedText>();
+    for (const char* name : {"Button-Fire", "MapButton", "Button-InevDlg", "AutoButton"})
+        if (engine::Object* control = hud.find(name))
+            words.controls.push_back(*control);
+    callout.setActive(false);
+}
 
 void buildTouchControls(GamePlayParts& parts) {
     engine::Object& hud = *parts.game.Canvess;
