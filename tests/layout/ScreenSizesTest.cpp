@@ -13,12 +13,14 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenScale.h"
 #include "engine/ui/Text.h"
 #include "runner/HeadlessRun.h"
 #include "runner/ObjectLookup.h"
+#include "tests/layout/Contrast.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace {
@@ -26,6 +28,8 @@ namespace {
 // Points: nothing smaller than a caption, running text and button labels at reading size,
 // controls the size of a fingertip, item slots a little more.
 constexpr float kSmallestText = 12, kReadingText = 14, kSmallestControl = 44, kSmallestSlot = 48;
+// Every text on its background, as for running text on the web.
+constexpr float kLeastContrast = 4.5f;
 // Rectangles may touch and round to the next point.
 constexpr float kTolerance = 1;
 // A control this much of the screen is a backdrop that catches stray taps, not a button.
@@ -169,8 +173,12 @@ private:
         const auto units = transform ? transform->screenRect() : std::nullopt;
         if (units) {
             const engine::Rect rect{units->min * points_, units->size * points_};
-            if (const auto* text = o.get<engine::Text>(); text && !text->text().empty())
+            if (const auto* image = o.get<engine::Image>(); image && image->isActiveAndEnabled())
+                drawn_.push_back({rect, image->color(), image->sprite().get()});
+            if (const auto* text = o.get<engine::Text>(); text && !text->text().empty()) {
                 checkText(o, *text);
+                checkContrast(o, *text, rect);
+            }
             // A slot is a place to drop on even while it is empty.
             if ((isControl(o) || isSlot(o)) && !isBackdrop(rect))
                 checkControl(o, rect, controlAt(events, units->center()) == &o);
@@ -188,6 +196,14 @@ private:
         const float least = isReadingText(o, text) ? kReadingText : kSmallestText;
         if (size + 0.01f < least)
             fail(o, "text " + whole(size) + " pt, needs " + whole(least));
+    }
+
+    // Every text against what is drawn under it, the world behind taken at its worst.
+    void checkContrast(const engine::Object& o, const engine::Text& text,
+                       const engine::Rect& rect) {
+        const float ratio = contrast::worstUnder(text.color(), rect, drawn_);
+        if (ratio + 0.005f < kLeastContrast)
+            fail(o, "contrast " + std::to_string(ratio).substr(0, 4) + ":1, needs 4.5:1");
     }
 
     void checkControl(const engine::Object& o, const engine::Rect& rect, bool reachable) {
@@ -229,6 +245,8 @@ private:
     engine::Vec2 screen_;
     std::string where_;
     std::vector<Measured> reachable_;
+    // The pictures drawn so far, bottom first.
+    std::vector<contrast::Layer> drawn_;
     std::vector<std::string> failures_;
 };
 
