@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "content/scenes/Handlers.h"
+#include "content/scenes/KeyBindingRows.h"
+#include "content/scenes/KeyBindings.h"
 #include "content/scenes/MenuSheet.h"
 #include "content/scenes/TextSizeChoice.h"
 #include "content/scenes/UiParts.h"
@@ -14,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/ItemAssets.h"
+#include "game/services/localization/LocalizedText.h"
 
 namespace {
 
@@ -25,7 +29,7 @@ constexpr MenuSheet kSheet{{796, 374}};
 constexpr float kMargin = 24, kTop = 8, kRowsTop = 68, kRowStep = 60, kRow = 48;
 constexpr float kColumnWidth = 362, kLabelWidth = 140, kControlGap = 10;
 constexpr float kControlWidth = kColumnWidth - kLabelWidth - kControlGap;
-constexpr float kFootTop = 314;
+constexpr float kFootTop = 314, kTabsLeft = 220, kTabWidth = 178;
 
 struct Row {
     const char* name;
@@ -88,6 +92,29 @@ engine::Object& buildPage(engine::Object& sheet, OptionsPage& options, const cha
     return page;
 }
 
+// The desktop's keys: a row for each action the player may bind anew, and a line saying how the
+// last binding went.
+engine::Object& buildKeysPage(engine::Object& sheet) {
+    engine::Object& page = ui_parts::area(sheet, "KeysPage", {{0, 0}, {1, 1}});
+    auto& rows = page.add<KeyBindingRows>();
+    for (std::size_t i = 0; i < key_bindings::kActions.size(); ++i) {
+        const key_bindings::Action& action = key_bindings::kActions[i];
+        const std::string name(action.field);
+        ui_parts::label(page, name + "Label", action.labelKey, rowArea(i, 0, kLabelWidth))
+            .setAlignment(engine::TextAlignment::MiddleLeft);
+        engine::Button& button = ui_parts::button(
+            page, name, "options.noKey", rowArea(i, kLabelWidth + kControlGap, kControlWidth),
+            handlerOf(rows, [i](KeyBindingRows& r) { r.waitForKey(i); }));
+        // The rows write the key's name over it.
+        rows.keyLabels.push_back(*button.object().child(0)->get<engine::Text>());
+    }
+    engine::Text& message = ui_parts::label(page, "KeyMessage", "options.keyHelp",
+                                            rowArea(kRowsPerColumn, 0, kColumnWidth));
+    message.setAlignment(engine::TextAlignment::MiddleLeft);
+    rows.message = *message.object().get<LocalizedText>();
+    return page;
+}
+
 }  // namespace
 
 void OptionsPage::open() {
@@ -121,26 +148,34 @@ void OptionsPage::onFrame() {
 }
 
 OptionsPage& buildOptionsPage(engine::Object& canvas) {
+    // The key bindings, the player's over the asset's, for the keys page and for play; the menus
+    // have not registered the asset yet (registering again is harmless).
+    registerItemAssets(canvas.engine());
+    key_bindings::applyStored(canvas.engine());
     engine::Object& backdrop =
         ui_parts::picture(canvas, "OptionsPage", {{0, 0}, {1, 1}}, ui_parts::kPanelGrey).object();
     auto& options = backdrop.add<OptionsPage>();
     engine::Object& sheet = ui_parts::area(backdrop, "Sheet", {{0, 0}, {1, 1}});
     kSheet.hold(sheet);
-    engine::Text& title =
-        ui_parts::label(sheet, "Title", "options.title", kSheet.at(kMargin, kTop, 240, kRow));
+    engine::Text& title = ui_parts::label(sheet, "Title", "options.title",
+                                          kSheet.at(kMargin, kTop, kTabsLeft - 2 * kMargin, kRow));
     title.setFontSize(kMenuTitleSize);
     title.setAlignment(engine::TextAlignment::MiddleLeft);
 
     engine::Object& general = buildPage(sheet, options, "GeneralPage", kGeneral);
     engine::Object& hands = buildPage(sheet, options, "HandsPage", kHands);
-    const std::array<std::pair<const char*, const char*>, 2> tabNames = {
-        {{"GeneralTab", "options.general"}, {"HandsTab", "options.hands"}}};
-    const std::array<engine::Object*, 2> pages = {&general, &hands};
+    engine::Object& keys = buildKeysPage(sheet);
+    const std::array<std::pair<const char*, const char*>, 3> tabNames = {{
+        {"GeneralTab", "options.general"},
+        {"HandsTab", "options.hands"},
+        {"KeysTab", "options.keys"},
+    }};
+    const std::array<engine::Object*, 3> pages = {&general, &hands, &keys};
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        engine::Button& tab =
-            ui_parts::button(sheet, tabNames[i].first, tabNames[i].second,
-                             kSheet.at(288 + static_cast<float>(i) * 248, kTop, 236, kRow),
-                             handlerOf(options, [i](OptionsPage& o) { o.showPage(i); }));
+        engine::Button& tab = ui_parts::button(
+            sheet, tabNames[i].first, tabNames[i].second,
+            kSheet.at(kTabsLeft + static_cast<float>(i) * (kTabWidth + 8), kTop, kTabWidth, kRow),
+            handlerOf(options, [i](OptionsPage& o) { o.showPage(i); }));
         options.tabs.push_back({tab.object().get<engine::Image>(),
                                 tab.object().child(0)->get<engine::Text>(), *pages[i]});
     }
