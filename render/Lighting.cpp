@@ -3,18 +3,24 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "game/core/PlayerOptions.h"
 #include "game/world/DirectionalLight.h"
 
 namespace render {
 
 namespace {
 
+constexpr float kBrightNightAmbient = 0.38f;
 constexpr Rgb kNightSky{0.03f, 0.04f, 0.10f};
 constexpr Rgb kDuskSky{0.85f, 0.52f, 0.35f};
 constexpr Rgb kDaySky{0.50f, 0.72f, 0.92f};
 
 Rgb mix(Rgb a, Rgb b, float t) {
     return {engine::lerp(a.r, b.r, t), engine::lerp(a.g, b.g, t), engine::lerp(a.b, b.b, t)};
+}
+
+bool brightNights(const engine::Engine& engine) {
+    return PlayerOptions::peek(engine.prefs(), PlayerOptions::BrightNights) != 0;
 }
 
 }  // namespace
@@ -40,7 +46,11 @@ Lighting sceneLighting(const engine::Engine& engine) {
     if (!sun)
         return lightingFor({0.3f, 0.8f, 0.4f}, 1);
     // The light shines along its object's forward axis, so the sun lies the other way.
-    return lightingFor(-sun->object().transform().forward(), sun->intensity);
+    Lighting light = lightingFor(-sun->object().transform().forward(), sun->intensity);
+    // The player's brighter nights: the dark hours keep enough light to find the way.
+    if (brightNights(engine))
+        light.ambient = std::max(light.ambient, kBrightNightAmbient);
+    return light;
 }
 
 }  // namespace render

@@ -46,6 +46,7 @@ public:
     Time& time() { return time_; }
     Random& random() { return random_; }
     PrefStore& prefs() { return *prefs_; }
+    const PrefStore& prefs() const { return *prefs_; }
     Resources& resources() { return resources_; }
     AppServices& app() { return app_; }
     TaskRunner& tasks() { return tasks_; }
