@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/core/ItemIds.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ToolTable.h"
@@ -94,13 +95,13 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .missionGate = 9,
      .ingredients = {{{"Fiber", 3}}},
      .shown = {"Fiber", "", "", ""},
-     .product = 42},
+     .product = items::kRope.id},
     {.name = "WoodBoard",
      .kind = RecipeKind::Material,
      .missionGate = 27,
      .ingredients = {{{"Wood", 5}}},
      .shown = {"Wood", "", "", ""},
-     .product = 47},
+     .product = items::kWoodBoard.id},
     {.name = "Bow",
      .kind = RecipeKind::Tool,
      .missionGate = 17,
@@ -119,7 +120,7 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .missionGate = 21,
      .ingredients = {{{"Leather", 3}, {"Fiber", 2}}},
      .shown = {"Fiber", "Leather", "", ""},
-     .product = 44},
+     .product = items::kThickclothes.id},
     // The gate of the clothes is checked last, with its own notice.
     {.name = "Clothes",
      .kind = RecipeKind::Clothes,
