@@ -137,6 +137,11 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .building = &GameController::Boat},
 }};
 
+// The crafting dialog's recipe group: the recipe buttons in recipe order, then four more children,
+// the second of which holds one detail page per recipe.
+inline constexpr std::size_t kRecipeGroupExtras = 4;
+inline constexpr std::size_t kRecipeDetailPages = kRecipes.size() + 1;
+
 // The recipe of a name, or null for a name that is no recipe.
 constexpr const Recipe* findRecipe(std::string_view name) {
     for (const Recipe& recipe : kRecipes) {

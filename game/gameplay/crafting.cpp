@@ -9,10 +9,6 @@
 
 namespace {
 
-// The recipe group's children after the thirteen buttons; child 14 holds the detail pages.
-constexpr std::size_t kGroupExtraChildren = 4;
-constexpr std::size_t kDetailPages = 14;
-
 constexpr float kFillStep = 0.05f;
 
 bool hasMaterials(const Inventory* held, const Recipe& recipe) {
@@ -38,8 +34,8 @@ void GameController::CraftItemDesicion(const std::string& ItemName) {
     engine::Object* pressed = selectedObject();
     engine::Object* group = pressed ? pressed->parent() : nullptr;
     if (group) {
-        engine::Object* pages = group->child(kDetailPages);
-        for (std::size_t i = 0; i + kGroupExtraChildren < group->childCount(); ++i) {
+        engine::Object* pages = group->child(kRecipeDetailPages);
+        for (std::size_t i = 0; i + kRecipeGroupExtras < group->childCount(); ++i) {
             setChildActive(pages, i, false);
             setChildActive(group->child(i), 0, false);
         }

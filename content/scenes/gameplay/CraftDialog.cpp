@@ -120,7 +120,7 @@ void buildRecipeGroup(engine::Object& dialog, GameController& game) {
                      places::kHeader + row * (places::kControl + places::kGap)},
                     {kRecipeWidth, places::kControl});
     }
-    // Four more children after the buttons; the detail pages must be the second (child 14).
+    // The four children after the buttons; the detail pages are the second (kRecipeDetailPages).
     engine::Object& required =
         leftAligned(ui_parts::label(group, "RequiredLabel", "craft.required", {})).object();
     fromTopLeft(required, {0, kRowTop}, {kCellsWidth, kCaption});
