@@ -27,6 +27,8 @@ struct Ingredient {
 // One recipe; each row sets only the fields of its kind.
 struct Recipe {
     std::string_view name;
+    // The localization key of its button and detail page.
+    std::string_view labelKey;
     RecipeKind kind;
     // "Mission" must be at least this; 0: no gate.
     int missionGate = 0;
@@ -46,27 +48,31 @@ struct Recipe {
     bool completesMission = false;
 };
 
-// The thirteen recipes in panel order: the index is the recipe button and detail page.
+// The recipes in panel order: the index is the recipe button and detail page.
 inline constexpr std::array<Recipe, 13> kRecipes = {{
     {.name = "Axe",
+     .labelKey = "craft.recipe.axe",
      .kind = RecipeKind::Tool,
      .missionGate = 5,
      .ingredients = {{{"Wood", 5}, {"Stone", 3}, {"Fiber", 2}}},
      .shown = {"Wood", "Stone", "Fiber", ""},
      .tool = AxeTool},
     {.name = "PickAxe",
+     .labelKey = "craft.recipe.pickAxe",
      .kind = RecipeKind::Tool,
      .missionGate = 6,
      .ingredients = {{{"Wood", 3}, {"Stone", 5}, {"Fiber", 2}}},
      .shown = {"Wood", "Stone", "Fiber", ""},
      .tool = PickAxeTool},
     {.name = "Knife",
+     .labelKey = "craft.recipe.knife",
      .kind = RecipeKind::Tool,
      .missionGate = 13,
      .ingredients = {{{"Wood", 2}, {"Metal", 2}, {"Fiber", 2}}},
      .shown = {"Wood", "Metal", "Fiber", ""},
      .tool = KnifeTool},
     {.name = "StorageBox",
+     .labelKey = "craft.recipe.storageBox",
      .kind = RecipeKind::Building,
      .missionGate = 11,
      .ingredients = {{{"Wood", 10}, {"Rope", 5}, {"Fiber", 5}}},
@@ -75,6 +81,7 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .building = &GameController::StorageBox,
      .completesMission = true},
     {.name = "Shelter",
+     .labelKey = "craft.recipe.shelter",
      .kind = RecipeKind::Building,
      .missionGate = 14,
      .ingredients = {{{"Wood", 10}, {"Rope", 10}, {"Fiber", 10}, {"Rawhide", 4}}},
@@ -83,6 +90,7 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .building = &GameController::Shelter,
      .completesMission = true},
     {.name = "Campfire",
+     .labelKey = "craft.recipe.campfire",
      .kind = RecipeKind::Building,
      .missionGate = 12,
      .ingredients = {{{"Wood", 10}, {"Rope", 3}, {"Metal", 5}, {"Stone", 10}}},
@@ -91,24 +99,28 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .building = &GameController::Campfire,
      .completesMission = true},
     {.name = "Rope",
+     .labelKey = "craft.recipe.rope",
      .kind = RecipeKind::Material,
      .missionGate = 9,
      .ingredients = {{{"Fiber", 3}}},
      .shown = {"Fiber", "", "", ""},
      .product = items::kRope.id},
     {.name = "WoodBoard",
+     .labelKey = "craft.recipe.woodBoard",
      .kind = RecipeKind::Material,
      .missionGate = 27,
      .ingredients = {{{"Wood", 5}}},
      .shown = {"Wood", "", "", ""},
      .product = items::kWoodBoard.id},
     {.name = "Bow",
+     .labelKey = "craft.recipe.bow",
      .kind = RecipeKind::Tool,
      .missionGate = 17,
      .ingredients = {{{"Wood", 10}, {"Rope", 5}, {"Metal", 5}}},
      .shown = {"Wood", "Metal", "Rope", ""},
      .tool = BowTool},
     {.name = "TanningRack",
+     .labelKey = "craft.recipe.tanningRack",
      .kind = RecipeKind::Building,
      .missionGate = 18,
      .ingredients = {{{"Wood", 3}, {"Stone", 5}, {"Fiber", 2}}},
@@ -116,6 +128,7 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .builtKey = SavedKeys::Tanningrack,
      .building = &GameController::TanningRack},
     {.name = "ThickClothes",
+     .labelKey = "craft.recipe.thickClothes",
      .kind = RecipeKind::Material,
      .missionGate = 21,
      .ingredients = {{{"Leather", 3}, {"Fiber", 2}}},
@@ -123,6 +136,7 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .product = items::kThickclothes.id},
     // The gate of the clothes is checked last, with its own notice.
     {.name = "Clothes",
+     .labelKey = "craft.recipe.clothes",
      .kind = RecipeKind::Clothes,
      .missionGate = 22,
      .ingredients = {{{"Leather", 10}, {"Fiber", 20}, {"Thickclothes", 20}}},
@@ -130,6 +144,7 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .builtKey = SavedKeys::Clothes,
      .completesMission = true},
     {.name = "Boat",
+     .labelKey = "craft.recipe.boat",
      .kind = RecipeKind::Building,
      .ingredients = {{{"WoodBoard", 200}, {"Rope", 100}, {"Thickclothes", 30}, {"Screw", 100}}},
      .shown = {"WoodBoard", "Rope", "Screw", "Thickclothes"},

@@ -76,7 +76,7 @@ TEST(LanguageListTest, PositionsAndNamesMapBothWays) {
         EXPECT_EQ(languagePosition(languageAt(position).value()), position);
     EXPECT_EQ(languageAt(0), "English");
     EXPECT_EQ(languageAt(6), "Vietnamese");
-    for (int outside : {-1, 7})
+    for (int outside : {-1, static_cast<int>(kLanguageFiles.size())})
         EXPECT_FALSE(languageAt(outside)) << outside;
     for (std::string_view unknown : {"english", "Portuguese", ""})
         EXPECT_FALSE(languagePosition(unknown)) << unknown;
