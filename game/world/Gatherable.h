@@ -34,6 +34,11 @@ public:
     // One hit with the right tool; the hit routing calls it.
     virtual void increaseCounter() = 0;
 
+    // The game time of the last strike that counted, for the shake and chips the world draws;
+    // the hit routing notes it. Below 0 before the first.
+    double struckAt() const { return struckAt_; }
+    void noteStruck();
+
 protected:
     // Notices of "WoodCut", by child index.
     static constexpr std::size_t kWoodNotice = 0;
@@ -58,4 +63,7 @@ protected:
     void removeAfter(double seconds);
     // Each goal in order completes its mission when met; "Mission" is read afresh for each.
     void checkGoals(std::span<const GatheringGoal> goals, std::int32_t tally);
+
+private:
+    double struckAt_ = -1;
 };
