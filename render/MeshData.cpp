@@ -85,7 +85,7 @@ void addCone(MeshData& mesh, engine::Vec3 base, float radius, float height, int 
 void addLump(MeshData& mesh, engine::Vec3 centre, engine::Vec3 radii, int sides, float roughness,
              unsigned seed, Rgb colour) {
     sides = std::max(sides, 4);
-    const int rings = std::max(sides / 2, 4);
+    const int rings = std::max(sides / 2, 3);
     auto corner = [&](int ring, int step) {
         // The poles are shared by every step, so they take no jitter of their own steps.
         const int around = (ring == 0 || ring == rings) ? 0 : step % sides;

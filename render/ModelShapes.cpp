@@ -81,16 +81,14 @@ void addFrondSegment(MeshData& m, engine::Vec3 from, engine::Vec3 to, engine::Ve
 // A palm: a trunk that leans and bends in banded steps, drooping fronds from its crown and a
 // bunch of coconuts under them.
 void coconutTree(MeshData& m, int sides) {
-    constexpr int kSteps = 6;
+    constexpr int kSteps = 5;
     constexpr float kHeight = 7.5f, kLean = 1.2f;
     auto along = [&](float t) { return engine::Vec3{kLean * t * t, kHeight * t, 0}; };
     for (int i = 0; i < kSteps; ++i) {
         const float t0 = static_cast<float>(i) / kSteps, t1 = static_cast<float>(i + 1) / kSteps;
         const engine::Vec3 base = along(t0);
-        const float r0 = 0.3f - 0.1f * t0, r1 = 0.3f - 0.1f * t1;
-        addFrustum(m, base, r0, r1 * 0.85f, (along(t1) - base).y * 0.9f, sides, kPalmBark);
-        addFrustum(m, base + engine::Vec3{0, (along(t1) - base).y * 0.9f, 0}, r1 * 0.85f, r1,
-                   (along(t1) - base).y * 0.1f, sides, kPalmBand);
+        addFrustum(m, base, 0.3f - 0.1f * t0, 0.26f - 0.1f * t1, (along(t1) - base).y,
+                   std::min(sides, 6), i % 2 ? kPalmBand : kPalmBark);
     }
     const engine::Vec3 crown = along(1);
     const int fronds = std::max(sides / 2 + 3, 6);
@@ -113,7 +111,7 @@ void coconutTree(MeshData& m, int sides) {
     for (int i = 0; i < 3; ++i) {
         const float angle = 2.1f * static_cast<float>(i);
         addLump(m, crown + engine::Vec3{0.28f * std::cos(angle), -0.35f, 0.28f * std::sin(angle)},
-                {0.2f, 0.22f, 0.2f}, 6, 0.05f, 40u + static_cast<unsigned>(i), kCoconut);
+                {0.2f, 0.22f, 0.2f}, 4, 0.05f, 40u + static_cast<unsigned>(i), kCoconut);
     }
 }
 
@@ -121,9 +119,8 @@ void coconutTree(MeshData& m, int sides) {
 void rock(MeshData& m, int sides) {
     sides = std::clamp(sides, 8, 10);
     addLump(m, {0, 0.45f, 0}, {1.05f, 0.8f, 0.95f}, sides, 0.16f, 21, kStone);
-    addLump(m, {0.75f, 0.25f, 0.55f}, {0.6f, 0.42f, 0.55f}, sides, 0.18f, 22, kStoneDark);
-    addLump(m, {-0.6f, 0.15f, -0.5f}, {0.35f, 0.25f, 0.3f}, sides, 0.2f, 23, kStoneDark);
-    addLump(m, {-0.1f, 1.15f, 0.05f}, {0.55f, 0.1f, 0.45f}, sides, 0.1f, 24, kMoss);
+    addLump(m, {0.75f, 0.25f, 0.55f}, {0.6f, 0.42f, 0.55f}, 6, 0.18f, 22, kStoneDark);
+    addLump(m, {-0.1f, 1.15f, 0.05f}, {0.55f, 0.1f, 0.45f}, 6, 0.1f, 24, kMoss);
 }
 
 // A round bush in a few clumps of leaves, dotted with red berries.
@@ -142,7 +139,7 @@ void bush(MeshData& m, int sides) {
                                                     {-0.2f, 1.05f, -0.6f},
                                                     {0.6f, 0.95f, -0.35f}}};
     for (const engine::Vec3& berry : kBerries)
-        addLump(m, berry, {0.1f, 0.1f, 0.1f}, 5, 0, 34, kRed);
+        addBox(m, berry, {0.16f, 0.16f, 0.16f}, kRed);
 }
 
 void shelter(MeshData& m, int sides) {
@@ -240,9 +237,9 @@ void logItem(MeshData& m, int sides) {
 
 void fibreItem(MeshData& m) {
     const Rgb green{0.50f, 0.70f, 0.28f}, dry{0.72f, 0.70f, 0.38f};
-    for (int i = 0; i < 5; ++i) {
-        const float x = -0.12f + 0.06f * static_cast<float>(i);
-        addBox(m, {x, 0.05f + 0.03f * static_cast<float>(i % 2), 0}, {0.05f, 0.05f, 0.7f},
+    for (int i = 0; i < 3; ++i) {
+        const float x = -0.1f + 0.1f * static_cast<float>(i);
+        addBox(m, {x, 0.05f + 0.03f * static_cast<float>(i % 2), 0}, {0.08f, 0.06f, 0.7f},
                i % 2 ? dry : green);
     }
     addBox(m, {0, 0.08f, 0}, {0.34f, 0.1f, 0.06f}, {0.55f, 0.42f, 0.25f});

@@ -10,7 +10,7 @@ namespace render {
 namespace {
 
 // Fine enough for the foam to follow the shore.
-constexpr float kCell = 4;
+constexpr float kCell = 5;
 // Cells whose every corner lies this far above the water are dry land.
 constexpr float kDryAbove = 0.6f;
 

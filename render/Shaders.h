@@ -3,8 +3,8 @@
 // GLSL ES 1.00, so the same shaders run on OpenGL ES 2 and WebGL 1.
 namespace render::shaders {
 
-// Flat-shaded world: the sun's (or the moon's) light and the light from all round, worked out per
-// corner as every face has one normal; the campfire's glow and the fade into the sky with distance
+// Flat-shaded world: the sun's (or the moon's) light, the light from all round and the campfire's
+// glow, worked out per corner as every face has one normal; the fade into the sky with distance
 // per pixel. Glowing shapes (flames) shine in their own colour.
 inline constexpr const char* kWorldVertex = R"(
 attribute vec3 aPosition;
@@ -17,21 +17,23 @@ uniform vec3 uTowardsLight;
 uniform vec3 uLight;
 uniform vec3 uAmbient;
 uniform float uGlow;
+uniform vec4 uFire;
 varying vec3 vLit;
-varying vec3 vBase;
-varying vec3 vNormal;
 varying vec3 vWorld;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(mat3(uModel[0].xyz, uModel[1].xyz, uModel[2].xyz) * aNormal);
+    vec3 normal = normalize(mat3(uModel[0].xyz, uModel[1].xyz, uModel[2].xyz) * aNormal);
     // The light wraps a little round the edges, and the sky's light falls more on faces that
     // look up, so the far side of a thing is darker but still reads.
-    float facing = clamp(dot(vNormal, uTowardsLight) * 0.75 + 0.25, 0.0, 1.0);
-    vec3 around = uAmbient * (0.8 + 0.2 * vNormal.y);
+    float facing = clamp(dot(normal, uTowardsLight) * 0.75 + 0.25, 0.0, 1.0);
+    vec3 around = uAmbient * (0.8 + 0.2 * normal.y);
+    vec3 toFire = uFire.xyz - vWorld;
+    float near = max(1.0 - length(toFire) / 10.0, 0.0);
+    float firelit = uFire.w * near * near * (0.35 + 0.65 * max(dot(normal, normalize(toFire)), 0.0));
     vec3 colour = aColour * uTint;
-    vLit = mix(colour * (around + uLight * facing), colour, uGlow);
-    vBase = colour * (1.0 - uGlow);
+    vec3 lit = colour * (around + uLight * facing + vec3(1.4, 0.84, 0.42) * firelit);
+    vLit = mix(lit, colour, uGlow);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -41,19 +43,12 @@ precision mediump float;
 uniform vec3 uSky;
 uniform vec3 uEye;
 uniform vec2 uFog;
-uniform vec4 uFire;
 uniform float uAlpha;
 varying vec3 vLit;
-varying vec3 vBase;
-varying vec3 vNormal;
 varying vec3 vWorld;
 void main() {
-    vec3 toFire = uFire.xyz - vWorld;
-    float near = max(1.0 - length(toFire) / 10.0, 0.0);
-    float facing = 0.35 + 0.65 * max(dot(vNormal, normalize(toFire)), 0.0);
-    vec3 lit = vLit + vBase * vec3(1.0, 0.6, 0.3) * (uFire.w * near * near * facing * 1.4);
     float fog = clamp((distance(vWorld, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    gl_FragColor = vec4(mix(lit, uSky, fog), uAlpha);
+    gl_FragColor = vec4(mix(vLit, uSky, fog), uAlpha);
 }
 )";
 
@@ -68,7 +63,10 @@ uniform float uLevel;
 uniform float uTime;
 varying vec3 vWorld;
 varying float vDepth;
+// The slow swells that bend the ripples and the foam's lines, worked out per corner.
+varying vec2 vBend;
 void main() {
+    vBend = vec2(sin(aPosition.y * 0.6 + uTime * 0.8) * 2.0, sin(aPosition.x * 0.35) * 1.5);
     float calm = clamp(aDepth * 1.5, 0.0, 1.0) * (1.0 - step(2.9, aDepth));
     float wave = 0.07 * sin(aPosition.x * 0.31 + uTime * 1.3) +
                  0.05 * sin(aPosition.y * 0.43 - uTime * 1.1);
@@ -93,18 +91,22 @@ uniform vec3 uAmbient;
 uniform float uFoamTime;
 varying vec3 vWorld;
 varying float vDepth;
+varying vec2 vBend;
 void main() {
     vec3 shallow = vec3(0.25, 0.72, 0.66);
     vec3 deep = vec3(0.12, 0.36, 0.50);
     float depth = clamp(vDepth / 1.6, 0.0, 1.0);
     vec3 colour = mix(shallow, deep, depth);
-    float ripple = sin(vWorld.x * 0.9 + uFoamTime * 1.7 + sin(vWorld.z * 0.6 + uFoamTime * 0.8) * 2.0) *
+    float ripple = sin(vWorld.x * 0.9 + uFoamTime * 1.7 + vBend.x) *
                    sin(vWorld.z * 0.7 - uFoamTime * 1.2);
     colour += vec3(0.05, 0.06, 0.06) * ripple;
     float shore = 1.0 - clamp(vDepth / 0.45, 0.0, 1.0);
-    float band = 0.5 + 0.5 * sin(vDepth * 28.0 - uFoamTime * 2.6 + sin(vWorld.x * 0.35) * 1.5);
-    float foam = clamp(shore * shore * (0.35 + 0.65 * band) * 1.6, 0.0, 1.0);
-    colour = mix(colour, vec3(0.96, 0.97, 0.95), foam);
+    float foam = 0.0;
+    if (shore > 0.0) {
+        float band = 0.5 + 0.5 * sin(vDepth * 28.0 - uFoamTime * 2.6 + vBend.y);
+        foam = clamp(shore * shore * (0.35 + 0.65 * band) * 1.6, 0.0, 1.0);
+        colour = mix(colour, vec3(0.96, 0.97, 0.95), foam);
+    }
     vec3 lit = colour * (uAmbient + uLight * 0.95);
     float fog = clamp((distance(vWorld, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
     float alpha = mix(0.72, 0.95, depth) + foam * 0.2;

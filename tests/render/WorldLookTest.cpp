@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Terrain.h"
 #include "game/inventory/PickUpItem.h"
+#include "game/world/StoneCut.h"
 #include "render/Lighting.h"
+#include "render/Poses.h"
 #include "render/TerrainMesh.h"
 #include "render/WorldModels.h"
 
@@ -141,6 +143,47 @@ TEST(WorldLook, NoonNeverBleachesTheSandAndTheMoonLightsTheNight) {
     EXPECT_LT(brightness(night), brightness(noon) * 0.45f);
     const render::Rgb brighter = lit(render::lightingFor({0.3f, -0.8f, 0}, 0, 2));
     EXPECT_GT(brightness(brighter), brightness(night) * 1.5f);
+}
+
+// A struck rock shudders and throws its chips towards the striker for a moment, then lies still
+// where it lay.
+TEST(WorldLook, AStruckRockShakesAndThrowsChipsForAMoment) {
+    engine::Engine engine;
+    engine.log().setEcho(false);
+    engine::Object* rock = nullptr;
+    engine.registerScene("World", [&](engine::Scene& scene) {
+        rock = &scene.createObject("Rock");
+        rock->setTag("Stone");
+        rock->transform().setPosition({10, 0, 10});
+        rock->add<StoneCut>();
+    });
+    ASSERT_TRUE(engine.loadScene("World"));
+    const engine::Vec3 striker{10, 0, 14};
+    auto posed = [&](double now) {
+        std::vector<render::DrawPart> parts;
+        render::posedParts(*rock, render::Model::Rock, now, striker, parts);
+        return parts;
+    };
+    auto chips = [](const std::vector<render::DrawPart>& parts) {
+        return std::count_if(parts.begin(), parts.end(), [](const render::DrawPart& part) {
+            return part.model == render::Model::Chip;
+        });
+    };
+    const auto still = posed(0);
+    EXPECT_EQ(chips(still), 0);
+    rock->get<StoneCut>()->noteStruck();
+    const double struck = engine.time().time();
+    const auto moment = posed(struck + 0.05);
+    EXPECT_GT(chips(moment), 3);
+    EXPECT_NE(moment.back().placement.m, still.back().placement.m);
+    for (const render::DrawPart& part : moment) {
+        if (part.model == render::Model::Chip) {
+            EXPECT_GT(part.placement.at(2, 3), 10);  // on the striker's side
+        }
+    }
+    const auto later = posed(struck + 2);
+    EXPECT_EQ(chips(later), 0);
+    EXPECT_EQ(later.back().placement.m, still.back().placement.m);
 }
 
 }  // namespace
