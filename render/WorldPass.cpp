@@ -153,6 +153,7 @@ void WorldPass::draw(engine::Engine& engine, const SceneCamera& camera, const Li
 
     program_.use();
     const Mat4 viewProjection = setFrameUniforms(camera, light, quality, aspect);
+    lastViewProjection_ = viewProjection;
     for (GLuint i = 0; i < 3; ++i)
         glEnableVertexAttribArray(i);
     glEnable(GL_DEPTH_TEST);

@@ -36,6 +36,8 @@ public:
     // Into the bound framebuffer, whose viewport is set; `aspect` is its width over height.
     void draw(engine::Engine& engine, const SceneCamera& camera, const Lighting& light,
               const QualityLevel& quality, float aspect);
+    // The view and projection of the last frame drawn, to place marks over the world.
+    const Mat4& viewProjection() const { return lastViewProjection_; }
 
 private:
     struct GpuMesh {
@@ -66,6 +68,7 @@ private:
     engine::Ref<const engine::Terrain> terrainSource_;
     int terrainStride_ = 0;
     SeaPass sea_;
+    Mat4 lastViewProjection_;
     std::vector<DrawPart> parts_;
 };
 
