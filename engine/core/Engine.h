@@ -44,6 +44,7 @@ public:
 
     Log& log() { return log_; }
     Time& time() { return time_; }
+    const Time& time() const { return time_; }
     Random& random() { return random_; }
     PrefStore& prefs() { return *prefs_; }
     const PrefStore& prefs() const { return *prefs_; }
