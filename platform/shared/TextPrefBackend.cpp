@@ -64,10 +64,12 @@ public:
             }
         }
         if (damaged) {
-            // One unreadable entry makes the whole text suspect: keep it aside and start over.
-            log_.error("PREFS", "stored settings are damaged; set aside, defaults used");
+            // The text is kept aside as found; every entry that still reads back stays.
+            log_.error("PREFS", "stored settings are damaged; set aside, " +
+                                    std::to_string(values_.size()) + " readable entries kept");
             slot_.setAside(*text);
-            values_.clear();
+            notice({engine::SaveNotice::Kind::Damaged, "settings", values_.size(),
+                    json.is_object() ? json.size() - values_.size() : 0});
         }
         return values_;
     }
@@ -86,6 +88,10 @@ public:
         }
         values_ = std::move(next);
         return true;
+    }
+
+    engine::SaveFault lastFault() const override {
+        return slot_.writeFault ? slot_.writeFault() : engine::SaveFault::Other;
     }
 
 private:

@@ -264,6 +264,40 @@ TEST(SqlitePrefBackend, DamagedFileIsSetAsideAndItsReadableRowsKept) {
     }
 }
 
+// A folder where the write-ahead log's files cannot be made (here: a folder stands where the log
+// would go) still gives the saved settings; saves fail, keep their changes and succeed once the
+// file can be written again.
+TEST(SqlitePrefBackend, AnUnwritableFileIsReadAndSavesAreRetried) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.db");
+    {
+        Log log;
+        auto store = openStore(path, log);
+        store->setInt("Mission", 12);
+        ASSERT_TRUE(store->save());
+    }
+    fs::create_directory(path + "-wal");
+    Log log;
+    log.setEcho(false);
+    auto store = openStore(path, log);
+    EXPECT_EQ(store->getInt("Mission"), 12);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "read-only"));
+    store->setInt("Mission", 13);
+    EXPECT_FALSE(store->save());
+    EXPECT_TRUE(store->savingFails());
+    const auto told = store->takeNotices();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, SaveNotice::Kind::Unsaved);
+    EXPECT_TRUE(damagedCopies(dir.path()).empty());
+
+    fs::remove(path + "-wal");
+    EXPECT_TRUE(store->save());
+    EXPECT_EQ(store->takeNotices().at(0).kind, SaveNotice::Kind::SavingAgain);
+    store.reset();
+    auto again = openStore(path, log);
+    EXPECT_EQ(again->getInt("Mission"), 13);
+}
+
 TEST(SqlitePrefBackend, EveryDamagedCopyIsKept) {
     TempDir dir;
     const std::string path = dir.file("prefs.db");
