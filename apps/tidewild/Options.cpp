@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+
+#include "runner/HeadlessRun.h"
 
 namespace {
 
@@ -84,8 +87,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
         } else if (arg == "--max-seconds" && hasValue) {
-            if (!parseNumber(args[++i], options.maxSeconds) || options.maxSeconds <= 0) {
-                error = "--max-seconds takes a positive number of game seconds";
+            // from_chars reads "nan" and "inf" too; neither ends a run.
+            if (!parseNumber(args[++i], options.maxSeconds) || !std::isfinite(options.maxSeconds) ||
+                options.maxSeconds <= 0 || options.maxSeconds > kMostSeconds) {
+                error = "--max-seconds takes a positive number of game seconds, at most " +
+                        std::to_string(static_cast<long long>(kMostSeconds));
                 return std::nullopt;
             }
             options.maxSecondsGiven = true;
