@@ -30,12 +30,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/DurableFile.h"
 #include "engine/prefs/PrefStore.h"
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace engine {
 
@@ -103,22 +99,6 @@ std::string timestamp() {
 bool exists(const std::string& path) {
     std::error_code ec;
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
-}
-
-// Makes a creation, a rename or a removal in the folder survive a power loss.
-void syncDirectory(const fs::path& file) {
-#if defined(__unix__) || defined(__APPLE__)
-    fs::path dir = file.parent_path();
-    if (dir.empty())
-        dir = ".";
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-#else
-    (void)file;
-#endif
 }
 
 // A statement prepared once for the life of the connection.
@@ -483,7 +463,7 @@ private:
                 return p;
         }
         if (!existed)
-            syncDirectory(path_);
+            syncFolderOf(path_);
 
         const std::pair<Statement*, const char*> statements[] = {
             {&select_, "SELECT key, type, int_value, real_value, text_value FROM prefs"},
@@ -608,7 +588,7 @@ private:
                                     "); it is left untouched and settings will not be saved");
             return false;
         }
-        syncDirectory(path_);
+        syncFolderOf(path_);
         log_.error(kModule, "settings file '" + path_ + "' is damaged (" + reason +
                                 "); moved it to '" + aside + "' and starting with empty settings");
         if (auto problem = open()) {
