@@ -9,6 +9,7 @@
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Engine.h"
+#include "engine/core/OutsideFile.h"
 #include "runner/CommandTable.h"
 #include "runner/Dumps.h"
 #include "runner/Script.h"
@@ -105,25 +106,10 @@ int playHeadless(engine::Engine& engine, const HeadlessRun& run, std::ostream& o
                  std::ostream& err) {
     if (!run.script)
         return playAlone(engine, run, out);
-    // Only a regular file of bounded size: a folder reads as an empty script, a device never ends.
-    std::error_code ec;
-    const auto status = std::filesystem::status(*run.script, ec);
-    if (ec || status.type() != std::filesystem::file_type::regular) {
-        err << "script error: " << run.script->string() << " is no regular file\n";
+    std::string text, error;
+    if (!engine::readOutsideFile(*run.script, kMostScriptBytes, text, error)) {
+        err << "script error: " << error << '\n';
         return kScriptMalformed;
     }
-    const auto size = std::filesystem::file_size(*run.script, ec);
-    if (ec || size > kMostScriptBytes) {
-        err << "script error: " << run.script->string() << " is larger than " << kMostScriptBytes
-            << " bytes\n";
-        return kScriptMalformed;
-    }
-    std::ifstream file(*run.script, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file || text.tellp() > static_cast<std::streamoff>(kMostScriptBytes)) {
-        err << "script error: cannot read " << run.script->string() << '\n';
-        return kScriptMalformed;
-    }
-    return playScript(engine, text.str(), run, out, err);
+    return playScript(engine, text, run, out, err);
 }

@@ -64,6 +64,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.dataFolder = args[++i];
         } else if (arg == "--script" && hasValue) {
             options.script = args[++i];
+        } else if (arg == "--export" && hasValue) {
+            options.exportFile = args[++i];
+        } else if (arg == "--import" && hasValue) {
+            options.importFile = args[++i];
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--screenshot" && hasValue) {
