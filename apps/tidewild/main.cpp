@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "platform/Platform.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/shared/GoodSaves.h"
 #include "runner/Dumps.h"
 #include "runner/HeadlessRun.h"
 #include "runner/autoplay/Autoplay.h"
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
     engine.resources().setAssetRoot(options->assetFolder.empty() ? TIDEWILD_ASSET_DIR
                                                                  : options->assetFolder);
 
+    platform::keepGoodSave(engine.prefs(),
+                           platform::goodSaveFilesBeside(platform::prefsDatabasePath(dataFolder)),
+                           engine.log());
     if (options->exportFile)
         return exportSave(engine, *options->exportFile);
     if (options->importFile)

@@ -73,6 +73,7 @@ public:
     // until one succeeds), saving working again, and what the game itself reports.
     void notify(SaveNotice notice) { notices_.push_back(std::move(notice)); }
     std::vector<SaveNotice> takeNotices() { return std::move(notices_); }
+    const std::vector<SaveNotice>& notices() const { return notices_; }
 
     const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
 

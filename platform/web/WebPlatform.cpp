@@ -52,6 +52,18 @@ std::unique_ptr<engine::PrefBackend> makeLocalStoragePrefBackend(engine::Log& lo
     return makeTextPrefBackend(std::move(slot), log);
 }
 
+GoodSaveSlots localStorageGoodSaves() {
+    const auto item = [](int slot) {
+        return std::string(WebPlatform::kPrefsItem) + ".good-" + std::to_string(slot);
+    };
+    GoodSaveSlots slots;
+    slots.read = [item](int slot) { return browserStorage::read(item(slot)); };
+    slots.write = [item](int slot, const std::string& text) {
+        return browserStorage::write(item(slot), text);
+    };
+    return slots;
+}
+
 std::unique_ptr<WebPlatform> WebPlatform::open(engine::Engine& engine, std::string& error) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
