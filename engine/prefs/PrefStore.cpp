@@ -43,6 +43,7 @@ PrefStore::PrefStore(std::unique_ptr<PrefBackend> backend, Log& log)
         values_.clear();
         log_.error(kModule, std::string("loading settings failed: ") + e.what());
     }
+    notices_ = backend_->takeNotices();
 }
 
 void PrefStore::set(std::string_view key, PrefValue value) {
@@ -113,6 +114,14 @@ bool PrefStore::save() {
         committed = backend_->commit(changes);
     } catch (const std::exception& e) {
         log_.error(kModule, std::string("saving settings failed: ") + e.what());
+    }
+    if (committed == savingFails_) {
+        savingFails_ = !committed;
+        notify({committed ? SaveNotice::Kind::SavingAgain : SaveNotice::Kind::Unsaved,
+                {},
+                0,
+                0,
+                committed ? SaveFault::Other : backend_->lastFault()});
     }
     if (!committed) {
         log_.warning(kModule, "settings not saved; " + std::to_string(changes.size()) +

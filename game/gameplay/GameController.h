@@ -231,6 +231,13 @@ private:
     void updatePanelTabs();
     void checkCountGoal();
 
+    // ---- The save's health (saveHealth.cpp) ----
+    // Shows what the settings store has to tell about the save, in the player's language, and
+    // retries a failed save now and then while changes wait.
+    void tellSaveHealth();
+    // Real time of the last retry of a failed save.
+    double lastSaveRetry_ = 0;
+
     // ---- Crafting pieces (crafting.cpp) ----
     // Schedules the completion of the mission current now, 1.7 s later. A completion whose
     // mission has moved on by the time it runs is dropped, so a double press cannot skip one.

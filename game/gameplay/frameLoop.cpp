@@ -26,6 +26,7 @@ void GameController::onFrame() {
     updatePanelTabs();
     checkCountGoal();
     breakWornTools();
+    tellSaveHealth();
 }
 
 void GameController::updatePanelTabs() {

@@ -26,7 +26,8 @@ void GameController::SaveInventoryData() {
 
 void GameController::ReturnInventoryData() {
     engine::Engine& e = engine();
-    const auto items = SaveLists::read(e, SaveLists::kInventory);
+    const Inventory* main = _inventory.get();
+    const auto items = SaveLists::read(e, SaveLists::kInventory, main ? main->capacity() : 0);
     if (!items)
         return;
     for (const auto& item : *items)

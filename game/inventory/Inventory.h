@@ -225,6 +225,9 @@ public:
     // Shows the resource's help dialog on the gameplay controller once per saved game.
     void HandleHelpDlg(std::string_view itemhelp);
 
+    // width × height; a negative number counts as 0.
+    std::size_t capacity() const;
+
 protected:
     void onCreate() override;
     void onFrame() override { updateItemIndex(); }
@@ -232,8 +235,6 @@ protected:
 private:
     // The slots of the container in order (every child), or none without a container.
     std::vector<engine::Object*> slots() const;
-    // width × height; a negative number counts as 0.
-    std::size_t capacity() const;
     // A template instance under `parent`; the field is filled with the default path when empty.
     engine::Object* instantiate(std::string& templateField, std::string_view defaultPath,
                                 engine::Object& parent);
