@@ -31,6 +31,9 @@ public:
     virtual std::map<std::string, PrefValue> loadAll() = 0;
     // Applies the changes atomically; false (and logged) when nothing could be written.
     virtual bool commit(const std::vector<PrefChange>& changes) = 0;
+    // Blocks until every commit so far is durable, for a backend that writes later; false when
+    // the last one could not be written.
+    virtual bool waitDurable() { return true; }
 };
 
 // The game's persistent key-value settings. Reads and writes touch memory only (one key is written
@@ -53,6 +56,9 @@ public:
 
     // Writes the pending changes to the backend; they stay pending if the write fails.
     bool save();
+    // save(), then waits until the backend has it durable: before quitting or going to the
+    // background.
+    bool saveDurably() { return save() && (!backend_ || backend_->waitDurable()); }
     bool hasUnsavedChanges() const { return !pending_.empty(); }
 
     const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
