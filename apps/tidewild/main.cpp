@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "apps/tidewild/SaveTransfer.h"
 #include "engine/core/Engine.h"
 #include "platform/Platform.h"
+#include "platform/sdl/PrefWriter.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/shared/GoodSaves.h"
 #include "runner/Dumps.h"
@@ -58,8 +60,12 @@ int main(int argc, char** argv) {
                                                         : options->dataFolder;
     engine::EngineConfig config;
     config.seed = options->seed;
+    // The durable writes run on a writer thread, off the frame.
     config.prefBackend = [&](engine::Log& log) {
-        return engine::makeSqlitePrefBackend(platform::prefsDatabasePath(dataFolder).string(), log);
+        const std::string database = platform::prefsDatabasePath(dataFolder).string();
+        return std::make_unique<platform::PrefWriter>(
+            [&database](engine::Log& own) { return engine::makeSqlitePrefBackend(database, own); },
+            log);
     };
     engine::Engine engine(std::move(config));
     engine.app().setDataFolder(dataFolder);

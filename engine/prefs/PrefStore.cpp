@@ -132,4 +132,13 @@ bool PrefStore::save() {
     return true;
 }
 
+bool PrefStore::saveDurably() {
+    save();
+    if (!backend_ || !backend_->waitDurable())
+        return false;
+    // A backend that writes later tells of a failed write at the next hand-over: now that its
+    // writes went through, hand over what the store still holds.
+    return save() && backend_->waitDurable();
+}
+
 }  // namespace engine

@@ -37,6 +37,9 @@ public:
 
     // What loading found that the player must be told (damage, salvage); taken by the store.
     std::vector<SaveNotice> takeNotices() { return std::move(notices_); }
+    // Blocks until every commit so far is durable, for a backend that writes later; false when
+    // the last one could not be written.
+    virtual bool waitDurable() { return true; }
 
 protected:
     void notice(SaveNotice notice) { notices_.push_back(std::move(notice)); }
@@ -65,6 +68,9 @@ public:
 
     // Writes the pending changes to the backend; they stay pending if the write fails.
     bool save();
+    // save(), then waits until the backend has it durable: before quitting or going to the
+    // background.
+    bool saveDurably();
     bool hasUnsavedChanges() const { return !pending_.empty(); }
     // Whether the last save failed (and its changes wait for the next one).
     bool savingFails() const { return savingFails_; }
