@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -13,9 +14,10 @@ class Slider;
 class Text;
 }  // namespace engine
 
-// The player's options over the whole canvas, hidden until opened from the settings: two pages
-// of rows, each a label and its control, with the pages' tabs at the top and the way back at
-// the foot. Every control stores its option at once, where the game reads it afresh.
+// The player's options over the whole canvas, hidden until opened from the settings: three pages
+// of rows (the general options, the hands' and the desktop's keys), each a label and its control,
+// with the pages' tabs at the top and the way back at the foot. Every control stores its option
+// at once, where the game reads it afresh.
 class OptionsPage : public engine::Behaviour {
 public:
     struct Control {
