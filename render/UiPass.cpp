@@ -103,6 +103,52 @@ float luminance(engine::Color c) {
 
 }  // namespace
 
+void UiPass::drawLabel(const std::string& text, engine::Vec2 centre, float fontPixels) {
+    if (!program_.valid() || !font_ || text.empty())
+        return;
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+    const engine::Rect line{{centre.x - fontPixels * 8, centre.y - fontPixels},
+                            {fontPixels * 16, fontPixels * 2}};
+    const std::vector<GlyphQuad> glyphs =
+        layoutText(text, line, fontPixels, engine::TextAlignment::MiddleCenter, atlas_);
+    if (glyphs.empty())
+        return;
+    engine::Vec2 lo = glyphs.front().screen.min, hi = glyphs.front().screen.max();
+    std::vector<UiCorner> corners;
+    for (const GlyphQuad& q : glyphs) {
+        const engine::Vec2 a = q.screen.min, b = q.screen.max();
+        lo = {std::min(lo.x, a.x), std::min(lo.y, a.y)};
+        hi = {std::max(hi.x, b.x), std::max(hi.y, b.y)};
+        corners.insert(corners.end(), {{a, {q.uvMin.x, q.uvMax.y}},
+                                       {{a.x, b.y}, q.uvMin},
+                                       {b, {q.uvMax.x, q.uvMin.y}},
+                                       {a, {q.uvMin.x, q.uvMax.y}},
+                                       {b, {q.uvMax.x, q.uvMin.y}},
+                                       {{b.x, a.y}, q.uvMax}});
+    }
+    const float pad = fontPixels * 0.35f;
+    const engine::Vec2 p0{lo.x - pad, lo.y - pad}, p1{hi.x + pad, hi.y + pad};
+    const UiCorner a{p0, {0, 0}}, b{{p0.x, p1.y}, {0, 1}}, c{p1, {1, 1}}, d{{p1.x, p0.y}, {1, 0}};
+    program_.use();
+    glUniform1i(sampler_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glUniformMatrix4fv(
+        projection_, 1, GL_FALSE,
+        Mat4::orthographic(0, static_cast<float>(viewport_[2]), 0, static_cast<float>(viewport_[3]))
+            .data());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    for (GLuint i = 0; i < 3; ++i)
+        glEnableVertexAttribArray(i);
+    addCorners({a, b, c, a, c, d}, {0.17f, 0.13f, 0.09f, 0.72f}, white_);
+    addCorners(corners, {1.0f, 0.97f, 0.91f, 1}, font_);
+    flush();
+    for (GLuint i = 0; i < 3; ++i)
+        glDisableVertexAttribArray(i);
+    glDisable(GL_BLEND);
+}
+
 void UiPass::drawTree(const engine::Object& object) {
     if (!object.activeInHierarchy())
         return;

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/frontend/PrivcyController.h"
+#include "game/services/localization/Languages.h"
 
 using ui_parts::Area;
 
@@ -39,9 +40,9 @@ void buildConsentDialog(engine::Object& canvas, PrivcyController& p, FirstRunScr
     ui_parts::label(dialog, "LanguageLabel", "settings.language",
                     kDialog.at(kLabelLeft, 124, kLabelWidth, kRowHeight));
     // Entry texts as the controller recognises them ("Item 0: ENGLISH" ...).
-    auto& languages = ui_parts::dropdown(
-        dialog, "Languages", kDialog.at(kControlLeft, 124, kControlWidth, kRowHeight),
-        {"ENGLISH", "SPANISH", "CHINESE", "PROTEGUES", "RUSSIAN", "FRENCH", "VIETNAMESE"});
+    auto& languages = ui_parts::dropdown(dialog, "Languages",
+                                         kDialog.at(kControlLeft, 124, kControlWidth, kRowHeight),
+                                         languageEntries(&Language::firstRunEntry));
     languages.onValueChanged().add(
         changeHandlerOf<int>(p, [](PrivcyController& c) { c.languageControl(); }));
     screen.languages = languages;

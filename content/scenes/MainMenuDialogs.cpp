@@ -14,6 +14,7 @@
 #include "game/core/QualityLevels.h"
 #include "game/dialogs/LoadingScreenADSMainMenu.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/services/localization/Languages.h"
 
 using ui_parts::Area;
 
@@ -66,9 +67,8 @@ void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
 
     rowLabel(dialog, "LanguageLabel", "settings.language", 0, 0);
     // Each language in its own words, in the order of the language files.
-    auto& languages = ui_parts::dropdown(
-        dialog, "LanguageDropDown", rowControl(0, 0),
-        {"English", "Español", "中文", "Português", "Русский", "Français", "Tiếng Việt"});
+    auto& languages = ui_parts::dropdown(dialog, "LanguageDropDown", rowControl(0, 0),
+                                         languageEntries(&Language::ownName));
     languages.onValueChanged().add(
         changeHandlerOf<int>(m, [](MainMenuController& c) { c.languageControl(); }));
     m.LanguageDropDown = languages;

@@ -31,8 +31,16 @@ void EventSystem::onCreate() {
     });
 }
 
+void EventSystem::registerWithEngine() {
+    engine().signedIn().add(typeid(EventSystem), *this);
+}
+
+void EventSystem::unregisterFromEngine() {
+    engine().signedIn().remove(typeid(EventSystem), *this);
+}
+
 EventSystem* EventSystem::find(const Engine& engine) {
-    return engine.findOfType<EventSystem>();
+    return engine.findSignedIn<EventSystem>();
 }
 
 void EventSystem::onEnable() {

@@ -62,6 +62,9 @@ protected:
     void onEnable() override;
 
 private:
+    void registerWithEngine() override;
+    void unregisterFromEngine() override;
+
     struct Press {
         bool active = false;
         Vec2 pressPosition;

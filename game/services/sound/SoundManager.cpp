@@ -93,3 +93,15 @@ void SoundManager::EatingSoundfun() {
 void SoundManager::DrinkingSoundfun() {
     playEffect(DrinkingSound, "DrinkingSound");
 }
+void SoundManager::SwingSoundfun() {
+    playEffect(SwingSound, "SwingSound");
+}
+void SoundManager::ChopSoundfun() {
+    playEffect(ChopSound, "ChopSound");
+}
+void SoundManager::StoneHitSoundfun() {
+    playEffect(StoneHitSound, "StoneHitSound");
+}
+void SoundManager::CraftSoundfun() {
+    playEffect(CraftSound, "CraftSound");
+}
