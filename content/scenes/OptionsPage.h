@@ -23,6 +23,8 @@ public:
     struct Control {
         engine::Ref<engine::Slider> slider;
         PlayerOptions::Option option;
+        // A range's value in numbers over its bar; none for a switch.
+        engine::Ref<engine::Text> value;
     };
     struct Tab {
         engine::Ref<engine::Image> face;
