@@ -129,12 +129,18 @@ float pixelsFor(float degrees, float sensitivity) {
     return sensitivity > 0 ? degrees / sensitivity : 0;
 }
 
-// The look drag that turns the player from `now` to `wanted`: sideways turns, upward looks up.
+// The look drag that turns the player from `now` to `wanted`: sideways turns, upward looks up
+// (down for a player who inverts it), by the player's look speed.
 engine::Vec2 dragBetween(const ScriptPlayer& player, const Facing& now, const Facing& wanted) {
-    engine::Vec2 drag{
-        pixelsFor(wrapDegrees(wanted.heading - now.heading), player.movement->lookSensitivity), 0};
+    const engine::PrefStore& prefs = player.movement->engine().prefs();
+    const float speed =
+        static_cast<float>(PlayerOptions::peek(prefs, PlayerOptions::LookSensitivity)) / 100;
+    const float upward = PlayerOptions::peek(prefs, PlayerOptions::InvertLook) != 0 ? 1.0f : -1.0f;
+    engine::Vec2 drag{pixelsFor(wrapDegrees(wanted.heading - now.heading),
+                                player.movement->lookSensitivity * speed),
+                      0};
     if (const CameraController* view = player.view.get(); view && now.pitch && wanted.pitch)
-        drag.y = -pixelsFor(*wanted.pitch - *now.pitch, view->lookSensitivity);
+        drag.y = upward * pixelsFor(*wanted.pitch - *now.pitch, view->lookSensitivity * speed);
     return drag;
 }
 

@@ -80,7 +80,13 @@ void buildRow(engine::Object& page, OptionsPage& options, const Row& row, std::s
     slider.onValueChanged().add([&engine = page.engine(), option = row.option](float value) {
         opt::write(engine.prefs(), option, static_cast<int>(value));
     });
-    options.controls.push_back({slider, row.option});
+    engine::Text* value = nullptr;
+    if (row.kind == Row::Range) {
+        value = &ui_parts::area(slider.object(), "Value", {{0, 0}, {1, 1}}).add<engine::Text>();
+        value->setAlignment(engine::TextAlignment::MiddleCenter);
+        value->setRaycastTarget(false);
+    }
+    options.controls.push_back({slider, row.option, value});
 }
 
 template <std::size_t N>
@@ -141,6 +147,11 @@ void OptionsPage::restore() {
 }
 
 void OptionsPage::onFrame() {
+    for (const Control& control : controls) {
+        const engine::Slider* slider = control.slider.get();
+        if (engine::Text* value = control.value.get(); value && slider)
+            value->setText(std::to_string(static_cast<int>(slider->value())) + "%");
+    }
     for (const Tab& tab : tabs) {
         const engine::Object* page = tab.page.get();
         paintChosen(tab.face.get(), tab.label.get(), page && page->activeSelf());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -13,14 +14,17 @@ class Slider;
 class Text;
 }  // namespace engine
 
-// The player's options over the whole canvas, hidden until opened from the settings: two pages
-// of rows, each a label and its control, with the pages' tabs at the top and the way back at
-// the foot. Every control stores its option at once, where the game reads it afresh.
+// The player's options over the whole canvas, hidden until opened from the settings: three pages
+// of rows (the general options, the hands' and the desktop's keys), each a label and its control,
+// with the pages' tabs at the top and the way back at the foot. Every control stores its option
+// at once, where the game reads it afresh.
 class OptionsPage : public engine::Behaviour {
 public:
     struct Control {
         engine::Ref<engine::Slider> slider;
         PlayerOptions::Option option;
+        // A range's value in numbers over its bar; none for a switch.
+        engine::Ref<engine::Text> value;
     };
     struct Tab {
         engine::Ref<engine::Image> face;

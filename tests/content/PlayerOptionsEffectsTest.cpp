@@ -90,6 +90,15 @@ TEST_F(PlayerOptionsEffects, EachOptionActsAtOnceInPlay) {
              controller().fps->takeDamage(5);
              frames(1);
              EXPECT_FALSE(named("HurtFlash").activeInHierarchy());
+             // A low value is marked and held still.
+             controller().fps->changeHunger(90);
+             frames(1);
+             const float swell =
+                 named("Hunger").child(0)->get<engine::RectTransform>()->localScale().x;
+             seconds(0.3);
+             EXPECT_GT(swell, 1.01f);
+             EXPECT_FLOAT_EQ(named("Hunger").child(0)->get<engine::RectTransform>()->localScale().x,
+                             swell);
          }},
     };
     for (const Row& row : rows) {

@@ -45,8 +45,7 @@ void HudOptionsView::onStart() {
         // Only pinned controls have a corner to swap; stretched layers stay as they are.
         if (!rect || rect->anchorMin() != rect->anchorMax())
             continue;
-        placed_.push_back({child, roleOf(child.name()), rect->anchorMin(), rect->pivot(),
-                           rect->anchoredPosition(), rect->sizeDelta()});
+        placed_.push_back({child, roleOf(child.name()), RectPlace::of(*rect)});
     }
     onFrame();
 }
@@ -74,10 +73,11 @@ float HudOptionsView::roomAboveFire(float height) const {
     // The fire control's corner is the bottom right one as built.
     float above = 0, corner = 0;
     for (const Placed& p : placed_) {
+        const RectPlace& b = p.built;
         if (p.role == Role::Above)
-            above = std::max(above, p.position.y + p.size.y);
-        if (p.role == Role::Fixed && p.anchor.x == 1 && p.anchor.y == 1)
-            corner = std::max(corner, p.size.y - p.position.y);
+            above = std::max(above, b.position.y + b.size.y);
+        if (p.role == Role::Fixed && b.anchorMin == engine::Vec2{1, 1})
+            corner = std::max(corner, b.size.y - b.position.y);
     }
     return std::max(height - corner - above - kGap, 0.0f);
 }
@@ -85,10 +85,11 @@ float HudOptionsView::roomAboveFire(float height) const {
 float HudOptionsView::roomAboveStick(float height) const {
     float stickTop = 0, corner = 0;
     for (const Placed& p : placed_) {
+        const RectPlace& b = p.built;
         if (p.role == Role::Stick)
-            stickTop = p.position.y + p.size.y / 2;
-        if (p.role == Role::Fixed && p.anchor.x == 0 && p.anchor.y == 1)
-            corner = std::max(corner, p.size.y - p.position.y);
+            stickTop = b.position.y + b.size.y / 2;
+        if (p.role == Role::Fixed && b.anchorMin == engine::Vec2{0, 1})
+            corner = std::max(corner, b.size.y - b.position.y);
     }
     return std::max(height - corner - stickTop - kGap, 0.0f);
 }
@@ -98,45 +99,36 @@ void HudOptionsView::apply(const Chosen& chosen) {
     float fireGrowth = 0, stickGrowth = 0;
     for (const Placed& p : placed_) {
         if (p.role == Role::Fire)
-            fireGrowth = std::min(p.size.y * wanted, roomAboveFire(chosen.canvas.y));
+            fireGrowth = std::min(p.built.size.y * wanted, roomAboveFire(chosen.canvas.y));
         if (p.role == Role::Stick)
-            stickGrowth = std::min(p.size.y * wanted, roomAboveStick(chosen.canvas.y));
+            stickGrowth = std::min(p.built.size.y * wanted, roomAboveStick(chosen.canvas.y));
     }
     for (const Placed& p : placed_) {
         engine::Object* control = p.control.get();
         if (!control)
             continue;
-        engine::Vec2 position = p.position, size = p.size;
+        RectPlace place = p.built;
         float scale = 1;
         switch (p.role) {
             case Role::Fire:
-                size = size + engine::Vec2{fireGrowth, fireGrowth};
+                place.size = place.size + engine::Vec2{fireGrowth, fireGrowth};
                 break;
             case Role::Stick:
                 // Drawn larger about its centre: the kit's travel stays the same push.
-                scale = 1 + stickGrowth / p.size.y;
-                position = position + engine::Vec2{stickGrowth / 2, stickGrowth / 2};
+                scale = 1 + stickGrowth / p.built.size.y;
+                place.position = place.position + engine::Vec2{stickGrowth / 2, stickGrowth / 2};
                 break;
             case Role::Beside:
-                position.x -= fireGrowth;
+                place.position.x -= fireGrowth;
                 break;
             case Role::Above:
-                position.y += fireGrowth;
+                place.position.y += fireGrowth;
                 break;
             case Role::Fixed:
                 break;
         }
-        engine::Vec2 anchor = p.anchor, pivot = p.pivot;
-        if (chosen.leftHanded) {
-            anchor.x = 1 - anchor.x;
-            pivot.x = 1 - pivot.x;
-            position.x = -position.x;
-        }
         auto& rect = *control->get<engine::RectTransform>();
-        rect.setAnchors(anchor, anchor);
-        rect.setPivot(pivot);
-        rect.setAnchoredPosition(position);
-        rect.setSizeDelta(size);
+        (chosen.leftHanded ? place.mirrored() : place).applyTo(rect);
         rect.setLocalScale({scale, scale});
         if (p.role != Role::Fixed) {
             auto* group = control->get<engine::GroupAlpha>();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/scenes/gameplay/RectPlace.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -32,7 +33,7 @@ private:
     struct Placed {
         engine::Ref<engine::Object> control;
         Role role;
-        engine::Vec2 anchor, pivot, position, size;
+        RectPlace built;
     };
     struct Chosen {
         bool leftHanded = false;

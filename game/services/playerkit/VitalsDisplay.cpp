@@ -49,9 +49,12 @@ void VitalsDisplay::onFrame() {
     const FirstPersonPlayer* p = player.get();
     if (!p)
         return;
-    // 0 at rest, rising to 1 and back once a pulse; real time, so a pause still pulses.
+    // 0 at rest, rising to 1 and back once a pulse; real time, so a pause still pulses. A player
+    // who asked for reduced motion sees a low value marked, held still.
     const auto seconds = static_cast<float>(engine().time().realTime());
-    const float pulse = 0.5f - 0.5f * std::cos(kTwoPi * pulsesPerSecond * seconds);
+    const bool still =
+        PlayerOptions::isOn(engine().prefs(), engine().log(), PlayerOptions::ReducedMotion);
+    const float pulse = still ? 1.0f : 0.5f - 0.5f * std::cos(kTwoPi * pulsesPerSecond * seconds);
     show(health, healthShare(*p), pulse);
     show(hunger, hungerShare(*p), pulse);
     show(thirst, thirstShare(*p), pulse);
