@@ -6,6 +6,7 @@
 #include "game/gameplay/RecipeTable.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/SlotIcons.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace {
 
@@ -177,14 +178,14 @@ engine::Task GameController::CraftButtonFill() {
     engine::Image* progress = craftProgress();
     // The crafting dialog was closed before the button filled: the item is made all the same,
     // so its notice shows at once, and its close takes down the dialog opened for it.
-    if (!progress) {
-        showNotice(ItemCrafted);
-        co_return;
+    if (progress) {
+        progress->setFillAmount(progress->fillAmount() + kFillStep);
+        if (progress->fillAmount() != 1.0f) {
+            startTask(CraftButtonFill(), "CraftButtonFill");
+            co_return;
+        }
     }
-    progress->setFillAmount(progress->fillAmount() + kFillStep);
-    if (progress->fillAmount() != 1.0f) {
-        startTask(CraftButtonFill(), "CraftButtonFill");
-    } else {
-        showNotice(ItemCrafted);
-    }
+    showNotice(ItemCrafted);
+    if (SoundManager::Instance)
+        SoundManager::Instance->CraftSoundfun();
 }

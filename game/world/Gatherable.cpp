@@ -20,6 +20,10 @@ void Gatherable::onCreate() {
     installGatheringRouter();
 }
 
+void Gatherable::noteStruck() {
+    struckAt_ = engine().time().time();
+}
+
 void Gatherable::onStart() {
     engine::Engine& e = engine();
     _player = e.findByTag("Player");

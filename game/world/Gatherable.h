@@ -27,6 +27,11 @@ public:
     // One hit with the right tool; the hit routing calls it.
     virtual void increaseCounter() = 0;
 
+    // The game time of the last strike that counted, for the shake and chips the world draws;
+    // the hit routing notes it. Below 0 before the first.
+    double struckAt() const { return struckAt_; }
+    void noteStruck();
+
 protected:
     // Notices of "WoodCut", by child index.
     static constexpr std::size_t kWoodNotice = 0;
@@ -51,4 +56,7 @@ protected:
     void removeAfter(double seconds);
     // Completes the current mission when its goal is of `kind` and `tally` is exactly its count.
     void checkGoal(GoalKind kind, std::int32_t tally);
+
+private:
+    double struckAt_ = -1;
 };
