@@ -12,6 +12,8 @@ struct ItemId {
     std::string_view name;
 };
 
+// What the controller's test operation `add` places.
+inline constexpr ItemId kBandage{16, "Bandage"};
 inline constexpr ItemId kApple{36, "Apple"};
 inline constexpr ItemId kCoconut{37, "Coconut"};
 inline constexpr ItemId kFiber{38, "Fiber"};
@@ -27,9 +29,9 @@ inline constexpr ItemId kWoodBoard{47, "WoodBoard"};
 inline constexpr ItemId kScrew{48, "Screw"};
 inline constexpr ItemId kCookedMeat{49, "CookedMeat"};
 
-inline constexpr std::array<ItemId, 14> kNamed = {{kApple, kCoconut, kFiber, kLeather, kMetal,
-                                                   kRawhide, kRope, kStone, kThickclothes, kWood,
-                                                   kMeat, kWoodBoard, kScrew, kCookedMeat}};
+inline constexpr std::array<ItemId, 15> kNamed = {{kBandage, kApple, kCoconut, kFiber, kLeather,
+                                                   kMetal, kRawhide, kRope, kStone, kThickclothes,
+                                                   kWood, kMeat, kWoodBoard, kScrew, kCookedMeat}};
 
 // The id of a named item, or 0 for a name the rules do not know.
 constexpr std::int32_t idOf(std::string_view name) {

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "game/core/ItemIds.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayLog.h"
@@ -39,5 +40,5 @@ void GameController::add() {
     if (!target)
         return;
     for (int i = 0; i < 3; ++i)
-        target->addItemToInventory(16, 1);
+        target->addItemToInventory(items::kBandage.id, 1);
 }

@@ -1,27 +1,12 @@
-#include <array>
-#include <string_view>
-
 #include "engine/core/Engine.h"
 #include "game/core/ItemIds.h"
 #include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/KillDrops.h"
 #include "game/services/playerkit/AnimalDamage.h"
 
 namespace {
-
-// What a killed animal drops into the main inventory; other kinds drop nothing.
-struct KillDrop {
-    std::string_view animal;
-    bool rawhide;
-};
-constexpr std::array<KillDrop, 5> kKillDrops = {{
-    {"Rabbit", false},
-    {"CROCODILE", true},
-    {"Stag", true},
-    {"Bear", true},
-    {"Wolf", true},
-}};
 
 // The wear a kill puts on the hunting tool in hand.
 constexpr float kKnifeWearPerKill = 0.35f;
@@ -59,13 +44,10 @@ void GameController::onAnimalKilled(AnimalDamage& animal) {
     if (hunt && hunt->animal == kind)
         SavedKeys::write(prefs, SavedKeys::AllCounter,
                          SavedKeys::read(prefs, SavedKeys::AllCounter) + 1);
-    for (const KillDrop& drop : kKillDrops) {
-        if (drop.animal != kind)
-            continue;
+    if (const KillDrop* drop = findKillDrop(kind)) {
         additeminventory(items::kMeat.id, 1);
-        if (drop.rawhide)
+        if (drop->rawhide)
             additeminventory(items::kRawhide.id, 1);
-        break;
     }
     if (engine().findByName("Knife")) {
         SavedKeys::write(prefs, SavedKeys::KnifeCount, ++AnimalDamage::knifeAttacks);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/GridLayout.h"
@@ -18,7 +19,6 @@
 #include "game/core/InputManager.h"
 #include "game/core/Item.h"
 #include "game/core/ItemDataBaseList.h"
-#include "game/inventory/CallbackList.h"
 
 // The kinds of inventory panel, told by the behaviours on the panel object (Hotbar,
 // EquipmentSystem, CraftSystem); a panel with none of them is ordinary (main inventory, storage).
@@ -50,9 +50,9 @@ inline constexpr std::array<InventoryLayoutDefaults, 4> kInventoryLayoutDefaults
 class Inventory : public engine::Behaviour {
 public:
     // ---- Class-wide events, shared by every panel ----
-    inline static CallbackList<std::shared_ptr<Item>> ItemConsumed, ItemEquip, UnEquipItem;
+    inline static engine::CallbackList<std::shared_ptr<Item>> ItemConsumed, ItemEquip, UnEquipItem;
     // Nothing in the game subscribes to these two.
-    inline static CallbackList<> InventoryOpen, AllInventoriesClosed;
+    inline static engine::CallbackList<> InventoryOpen, AllInventoriesClosed;
     // Drops every subscriber (a fresh run).
     static void resetClassValues();
 

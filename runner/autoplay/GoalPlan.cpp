@@ -1,6 +1,5 @@
 #include "runner/autoplay/GoalPlan.h"
 
-#include <array>
 #include <string_view>
 
 #include "game/core/MissionTable.h"

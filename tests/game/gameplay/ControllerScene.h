@@ -8,6 +8,7 @@
 
 #include "content/InventoryTemplates.h"
 #include "content/scenes/gameplay/GamePlayClassValues.h"
+#include "content/scenes/island/IslandLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Dropdown.h"
@@ -47,7 +48,6 @@
 // item database is used.
 struct ControllerScene : ::testing::Test {
     static constexpr double kFrame = 1.0 / 60.0;
-    static constexpr std::size_t kMissionGroups = 28;
 
     engine::Engine engine;
     // The camera's third-person flag as the kit has it before the controller runs.
@@ -246,7 +246,7 @@ private:
                 .setFillAmount(0.5f);
 
         engine::Object& missions = keep(s.createObject("Missions"));
-        for (std::size_t m = 0; m < kMissionGroups; ++m) {
+        for (std::size_t m = 0; m < island::kMissionGroups; ++m) {
             engine::Object& group =
                 keep(missions.createChild("Mission" + std::to_string(m)), false);
             group.createChild("Start").transform().setLocalPosition({static_cast<float>(m), 0, 0});
