@@ -79,11 +79,12 @@ Lighting lightingFor(engine::Vec3 towardsSun, float intensity, float nightBright
     return light;
 }
 
-Lighting sceneLighting(const engine::Engine& engine) {
+Lighting sceneLighting(const engine::Engine& engine, float nightBrightness) {
     const auto* sun = engine.findOfType<DirectionalLight>();
     // The light shines along its object's forward axis, so the sun lies the other way.
-    Lighting light = sun ? lightingFor(-sun->object().transform().forward(), sun->intensity)
-                         : lightingFor({0.3f, 0.8f, 0.4f}, 1);
+    Lighting light =
+        sun ? lightingFor(-sun->object().transform().forward(), sun->intensity, nightBrightness)
+            : lightingFor({0.3f, 0.8f, 0.4f}, 1, nightBrightness);
     addFire(engine, light);
     return light;
 }
