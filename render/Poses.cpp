@@ -184,11 +184,6 @@ void toolInHand(const engine::Object& body, Mat4 base, std::vector<DrawPart>& ou
         {*tool, base * offset({0.36f, 0.95f, 0.05f}, engine::Quat::axisAngle(kRight, angle))});
 }
 
-bool isPlayerBody(Model model) {
-    return model == Model::Male || model == Model::Female || model == Model::MaleClothes ||
-           model == Model::FemaleClothes;
-}
-
 }  // namespace
 
 void posedParts(const engine::Object& object, Model model, double now, engine::Vec3 viewer,

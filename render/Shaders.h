@@ -43,12 +43,11 @@ precision mediump float;
 uniform vec3 uSky;
 uniform vec3 uEye;
 uniform vec2 uFog;
-uniform float uAlpha;
 varying vec3 vLit;
 varying vec3 vWorld;
 void main() {
     float fog = clamp((distance(vWorld, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    gl_FragColor = vec4(mix(vLit, uSky, fog), uAlpha);
+    gl_FragColor = vec4(mix(vLit, uSky, fog), 1.0);
 }
 )";
 
