@@ -171,6 +171,11 @@ float swingOf(const engine::Engine& engine, const WeaponsHolder& holder) {
     return swingAngle(engine.time().time() - holder.swungAt(), shoots);
 }
 
+// The castaway's right hand; the tools are cut for the eyes' close view, so the body's are a
+// little larger.
+constexpr engine::Vec3 kHand{0.4f, 0.88f, 0.05f};
+constexpr float kBodyTool = 1.4f;
+
 // The castaway's body holds the tool in its right hand.
 void toolInHand(const engine::Object& body, Mat4 base, std::vector<DrawPart>& out) {
     const engine::Object* player = body.parent();
@@ -178,10 +183,12 @@ void toolInHand(const engine::Object& body, Mat4 base, std::vector<DrawPart>& ou
     const auto tool = holder ? toolModel(*holder) : std::nullopt;
     if (!tool)
         return;
-    // At rest over the shoulder, so it shows from behind.
-    const float angle = -25.0f + swingOf(body.engine(), *holder);
-    out.push_back(
-        {*tool, base * offset({0.36f, 0.95f, 0.05f}, engine::Quat::axisAngle(kRight, angle))});
+    // Held out to the side, its head leaning away from the body so it shows from behind; a
+    // swing raises it back over the shoulder and brings it down in front.
+    const float angle = 10.0f + swingOf(body.engine(), *holder);
+    const engine::Quat turn =
+        engine::Quat::axisAngle({0, 0, 1}, -25) * engine::Quat::axisAngle(kRight, angle);
+    out.push_back({*tool, base * Mat4::placement(kHand, turn, {kBodyTool, kBodyTool, kBodyTool})});
 }
 
 }  // namespace
