@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "game/core/PlayerOptions.h"
 #include "game/world/DirectionalLight.h"
 #include "game/world/FireCampHandler.h"
 
@@ -11,6 +12,8 @@ namespace render {
 
 namespace {
 
+// The player's brighter nights: the dark hours keep enough light to find the way.
+constexpr float kBrightNights = 2.0f;
 constexpr Rgb kNightSky{0.05f, 0.08f, 0.17f};
 constexpr Rgb kDuskSky{0.88f, 0.55f, 0.38f};
 constexpr Rgb kDaySky{0.52f, 0.74f, 0.92f};
@@ -27,6 +30,10 @@ constexpr float kEmbers = 0.55f;
 
 Rgb mix(Rgb a, Rgb b, float t) {
     return {engine::lerp(a.r, b.r, t), engine::lerp(a.g, b.g, t), engine::lerp(a.b, b.b, t)};
+}
+
+bool brightNights(const engine::Engine& engine) {
+    return PlayerOptions::peek(engine.prefs(), PlayerOptions::BrightNights) != 0;
 }
 
 Rgb scaled(Rgb c, float by) {
@@ -79,12 +86,12 @@ Lighting lightingFor(engine::Vec3 towardsSun, float intensity, float nightBright
     return light;
 }
 
-Lighting sceneLighting(const engine::Engine& engine, float nightBrightness) {
+Lighting sceneLighting(const engine::Engine& engine) {
     const auto* sun = engine.findOfType<DirectionalLight>();
     // The light shines along its object's forward axis, so the sun lies the other way.
-    Lighting light =
-        sun ? lightingFor(-sun->object().transform().forward(), sun->intensity, nightBrightness)
-            : lightingFor({0.3f, 0.8f, 0.4f}, 1, nightBrightness);
+    const float night = brightNights(engine) ? kBrightNights : kNightBrightness;
+    Lighting light = sun ? lightingFor(-sun->object().transform().forward(), sun->intensity, night)
+                         : lightingFor({0.3f, 0.8f, 0.4f}, 1, night);
     addFire(engine, light);
     return light;
 }

@@ -37,6 +37,6 @@ Lighting lightingFor(engine::Vec3 towardsSun, float intensity,
 
 // From the first active directional light of the engine's scenes (a plain day without one), with
 // the glow of a built campfire, stronger while it burns.
-Lighting sceneLighting(const engine::Engine& engine, float nightBrightness = kNightBrightness);
+Lighting sceneLighting(const engine::Engine& engine);
 
 }  // namespace render

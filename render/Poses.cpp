@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "game/core/PlayerOptions.h"
 #include "game/inventory/PickUpItem.h"
 #include "game/services/playerkit/Animal.h"
 #include "game/services/playerkit/AnimalDamage.h"
@@ -84,6 +85,11 @@ Mat4 shaken(const engine::Object& object, Model model, double since) {
         turn = engine::Quat::axisAngle(kRight, 3.5f * std::sin(30.0f * s) * fade) * turn;
     }
     return Mat4::placement(at, turn, engine::worldScale(object));
+}
+
+// The player's comfort option: nothing shakes.
+bool reducedMotion(const engine::Engine& engine) {
+    return PlayerOptions::peek(engine.prefs(), PlayerOptions::ReducedMotion) != 0;
 }
 
 // Chips fly out towards the striker and fall; each takes its own way from its number.
@@ -202,7 +208,7 @@ void posedParts(const engine::Object& object, Model model, double now, engine::V
     }
     if (const auto* struck = object.get<Gatherable>(); struck && struck->struckAt() >= 0) {
         const double since = now - struck->struckAt();
-        if (since < kShakeSeconds)
+        if (since < kShakeSeconds && !reducedMotion(object.engine()))
             base = shaken(object, model, since);
         if (since < kChipSeconds)
             chips(object, model, since, viewer, out);

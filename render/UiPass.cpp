@@ -5,6 +5,7 @@
 #include "content/scenes/gameplay/MinimapView.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GroupAlpha.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -64,6 +65,8 @@ void UiPass::draw(const engine::Engine& engine) {
         if (screen.x <= 0 || screen.y <= 0)
             continue;
         canvasSize_ = screen;
+        textScale_ = canvas->textScale();
+        highContrast_ = canvas->highContrast();
         glUniformMatrix4fv(projection_, 1, GL_FALSE,
                            Mat4::orthographic(0, screen.x, 0, screen.y).data());
         drawTree(canvas->object());
@@ -91,6 +94,14 @@ void UiPass::drawFullScreen(GLuint texture) {
     for (GLuint i = 0; i < 3; ++i)
         glDisableVertexAttribArray(i);
 }
+
+namespace {
+
+float luminance(engine::Color c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+}  // namespace
 
 void UiPass::drawLabel(const std::string& text, engine::Vec2 centre, float fontPixels) {
     if (!program_.valid() || !font_ || text.empty())
@@ -141,6 +152,9 @@ void UiPass::drawLabel(const std::string& text, engine::Vec2 centre, float fontP
 void UiPass::drawTree(const engine::Object& object) {
     if (!object.activeInHierarchy())
         return;
+    const float outerAlpha = alpha_;
+    if (const auto* group = object.get<engine::GroupAlpha>())
+        alpha_ *= group->alpha();
     if (const auto* rect = object.get<engine::RectTransform>()) {
         if (const auto* image = object.get<engine::Image>(); image && image->isActiveAndEnabled())
             addImage(*image, *rect);
@@ -151,6 +165,7 @@ void UiPass::drawTree(const engine::Object& object) {
     }
     for (std::size_t i = 0; i < object.childCount(); ++i)
         drawTree(*object.child(i));
+    alpha_ = outerAlpha;
 }
 
 void UiPass::addImage(const engine::Image& image, const engine::RectTransform& rect) {
@@ -162,15 +177,21 @@ void UiPass::addImage(const engine::Image& image, const engine::RectTransform& r
         if (const GLuint own = sprites_.texture(image.sprite()))
             texture = own;
     }
+    engine::Color colour = image.color();
+    if (highContrast_ && !image.sprite() && colour.a < 1 && luminance(colour) < 0.25f)
+        colour.a = 1;
     addCorners(imageTriangles(*screen, image.type(), image.fillMethod(), image.fillAmount()),
-               image.color(), texture);
+               colour, texture);
 }
 
 void UiPass::addText(const engine::Text& text, const engine::RectTransform& rect) {
     const auto frame = rect.screenFrame();
     if (!frame || !font_ || text.text().empty() || text.color().a <= 0)
         return;
-    const float fontSize = static_cast<float>(text.fontSize()) * std::abs(frame->scale.y);
+    const float ownSize = static_cast<float>(text.fontSize()) * std::abs(frame->scale.y);
+    const float fontSize = textScale_ > 1 ? fittedFontSize(text.text(), frame->screenRect().size,
+                                                           ownSize * textScale_, ownSize, atlas_)
+                                          : ownSize;
     std::vector<UiCorner> corners;
     for (const GlyphQuad& q :
          layoutText(text.text(), frame->screenRect(), fontSize, text.alignment(), atlas_)) {
@@ -179,7 +200,12 @@ void UiPass::addText(const engine::Text& text, const engine::RectTransform& rect
         const UiCorner c{hi, {q.uvMax.x, q.uvMin.y}}, d{{hi.x, lo.y}, q.uvMax};
         corners.insert(corners.end(), {a, b, c, a, c, d});
     }
-    addCorners(corners, text.color(), font_);
+    engine::Color colour = text.color();
+    if (highContrast_) {
+        const float grey = luminance(colour) < 0.5f ? 0.0f : 1.0f;
+        colour = {grey, grey, grey, colour.a};
+    }
+    addCorners(corners, colour, font_);
 }
 
 void UiPass::addCorners(const std::vector<UiCorner>& corners, engine::Color colour,
@@ -187,6 +213,7 @@ void UiPass::addCorners(const std::vector<UiCorner>& corners, engine::Color colo
     if (corners.empty())
         return;
     bindTexture(texture);
+    colour.a *= alpha_;
     for (const UiCorner& c : corners) {
         batch_.push_back(
             {c.position.x, c.position.y, c.uv.x, c.uv.y, colour.r, colour.g, colour.b, colour.a});

@@ -148,8 +148,8 @@ TEST(WorldLook, NoonNeverBleachesTheSandAndTheMoonLightsTheNight) {
     EXPECT_GT(brightness(brighter), brightness(night) * 1.5f);
 }
 
-// A struck rock shudders and throws its chips towards the striker for a moment, then lies still
-// where it lay.
+// A struck rock shudders (unless the player asked for reduced motion) and throws its chips
+// towards the striker for a moment, then lies still where it lay.
 TEST(WorldLook, AStruckRockShakesAndThrowsChipsForAMoment) {
     engine::Engine engine;
     engine.log().setEcho(false);
@@ -187,6 +187,11 @@ TEST(WorldLook, AStruckRockShakesAndThrowsChipsForAMoment) {
     const auto later = posed(struck + 2);
     EXPECT_EQ(chips(later), 0);
     EXPECT_EQ(later.back().placement.m, still.back().placement.m);
+    // With reduced motion the chips still fly, but the rock keeps still.
+    engine.prefs().setInt("ReducedMotion", 1);
+    const auto calm = posed(struck + 0.05);
+    EXPECT_GT(chips(calm), 3);
+    EXPECT_EQ(calm.back().placement.m, still.back().placement.m);
 }
 
 // A rabbit standing still keeps its legs straight under it; fleeing from the player it hops,

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "game/core/PlayerOptions.h"
 #include "game/core/SavedKeys.h"
 
 namespace {
@@ -54,6 +55,9 @@ void SoundManager::playEffect(const engine::SharedAudioClip& clip, const char* c
         engine().log().warning(kModule, std::string(clipName) + " is not set");
         return;
     }
+    // Effects have their own volume, apart from the music's.
+    audio_source->setOneShotVolume(
+        PlayerOptions::share(engine().prefs(), engine().log(), PlayerOptions::EffectsVolume));
     audio_source->playOneShot(clip);
 }
 
