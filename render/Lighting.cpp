@@ -18,9 +18,9 @@ constexpr Rgb kNightSky{0.05f, 0.08f, 0.17f};
 constexpr Rgb kDuskSky{0.88f, 0.55f, 0.38f};
 constexpr Rgb kDaySky{0.52f, 0.74f, 0.92f};
 // Lit faces reach at most ambient + sun, which stays under 1 so bright sand keeps its colour.
-constexpr Rgb kHighSun{0.50f, 0.48f, 0.44f};
-constexpr Rgb kLowSun{0.60f, 0.40f, 0.25f};
-constexpr Rgb kDayAmbient{0.50f, 0.51f, 0.56f};
+constexpr Rgb kHighSun{0.45f, 0.43f, 0.40f};
+constexpr Rgb kLowSun{0.56f, 0.38f, 0.24f};
+constexpr Rgb kDayAmbient{0.52f, 0.53f, 0.57f};
 constexpr Rgb kDuskAmbient{0.40f, 0.33f, 0.36f};
 constexpr Rgb kMoon{0.20f, 0.24f, 0.34f};
 constexpr Rgb kNightAmbient{0.15f, 0.18f, 0.28f};

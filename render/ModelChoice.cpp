@@ -59,6 +59,11 @@ bool parentNamed(const engine::Object& object, std::string_view name) {
 
 }  // namespace
 
+bool isPlayerBody(Model model) {
+    return std::any_of(kPlayerBodies.begin(), kPlayerBodies.end(),
+                       [&](const NamedModel& body) { return body.model == model; });
+}
+
 std::optional<Model> modelFor(const engine::Object& object) {
     // An item lying about may carry its resource's tag, so the pick-up comes first.
     if (object.get<PickUpItem>())

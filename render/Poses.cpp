@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "game/core/PlayerOptions.h"
 #include "game/inventory/PickUpItem.h"
 #include "game/services/playerkit/Animal.h"
 #include "game/services/playerkit/AnimalDamage.h"
@@ -84,6 +85,11 @@ Mat4 shaken(const engine::Object& object, Model model, double since) {
         turn = engine::Quat::axisAngle(kRight, 3.5f * std::sin(30.0f * s) * fade) * turn;
     }
     return Mat4::placement(at, turn, engine::worldScale(object));
+}
+
+// The player's comfort option: nothing shakes.
+bool reducedMotion(const engine::Engine& engine) {
+    return PlayerOptions::peek(engine.prefs(), PlayerOptions::ReducedMotion) != 0;
 }
 
 // Chips fly out towards the striker and fall; each takes its own way from its number.
@@ -171,6 +177,11 @@ float swingOf(const engine::Engine& engine, const WeaponsHolder& holder) {
     return swingAngle(engine.time().time() - holder.swungAt(), shoots);
 }
 
+// The castaway's right hand; the tools are cut for the eyes' close view, so the body's are a
+// little larger.
+constexpr engine::Vec3 kHand{0.4f, 0.88f, 0.05f};
+constexpr float kBodyTool = 1.4f;
+
 // The castaway's body holds the tool in its right hand.
 void toolInHand(const engine::Object& body, Mat4 base, std::vector<DrawPart>& out) {
     const engine::Object* player = body.parent();
@@ -178,15 +189,12 @@ void toolInHand(const engine::Object& body, Mat4 base, std::vector<DrawPart>& ou
     const auto tool = holder ? toolModel(*holder) : std::nullopt;
     if (!tool)
         return;
-    // At rest over the shoulder, so it shows from behind.
-    const float angle = -25.0f + swingOf(body.engine(), *holder);
-    out.push_back(
-        {*tool, base * offset({0.36f, 0.95f, 0.05f}, engine::Quat::axisAngle(kRight, angle))});
-}
-
-bool isPlayerBody(Model model) {
-    return model == Model::Male || model == Model::Female || model == Model::MaleClothes ||
-           model == Model::FemaleClothes;
+    // Held out to the side, its head leaning away from the body so it shows from behind; a
+    // swing raises it back over the shoulder and brings it down in front.
+    const float angle = 10.0f + swingOf(body.engine(), *holder);
+    const engine::Quat turn =
+        engine::Quat::axisAngle({0, 0, 1}, -25) * engine::Quat::axisAngle(kRight, angle);
+    out.push_back({*tool, base * Mat4::placement(kHand, turn, {kBodyTool, kBodyTool, kBodyTool})});
 }
 
 }  // namespace
@@ -200,7 +208,7 @@ void posedParts(const engine::Object& object, Model model, double now, engine::V
     }
     if (const auto* struck = object.get<Gatherable>(); struck && struck->struckAt() >= 0) {
         const double since = now - struck->struckAt();
-        if (since < kShakeSeconds)
+        if (since < kShakeSeconds && !reducedMotion(object.engine()))
             base = shaken(object, model, since);
         if (since < kChipSeconds)
             chips(object, model, since, viewer, out);

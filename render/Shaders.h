@@ -26,8 +26,8 @@ void main() {
     vec3 normal = normalize(mat3(uModel[0].xyz, uModel[1].xyz, uModel[2].xyz) * aNormal);
     // The light wraps a little round the edges, and the sky's light falls more on faces that
     // look up, so the far side of a thing is darker but still reads.
-    float facing = clamp(dot(normal, uTowardsLight) * 0.75 + 0.25, 0.0, 1.0);
-    vec3 around = uAmbient * (0.8 + 0.2 * normal.y);
+    float facing = clamp(dot(normal, uTowardsLight) * 0.6 + 0.4, 0.0, 1.0);
+    vec3 around = uAmbient * (0.85 + 0.15 * normal.y);
     vec3 toFire = uFire.xyz - vWorld;
     float near = max(1.0 - length(toFire) / 10.0, 0.0);
     float firelit = uFire.w * near * near * (0.35 + 0.65 * max(dot(normal, normalize(toFire)), 0.0));
@@ -43,12 +43,11 @@ precision mediump float;
 uniform vec3 uSky;
 uniform vec3 uEye;
 uniform vec2 uFog;
-uniform float uAlpha;
 varying vec3 vLit;
 varying vec3 vWorld;
 void main() {
     float fog = clamp((distance(vWorld, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    gl_FragColor = vec4(mix(vLit, uSky, fog), uAlpha);
+    gl_FragColor = vec4(mix(vLit, uSky, fog), 1.0);
 }
 )";
 

@@ -67,6 +67,9 @@ inline constexpr std::size_t kModelCount = static_cast<std::size_t>(Model::Glow)
 // for the parts of a thing); none for objects that have no look of their own.
 std::optional<Model> modelFor(const engine::Object& object);
 
+// One of the castaway's four bodies.
+bool isPlayerBody(Model model);
+
 // The shape in object space, its foot at the origin, +z forward; `sides` rounds it.
 MeshData buildModel(Model model, int sides);
 

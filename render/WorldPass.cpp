@@ -16,11 +16,6 @@ constexpr float kNearPlane = 0.1f;
 // The sea reaches this many island widths out, past the fog.
 constexpr float kSeaReach = 8;
 
-bool isPlayerBody(Model model) {
-    return model == Model::Male || model == Model::Female || model == Model::MaleClothes ||
-           model == Model::FemaleClothes;
-}
-
 }  // namespace
 
 WorldPass::WorldPass(engine::Log& log)
@@ -37,7 +32,6 @@ WorldPass::WorldPass(engine::Log& log)
       eye_(program_.uniform("uEye")),
       fog_(program_.uniform("uFog")),
       fire_(program_.uniform("uFire")),
-      alpha_(program_.uniform("uAlpha")),
       sea_(log) {}
 
 WorldPass::~WorldPass() {
@@ -123,7 +117,6 @@ Mat4 WorldPass::setFrameUniforms(const SceneCamera& camera, const Lighting& ligh
     glUniform2f(fog_, quality.drawDistance * 0.6f, quality.drawDistance);
     glUniform4f(fire_, light.firePosition.x, light.firePosition.y, light.firePosition.z,
                 light.fire);
-    glUniform1f(alpha_, 1);
     return viewProjection;
 }
 

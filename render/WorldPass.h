@@ -61,7 +61,7 @@ private:
 
     GlProgram program_;
     GLint viewProjection_, model_, tint_, towardsLight_, light_, ambient_, glow_, sky_, eye_, fog_,
-        fire_, alpha_;
+        fire_;
     std::array<GpuMesh, kModelCount> models_{};
     int modelSides_ = 0;
     GpuMesh terrain_;

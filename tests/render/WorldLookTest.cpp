@@ -5,7 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Terrain.h"
 #include "game/inventory/PickUpItem.h"
+#include "game/services/playerkit/Animal.h"
+#include "game/services/playerkit/AnimalDamage.h"
 #include "game/world/StoneCut.h"
+#include "render/AnimalShapes.h"
 #include "render/Lighting.h"
 #include "render/Poses.h"
 #include "render/TerrainMesh.h"
@@ -145,8 +148,8 @@ TEST(WorldLook, NoonNeverBleachesTheSandAndTheMoonLightsTheNight) {
     EXPECT_GT(brightness(brighter), brightness(night) * 1.5f);
 }
 
-// A struck rock shudders and throws its chips towards the striker for a moment, then lies still
-// where it lay.
+// A struck rock shudders (unless the player asked for reduced motion) and throws its chips
+// towards the striker for a moment, then lies still where it lay.
 TEST(WorldLook, AStruckRockShakesAndThrowsChipsForAMoment) {
     engine::Engine engine;
     engine.log().setEcho(false);
@@ -184,6 +187,52 @@ TEST(WorldLook, AStruckRockShakesAndThrowsChipsForAMoment) {
     const auto later = posed(struck + 2);
     EXPECT_EQ(chips(later), 0);
     EXPECT_EQ(later.back().placement.m, still.back().placement.m);
+    // With reduced motion the chips still fly, but the rock keeps still.
+    engine.prefs().setInt("ReducedMotion", 1);
+    const auto calm = posed(struck + 0.05);
+    EXPECT_GT(chips(calm), 3);
+    EXPECT_EQ(calm.back().placement.m, still.back().placement.m);
+}
+
+// A rabbit standing still keeps its legs straight under it; fleeing from the player it hops,
+// front legs against back ones, and its body leaves the ground.
+TEST(WorldLook, AnAnimalsLegsMoveInStepWhileItRuns) {
+    engine::Engine engine;
+    engine.log().setEcho(false);
+    engine::Object* rabbit = nullptr;
+    engine.registerScene("World", [&](engine::Scene& scene) {
+        scene.createObject("Player").setTag("Player");
+        rabbit = &scene.createObject("Rabbit");
+        rabbit->transform().setPosition({0, 0, 2});
+        rabbit->add<AnimalDamage>();
+        rabbit->add<Animal>();
+    });
+    ASSERT_TRUE(engine.loadScene("World"));
+    const auto legs = render::legLayoutOf(render::Model::Rabbit);
+    ASSERT_TRUE(legs);
+    auto posed = [&] {
+        std::vector<render::DrawPart> parts;
+        render::posedParts(*rabbit, render::Model::Rabbit, 0, {}, parts);
+        return parts;
+    };
+    // A leg's foot: straight down from its hip, or swung off that line.
+    auto footOffset = [&](const std::vector<render::DrawPart>& parts, std::size_t leg) {
+        const render::Mat4& m = parts[1 + leg].placement;
+        const engine::Vec3 hip = m.transformPoint({});
+        const engine::Vec3 foot = m.transformPoint({0, -legs->length, 0});
+        return engine::Vec3{foot.x - hip.x, 0, foot.z - hip.z}.length();
+    };
+    const auto standing = posed();
+    ASSERT_EQ(standing.size(), 5u);
+    EXPECT_EQ(standing[1].model, legs->leg);
+    for (std::size_t leg = 0; leg < 4; ++leg)
+        EXPECT_NEAR(footOffset(standing, leg), 0, 1e-4f);
+    for (int i = 0; i < 7; ++i)
+        engine.frame(1.0 / 60);
+    ASSERT_GT(rabbit->get<Animal>()->speed(), 0);
+    const auto running = posed();
+    EXPECT_GT(footOffset(running, 0) + footOffset(running, 2), 0.01f);
+    EXPECT_GT(running[0].placement.at(1, 3), rabbit->transform().position().y);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ std::shared_ptr<engine::AudioClip> makeSpark() {
 // A swish: noise that swells and fades, darkening as the tool slows.
 std::shared_ptr<engine::AudioClip> makeSwing() {
     Samples s(toFrame(0.22));
-    addNoise(s, 0, 0.22, 0.35f, {0.08, 18}, 0.25f, 41);
+    addNoise(s, 0, 0.22, 0.6f, {0.03, 14}, 0.3f, 41);
     return finish("Swing", std::move(s));
 }
 
