@@ -155,7 +155,11 @@ public:
 
     // ---- Missions and the task dialog (missions.cpp) ----
     void TasklistHandler();
+    // The one completion every goal ends in: "Mission" + 1 and the task-done dialog.
     void OpenTaskDone();
+    // The completion for the goal checks outside the controller, which find it in the scene;
+    // without one, "Mission" still moves on.
+    static void completeMission(engine::Engine& engine);
     void MissionsHandler(int quantity);
     void TaskDialougFun(const std::string& work);
     void MissionTaskbutton();

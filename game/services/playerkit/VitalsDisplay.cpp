@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/PlayerOptions.h"
 #include "game/services/playerkit/FirstPersonPlayer.h"
 
 namespace {
@@ -82,7 +83,10 @@ void VitalsDisplay::showFlash(float hitPoints) {
     if (!flash)
         return;
     const float age = flashStarted_ < 0 ? flashSeconds : static_cast<float>(now - flashStarted_);
-    const bool showing = age < flashSeconds;
+    // A player who asked for reduced motion sees the health fall without a flash.
+    const bool showing =
+        age < flashSeconds &&
+        !PlayerOptions::isOn(engine().prefs(), engine().log(), PlayerOptions::ReducedMotion);
     flash->setActive(showing);
     if (!showing)
         return;
