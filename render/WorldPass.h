@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "render/GlProgram.h"
@@ -10,6 +11,7 @@
 #include "render/Mat4.h"
 #include "render/Quality.h"
 #include "render/SceneCamera.h"
+#include "render/ViewFrustum.h"
 #include "render/WorldModels.h"
 
 namespace engine {
@@ -36,8 +38,16 @@ public:
 
 private:
     struct GpuMesh {
-        GLuint buffer = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
         GLsizei count = 0;
+        // How far the shape reaches from its origin, to tell whether it may be in view.
+        float reach = 0;
+    };
+    // One chunk of the terrain, cut at each detail level (the finest first).
+    struct TerrainChunk {
+        engine::Vec3 low, high;
+        std::array<GpuMesh, 3> details;
     };
     struct Placed {
         const engine::Object* object;
@@ -48,8 +58,10 @@ private:
     static void release(GpuMesh& mesh);
     const GpuMesh& modelMesh(Model model, int sides);
     void refreshTerrain(const engine::Terrain& terrain, float seaLevel, int stride);
+    void releaseTerrain();
+    void drawTerrain(const ViewFrustum& view, engine::Vec3 eye) const;
     void drawMesh(const GpuMesh& mesh, const Mat4& placement, Rgb tint) const;
-    void setFrameUniforms(const SceneCamera& camera, const Lighting& light,
+    Mat4 setFrameUniforms(const SceneCamera& camera, const Lighting& light,
                           const QualityLevel& quality, float aspect) const;
 
     GlProgram program_;
@@ -57,7 +69,7 @@ private:
         alpha_;
     std::array<GpuMesh, kModelCount> models_{};
     int modelSides_ = 0;
-    GpuMesh terrain_;
+    std::vector<TerrainChunk> terrain_;
     engine::Ref<const engine::Terrain> terrainSource_;
     int terrainStride_ = 0;
     GpuMesh water_;
