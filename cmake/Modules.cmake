@@ -14,6 +14,7 @@ endfunction()
 # A module is every .cpp in its folders (a list), built as a static library; headers are included
 # by their path from the repository root ("engine/core/Object.h").
 function(tidewild_module name dirs)
+    tidewild_layer(${name} "${dirs}")
     set(sources "")
     foreach(dir ${dirs})
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -63,3 +64,4 @@ function(tidewild_bench name dir)
 endfunction()
 
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)

@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectLookup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEvents.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/ScreenScale.h"
 #include "engine/ui/Text.h"
 #include "runner/HeadlessRun.h"
-#include "runner/ObjectLookup.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace {
@@ -240,7 +240,7 @@ std::vector<std::string> measureView(const ReferenceScreen& screen, const View& 
         return {std::string(screen.name) + " / " + view.name + ": the script failed: " + err.str()};
     for (const char* path : view.shown) {
         std::string error;
-        engine::Object* object = findScriptObject(engine, path, error);
+        engine::Object* object = engine::findObjectByPath(engine, path, error);
         if (!object)
             return {std::string(screen.name) + " / " + view.name + ": " + error};
         object->setActive(true);

@@ -13,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectLookup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenScale.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,6 @@
 #include "platform/sdl/Screenshot.h"
 #include "render/MinimapGeometry.h"
 #include "runner/HeadlessRun.h"
-#include "runner/ObjectLookup.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace {
@@ -57,7 +57,7 @@ struct Shot {
     // The object's rectangle on the picture, from canvas units to the picture's pixels.
     engine::Object* find(const std::string& path) {
         std::string error;
-        engine::Object* object = findScriptObject(engine, path, error);
+        engine::Object* object = engine::findObjectByPath(engine, path, error);
         EXPECT_NE(object, nullptr) << error;
         return object;
     }
