@@ -28,7 +28,4 @@ struct TerrainCells {
 MeshData buildTerrainMesh(const engine::Terrain& terrain, float seaLevel, int stride,
                           TerrainCells cells = {});
 
-// A flat square of water at the sea level, `size` wide, around the centre.
-MeshData buildWaterMesh(engine::Vec3 centre, float size);
-
 }  // namespace render
