@@ -1,7 +1,10 @@
 #include "render/MeshData.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 #include <utility>
 
 namespace render {
@@ -23,7 +26,40 @@ float jitter(unsigned seed, int ring, int step) {
     return static_cast<float>(h % 2001u) / 1000.0f - 1.0f;
 }
 
+struct CornerHash {
+    std::size_t operator()(const MeshVertex& v) const {
+        std::uint32_t words[sizeof(MeshVertex) / 4];
+        std::memcpy(words, &v, sizeof words);
+        std::size_t hash = 0;
+        for (std::uint32_t w : words)
+            hash = hash * 1000003u ^ w;
+        return hash;
+    }
+};
+
+struct SameCorner {
+    bool operator()(const MeshVertex& a, const MeshVertex& b) const {
+        return std::memcmp(&a, &b, sizeof(MeshVertex)) == 0;
+    }
+};
+
 }  // namespace
+
+IndexedMesh shareCorners(const MeshData& mesh) {
+    IndexedMesh shared;
+    std::unordered_map<MeshVertex, std::uint16_t, CornerHash, SameCorner> seen;
+    shared.indices.reserve(mesh.vertices.size());
+    for (const MeshVertex& v : mesh.vertices) {
+        const auto [at, added] =
+            seen.try_emplace(v, static_cast<std::uint16_t>(shared.vertices.size()));
+        if (added) {
+            assert(shared.vertices.size() < 65536 && "a mesh too big for 16-bit indices");
+            shared.vertices.push_back(v);
+        }
+        shared.indices.push_back(at->second);
+    }
+    return shared;
+}
 
 void MeshData::addTriangle(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, Rgb colour) {
     const engine::Vec3 n = (b - a).cross(c - a).normalized();

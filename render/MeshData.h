@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,6 +26,16 @@ struct MeshData {
     void addTriangle(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, Rgb colour);
     void addQuad(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d, Rgb colour);
 };
+
+// The same triangles over shared corners: corners equal in every value are kept once, so flat
+// ground, whose neighbouring triangles share normal and colour, costs a corner per sample instead
+// of six. Indices are 16-bit, which WebGL 1 draws without an extension, so a mesh holds at most
+// 65,536 distinct corners.
+struct IndexedMesh {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;
+};
+IndexedMesh shareCorners(const MeshData& mesh);
 
 // Generated low-poly solids; `sides` rounds the cylinders and cones (at least 3).
 void addBox(MeshData& mesh, engine::Vec3 centre, engine::Vec3 size, Rgb colour);

@@ -1,6 +1,7 @@
 #include "render/UiPass.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "content/scenes/gameplay/MinimapView.h"
 #include "engine/core/Engine.h"
@@ -25,7 +26,6 @@ UiPass::UiPass(engine::Log& log, const std::vector<std::string>& fontFiles)
     : program_(shaders::kUiVertex, shaders::kUiFragment, {"aPosition", "aUv", "aColour"}, log),
       projection_(program_.uniform("uProjection")),
       sampler_(program_.uniform("uTexture")) {
-    glGenBuffers(1, &buffer_);
     const std::uint8_t whiteTexel[4] = {255, 255, 255, 255};
     white_ = TextureCache::upload(1, 1, whiteTexel);
     if (atlas_.build(fontFiles, kBakedFontPixels, log)) {
@@ -38,7 +38,8 @@ UiPass::UiPass(engine::Log& log, const std::vector<std::string>& fontFiles)
 }
 
 UiPass::~UiPass() {
-    glDeleteBuffers(1, &buffer_);
+    for (SentBatch& batch : sent_)
+        glDeleteBuffers(1, &batch.buffer);
     glDeleteTextures(1, &white_);
     if (font_)
         glDeleteTextures(1, &font_);
@@ -56,7 +57,6 @@ void UiPass::draw(const engine::Engine& engine) {
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     for (GLuint i = 0; i < 3; ++i)
         glEnableVertexAttribArray(i);
     glGetIntegerv(GL_VIEWPORT, viewport_);
@@ -76,6 +76,9 @@ void UiPass::draw(const engine::Engine& engine) {
         glDisableVertexAttribArray(i);
     glDisable(GL_BLEND);
     sprites_.dropUnused();
+    dropUnseenTexts();
+    // The frame's draws come in the same order every frame, the full-screen world first.
+    nextBatch_ = 0;
 }
 
 void UiPass::drawFullScreen(GLuint texture) {
@@ -85,7 +88,6 @@ void UiPass::drawFullScreen(GLuint texture) {
     glUniform1i(sampler_, 0);
     glActiveTexture(GL_TEXTURE0);
     glUniformMatrix4fv(projection_, 1, GL_FALSE, Mat4::orthographic(0, 1, 0, 1).data());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     for (GLuint i = 0; i < 3; ++i)
         glEnableVertexAttribArray(i);
     const UiCorner a{{0, 0}, {0, 0}}, b{{0, 1}, {0, 1}}, c{{1, 1}, {1, 1}}, d{{1, 0}, {1, 0}};
@@ -138,7 +140,6 @@ void UiPass::drawLabel(const std::string& text, engine::Vec2 centre, float fontP
             .data());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     for (GLuint i = 0; i < 3; ++i)
         glEnableVertexAttribArray(i);
     addCorners({a, b, c, a, c, d}, {0.17f, 0.13f, 0.09f, 0.72f}, white_);
@@ -192,20 +193,39 @@ void UiPass::addText(const engine::Text& text, const engine::RectTransform& rect
     const float fontSize = textScale_ > 1 ? fittedFontSize(text.text(), frame->screenRect().size,
                                                            ownSize * textScale_, ownSize, atlas_)
                                           : ownSize;
-    std::vector<UiCorner> corners;
-    for (const GlyphQuad& q :
-         layoutText(text.text(), frame->screenRect(), fontSize, text.alignment(), atlas_)) {
-        const engine::Vec2 lo = q.screen.min, hi = q.screen.max();
-        const UiCorner a{lo, {q.uvMin.x, q.uvMax.y}}, b{{lo.x, hi.y}, q.uvMin};
-        const UiCorner c{hi, {q.uvMax.x, q.uvMin.y}}, d{{hi.x, lo.y}, q.uvMax};
-        corners.insert(corners.end(), {a, b, c, a, c, d});
-    }
     engine::Color colour = text.color();
     if (highContrast_) {
         const float grey = luminance(colour) < 0.5f ? 0.0f : 1.0f;
         colour = {grey, grey, grey, colour.a};
     }
-    addCorners(corners, colour, font_);
+    addCorners(laidOut(text, frame->screenRect(), fontSize), colour, font_);
+}
+
+const std::vector<UiCorner>& UiPass::laidOut(const engine::Text& text, const engine::Rect& screen,
+                                             float fontSize) {
+    LaidText& laid = texts_[&text];
+    laid.seen = true;
+    const bool same = laid.text == text.text() && laid.screen.min == screen.min &&
+                      laid.screen.size == screen.size && laid.fontSize == fontSize &&
+                      laid.alignment == text.alignment();
+    if (same)
+        return laid.corners;
+    laid = {text.text(), screen, fontSize, text.alignment(), {}, true};
+    for (const GlyphQuad& q : layoutText(text.text(), screen, fontSize, text.alignment(), atlas_)) {
+        const engine::Vec2 lo = q.screen.min, hi = q.screen.max();
+        const UiCorner a{lo, {q.uvMin.x, q.uvMax.y}}, b{{lo.x, hi.y}, q.uvMin};
+        const UiCorner c{hi, {q.uvMax.x, q.uvMin.y}}, d{{hi.x, lo.y}, q.uvMax};
+        laid.corners.insert(laid.corners.end(), {a, b, c, a, c, d});
+    }
+    return laid.corners;
+}
+
+// A label not drawn this frame is gone or hidden; its entry goes, so a new label at the same
+// address starts afresh.
+void UiPass::dropUnseenTexts() {
+    std::erase_if(texts_, [](const auto& entry) { return !entry.second.seen; });
+    for (auto& [text, laid] : texts_)
+        laid.seen = false;
 }
 
 void UiPass::addCorners(const std::vector<UiCorner>& corners, engine::Color colour,
@@ -230,8 +250,19 @@ void UiPass::flush() {
     if (batch_.empty())
         return;
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)),
-                 batch_.data(), GL_STREAM_DRAW);
+    if (nextBatch_ == sent_.size()) {
+        sent_.emplace_back();
+        glGenBuffers(1, &sent_.back().buffer);
+    }
+    SentBatch& sent = sent_[nextBatch_++];
+    glBindBuffer(GL_ARRAY_BUFFER, sent.buffer);
+    const std::size_t bytes = batch_.size() * sizeof(Vertex);
+    if (sent.vertices.size() != batch_.size() ||
+        std::memcmp(sent.vertices.data(), batch_.data(), bytes) != 0) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), batch_.data(),
+                     GL_DYNAMIC_DRAW);
+        sent.vertices = batch_;
+    }
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,

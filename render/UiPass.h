@@ -3,10 +3,12 @@
 #include <GLES2/gl2.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "render/FontAtlas.h"
 #include "render/GlProgram.h"
 #include "render/ImageGeometry.h"
@@ -19,7 +21,6 @@ class Log;
 class Object;
 class RectTransform;
 class Terrain;
-class Text;
 struct Color;
 }  // namespace engine
 
@@ -50,10 +51,29 @@ private:
     struct Vertex {
         float x, y, u, v, r, g, b, a;
     };
+    // A label's glyphs as last laid out, kept while the label shows the same text in the same
+    // place at the same size: laying text out is most of the canvases' work.
+    struct LaidText {
+        std::string text;
+        engine::Rect screen;
+        float fontSize = 0;
+        engine::TextAlignment alignment{};
+        std::vector<UiCorner> corners;
+        bool seen = false;
+    };
+    // One draw's vertices as last sent: a draw whose vertices are the same as the frame before
+    // draws from the buffer as it stands.
+    struct SentBatch {
+        GLuint buffer = 0;
+        std::vector<Vertex> vertices;
+    };
 
     void drawTree(const engine::Object& object);
     void addImage(const engine::Image& image, const engine::RectTransform& rect);
     void addText(const engine::Text& text, const engine::RectTransform& rect);
+    const std::vector<UiCorner>& laidOut(const engine::Text& text, const engine::Rect& screen,
+                                         float fontSize);
+    void dropUnseenTexts();
     void addMinimap(const MinimapView& view, const engine::RectTransform& rect);
     // The terrain the minimap shows; its picture is made when a terrain is first seen.
     const engine::Terrain* islandTerrain(const engine::Engine& engine);
@@ -65,7 +85,9 @@ private:
 
     GlProgram program_;
     GLint projection_, sampler_;
-    GLuint buffer_ = 0;
+    std::vector<SentBatch> sent_;
+    std::size_t nextBatch_ = 0;
+    std::unordered_map<const engine::Text*, LaidText> texts_;
     GLuint white_ = 0;
     GLuint font_ = 0;
     FontAtlas atlas_;

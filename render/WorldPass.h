@@ -13,6 +13,7 @@
 #include "render/Quality.h"
 #include "render/SceneCamera.h"
 #include "render/SeaPass.h"
+#include "render/ViewFrustum.h"
 #include "render/WorldModels.h"
 
 namespace engine {
@@ -41,8 +42,16 @@ public:
 
 private:
     struct GpuMesh {
-        GLuint buffer = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
         GLsizei count = 0;
+        // How far the shape reaches from its origin, to tell whether it may be in view.
+        float reach = 0;
+    };
+    // One chunk of the terrain, cut at each detail level (the finest first).
+    struct TerrainChunk {
+        engine::Vec3 low, high;
+        std::array<GpuMesh, 3> details;
     };
     struct Placed {
         const engine::Object* object;
@@ -53,6 +62,8 @@ private:
     static void release(GpuMesh& mesh);
     const GpuMesh& modelMesh(Model model, int sides);
     void refreshTerrain(const engine::Terrain& terrain, float seaLevel, int stride);
+    void releaseTerrain();
+    void drawTerrain(const ViewFrustum& view, engine::Vec3 eye) const;
     void drawMesh(const GpuMesh& mesh, const Mat4& placement, Rgb tint) const;
     void drawPart(const DrawPart& part, int sides);
     // Returns the view and projection.
@@ -64,7 +75,7 @@ private:
         fire_;
     std::array<GpuMesh, kModelCount> models_{};
     int modelSides_ = 0;
-    GpuMesh terrain_;
+    std::vector<TerrainChunk> terrain_;
     engine::Ref<const engine::Terrain> terrainSource_;
     int terrainStride_ = 0;
     SeaPass sea_;
