@@ -311,14 +311,14 @@ TEST(ScreenSizes, EveryViewFitsAtTheLargestTextOnAPhone) {
     EXPECT_TRUE(failures.empty()) << listed(failures);
 }
 
-// The left hand's layout at the largest text. Three panels still stand where the right hand's
-// layout leaves room, over the mirrored corner controls: the help dialog's close button (under the
-// task button), the crafting grid's arrow (over the fire control) and the storage panel (over the
-// inventory button); they are left out until those panels follow the hand.
+// The left hand's layout at the largest text. Two panels still stand where the right hand's
+// layout leaves room, over the mirrored corner controls: the crafting grid's arrow (over the fire
+// control) and the storage panel (over the inventory button); they are left out until those
+// panels follow the hand.
 TEST(ScreenSizes, EveryViewFitsTheLeftHandOnAPhone) {
     const auto failures =
         measureOnThePhone("pref set TextSize int 200\npref set LeftHanded int 1\n",
-                          {"play help", "play crafting panel", "play by the storage box"});
+                          {"play crafting panel", "play by the storage box"});
     EXPECT_TRUE(failures.empty()) << listed(failures);
 }
 
