@@ -7,7 +7,9 @@
 #include "content/scenes/gameplay/DialogSheet.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/SideFollowsHand.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/gameplay/GameController.h"
 
@@ -156,8 +158,11 @@ void buildHelpDialog(engine::Object& canvas, GameController& game) {
     game.HelpText = gameplay_widgets::valueText(
         help, "HelpText",
         at(size, kMargin, textTop, size.x - 2 * kMargin, size.y - textTop - kMargin));
+    // The sheet reaches under the task button's corner: the close control keeps to the other.
     ui_parts::button(help, "CloseHelp", "common.close", closeCorner(size),
-                     gameplay_widgets::hide(help));
+                     gameplay_widgets::hide(help))
+        .object()
+        .add<SideFollowsHand>();
     game.HelpDialoug = help;
 }
 
