@@ -31,5 +31,12 @@ void addBox(MeshData& mesh, engine::Vec3 centre, engine::Vec3 size, Rgb colour);
 void addCylinder(MeshData& mesh, engine::Vec3 base, float radius, float height, int sides,
                  Rgb colour);
 void addCone(MeshData& mesh, engine::Vec3 base, float radius, float height, int sides, Rgb colour);
+// A ring at the bottom narrowing to `topRadius` at the top (0 for a cone).
+void addFrustum(MeshData& mesh, engine::Vec3 base, float radius, float topRadius, float height,
+                int sides, Rgb colour);
+// A rounded lump around `centre` with half-extents `radii`; `roughness` (a share of the radii)
+// pushes its corners in and out by `seed`, so no two rocks or bushes look alike.
+void addLump(MeshData& mesh, engine::Vec3 centre, engine::Vec3 radii, int sides, float roughness,
+             unsigned seed, Rgb colour);
 
 }  // namespace render

@@ -60,13 +60,4 @@ MeshData buildTerrainMesh(const engine::Terrain& terrain, float seaLevel, int st
     return mesh;
 }
 
-MeshData buildWaterMesh(engine::Vec3 centre, float size) {
-    MeshData mesh;
-    const float h = size * 0.5f;
-    mesh.addQuad({centre.x - h, centre.y, centre.z - h}, {centre.x - h, centre.y, centre.z + h},
-                 {centre.x + h, centre.y, centre.z + h}, {centre.x + h, centre.y, centre.z - h},
-                 {0.16f, 0.45f, 0.66f});
-    return mesh;
-}
-
 }  // namespace render

@@ -16,7 +16,4 @@ Rgb groundColour(float heightOverSea);
 // detail), coloured by height over the sea.
 MeshData buildTerrainMesh(const engine::Terrain& terrain, float seaLevel, int stride);
 
-// A flat square of water at the sea level, `size` wide, around the centre.
-MeshData buildWaterMesh(engine::Vec3 centre, float size);
-
 }  // namespace render

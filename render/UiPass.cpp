@@ -5,6 +5,7 @@
 #include "content/scenes/gameplay/MinimapView.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GroupAlpha.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -64,6 +65,8 @@ void UiPass::draw(const engine::Engine& engine) {
         if (screen.x <= 0 || screen.y <= 0)
             continue;
         canvasSize_ = screen;
+        textScale_ = canvas->textScale();
+        highContrast_ = canvas->highContrast();
         glUniformMatrix4fv(projection_, 1, GL_FALSE,
                            Mat4::orthographic(0, screen.x, 0, screen.y).data());
         drawTree(canvas->object());
@@ -92,9 +95,66 @@ void UiPass::drawFullScreen(GLuint texture) {
         glDisableVertexAttribArray(i);
 }
 
+namespace {
+
+float luminance(engine::Color c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+}  // namespace
+
+void UiPass::drawLabel(const std::string& text, engine::Vec2 centre, float fontPixels) {
+    if (!program_.valid() || !font_ || text.empty())
+        return;
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+    const engine::Rect line{{centre.x - fontPixels * 8, centre.y - fontPixels},
+                            {fontPixels * 16, fontPixels * 2}};
+    const std::vector<GlyphQuad> glyphs =
+        layoutText(text, line, fontPixels, engine::TextAlignment::MiddleCenter, atlas_);
+    if (glyphs.empty())
+        return;
+    engine::Vec2 lo = glyphs.front().screen.min, hi = glyphs.front().screen.max();
+    std::vector<UiCorner> corners;
+    for (const GlyphQuad& q : glyphs) {
+        const engine::Vec2 a = q.screen.min, b = q.screen.max();
+        lo = {std::min(lo.x, a.x), std::min(lo.y, a.y)};
+        hi = {std::max(hi.x, b.x), std::max(hi.y, b.y)};
+        corners.insert(corners.end(), {{a, {q.uvMin.x, q.uvMax.y}},
+                                       {{a.x, b.y}, q.uvMin},
+                                       {b, {q.uvMax.x, q.uvMin.y}},
+                                       {a, {q.uvMin.x, q.uvMax.y}},
+                                       {b, {q.uvMax.x, q.uvMin.y}},
+                                       {{b.x, a.y}, q.uvMax}});
+    }
+    const float pad = fontPixels * 0.35f;
+    const engine::Vec2 p0{lo.x - pad, lo.y - pad}, p1{hi.x + pad, hi.y + pad};
+    const UiCorner a{p0, {0, 0}}, b{{p0.x, p1.y}, {0, 1}}, c{p1, {1, 1}}, d{{p1.x, p0.y}, {1, 0}};
+    program_.use();
+    glUniform1i(sampler_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glUniformMatrix4fv(
+        projection_, 1, GL_FALSE,
+        Mat4::orthographic(0, static_cast<float>(viewport_[2]), 0, static_cast<float>(viewport_[3]))
+            .data());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    for (GLuint i = 0; i < 3; ++i)
+        glEnableVertexAttribArray(i);
+    addCorners({a, b, c, a, c, d}, {0.17f, 0.13f, 0.09f, 0.72f}, white_);
+    addCorners(corners, {1.0f, 0.97f, 0.91f, 1}, font_);
+    flush();
+    for (GLuint i = 0; i < 3; ++i)
+        glDisableVertexAttribArray(i);
+    glDisable(GL_BLEND);
+}
+
 void UiPass::drawTree(const engine::Object& object) {
     if (!object.activeInHierarchy())
         return;
+    const float outerAlpha = alpha_;
+    if (const auto* group = object.get<engine::GroupAlpha>())
+        alpha_ *= group->alpha();
     if (const auto* rect = object.get<engine::RectTransform>()) {
         if (const auto* image = object.get<engine::Image>(); image && image->isActiveAndEnabled())
             addImage(*image, *rect);
@@ -105,6 +165,7 @@ void UiPass::drawTree(const engine::Object& object) {
     }
     for (std::size_t i = 0; i < object.childCount(); ++i)
         drawTree(*object.child(i));
+    alpha_ = outerAlpha;
 }
 
 void UiPass::addImage(const engine::Image& image, const engine::RectTransform& rect) {
@@ -116,15 +177,21 @@ void UiPass::addImage(const engine::Image& image, const engine::RectTransform& r
         if (const GLuint own = sprites_.texture(image.sprite()))
             texture = own;
     }
+    engine::Color colour = image.color();
+    if (highContrast_ && !image.sprite() && colour.a < 1 && luminance(colour) < 0.25f)
+        colour.a = 1;
     addCorners(imageTriangles(*screen, image.type(), image.fillMethod(), image.fillAmount()),
-               image.color(), texture);
+               colour, texture);
 }
 
 void UiPass::addText(const engine::Text& text, const engine::RectTransform& rect) {
     const auto frame = rect.screenFrame();
     if (!frame || !font_ || text.text().empty() || text.color().a <= 0)
         return;
-    const float fontSize = static_cast<float>(text.fontSize()) * std::abs(frame->scale.y);
+    const float ownSize = static_cast<float>(text.fontSize()) * std::abs(frame->scale.y);
+    const float fontSize = textScale_ > 1 ? fittedFontSize(text.text(), frame->screenRect().size,
+                                                           ownSize * textScale_, ownSize, atlas_)
+                                          : ownSize;
     std::vector<UiCorner> corners;
     for (const GlyphQuad& q :
          layoutText(text.text(), frame->screenRect(), fontSize, text.alignment(), atlas_)) {
@@ -133,7 +200,12 @@ void UiPass::addText(const engine::Text& text, const engine::RectTransform& rect
         const UiCorner c{hi, {q.uvMax.x, q.uvMin.y}}, d{{hi.x, lo.y}, q.uvMax};
         corners.insert(corners.end(), {a, b, c, a, c, d});
     }
-    addCorners(corners, text.color(), font_);
+    engine::Color colour = text.color();
+    if (highContrast_) {
+        const float grey = luminance(colour) < 0.5f ? 0.0f : 1.0f;
+        colour = {grey, grey, grey, colour.a};
+    }
+    addCorners(corners, colour, font_);
 }
 
 void UiPass::addCorners(const std::vector<UiCorner>& corners, engine::Color colour,
@@ -141,6 +213,7 @@ void UiPass::addCorners(const std::vector<UiCorner>& corners, engine::Color colo
     if (corners.empty())
         return;
     bindTexture(texture);
+    colour.a *= alpha_;
     for (const UiCorner& c : corners) {
         batch_.push_back(
             {c.position.x, c.position.y, c.uv.x, c.uv.y, colour.r, colour.g, colour.b, colour.a});

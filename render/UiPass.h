@@ -42,6 +42,9 @@ public:
     // A picture stretched over the whole viewport (the world drawn at a lower resolution), its
     // first row at the bottom as framebuffers hold them.
     void drawFullScreen(GLuint texture);
+    // A short name on a dark plate, centred on a point of the viewport (pixels from its lower
+    // left), for what the world marks (the item in reach).
+    void drawLabel(const std::string& text, engine::Vec2 centre, float fontPixels);
 
 private:
     struct Vertex {
@@ -71,6 +74,11 @@ private:
     GLuint batchTexture_ = 0;
     // The current canvas's size and the viewport it stretches over, for clipping.
     engine::Vec2 canvasSize_;
+    // The text size of the canvas being drawn.
+    float textScale_ = 1;
+    bool highContrast_ = false;
+    // The see-through share of the group being drawn.
+    float alpha_ = 1;
     GLint viewport_[4] = {0, 0, 0, 0};
     // The island picture of the minimap, made again when the terrain changes.
     engine::Ref<const engine::Terrain> islandSource_;

@@ -15,17 +15,6 @@ namespace {
 constexpr float kNearPlane = 0.1f;
 // The sea reaches this many island widths out, past the fog.
 constexpr float kSeaReach = 8;
-constexpr float kSeaAlpha = 0.85f;
-
-Mat4 placementOf(const engine::Object& object) {
-    const engine::Transform& t = object.transform();
-    return Mat4::placement(t.position(), t.rotation(), engine::worldScale(object));
-}
-
-bool isPlayerBody(Model model) {
-    return model == Model::Male || model == Model::Female || model == Model::MaleClothes ||
-           model == Model::FemaleClothes;
-}
 
 }  // namespace
 
@@ -35,21 +24,20 @@ WorldPass::WorldPass(engine::Log& log)
       viewProjection_(program_.uniform("uViewProjection")),
       model_(program_.uniform("uModel")),
       tint_(program_.uniform("uTint")),
-      towardsSun_(program_.uniform("uTowardsSun")),
-      sunIntensity_(program_.uniform("uSunIntensity")),
+      towardsLight_(program_.uniform("uTowardsLight")),
+      light_(program_.uniform("uLight")),
       ambient_(program_.uniform("uAmbient")),
+      glow_(program_.uniform("uGlow")),
       sky_(program_.uniform("uSky")),
       eye_(program_.uniform("uEye")),
       fog_(program_.uniform("uFog")),
-      alpha_(program_.uniform("uAlpha")) {
-    water_ = upload(buildWaterMesh({}, 1));
-}
+      fire_(program_.uniform("uFire")),
+      sea_(log) {}
 
 WorldPass::~WorldPass() {
     for (GpuMesh& mesh : models_)
         release(mesh);
     release(terrain_);
-    release(water_);
 }
 
 WorldPass::GpuMesh WorldPass::upload(const MeshData& mesh) {
@@ -106,19 +94,30 @@ void WorldPass::drawMesh(const GpuMesh& mesh, const Mat4& placement, Rgb tint) c
     glDrawArrays(GL_TRIANGLES, 0, mesh.count);
 }
 
-void WorldPass::setFrameUniforms(const SceneCamera& camera, const Lighting& light,
+void WorldPass::drawPart(const DrawPart& part, int sides) {
+    if (part.glows)
+        glUniform1f(glow_, 1);
+    drawMesh(modelMesh(part.model, sides), part.placement, part.tint);
+    if (part.glows)
+        glUniform1f(glow_, 0);
+}
+
+Mat4 WorldPass::setFrameUniforms(const SceneCamera& camera, const Lighting& light,
                                  const QualityLevel& quality, float aspect) const {
     const Mat4 projection =
         Mat4::perspective(camera.fieldOfView, aspect, kNearPlane, quality.drawDistance * 1.2f);
     const Mat4 viewProjection = projection * Mat4::lookAlong(camera.eye, camera.forward, camera.up);
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.data());
-    glUniform3f(towardsSun_, light.towardsSun.x, light.towardsSun.y, light.towardsSun.z);
-    glUniform1f(sunIntensity_, light.intensity);
-    glUniform1f(ambient_, light.ambient);
+    glUniform3f(towardsLight_, light.towardsLight.x, light.towardsLight.y, light.towardsLight.z);
+    glUniform3f(light_, light.light.r, light.light.g, light.light.b);
+    glUniform3f(ambient_, light.ambient.r, light.ambient.g, light.ambient.b);
+    glUniform1f(glow_, 0);
     glUniform3f(sky_, light.sky.r, light.sky.g, light.sky.b);
     glUniform3f(eye_, camera.eye.x, camera.eye.y, camera.eye.z);
     glUniform2f(fog_, quality.drawDistance * 0.6f, quality.drawDistance);
-    glUniform1f(alpha_, 1);
+    glUniform4f(fire_, light.firePosition.x, light.firePosition.y, light.firePosition.z,
+                light.fire);
+    return viewProjection;
 }
 
 void WorldPass::draw(engine::Engine& engine, const SceneCamera& camera, const Lighting& light,
@@ -146,7 +145,8 @@ void WorldPass::draw(engine::Engine& engine, const SceneCamera& camera, const Li
     engine.persistentScene().visit(collect);
 
     program_.use();
-    setFrameUniforms(camera, light, quality, aspect);
+    const Mat4 viewProjection = setFrameUniforms(camera, light, quality, aspect);
+    lastViewProjection_ = viewProjection;
     for (GLuint i = 0; i < 3; ++i)
         glEnableVertexAttribArray(i);
     glEnable(GL_DEPTH_TEST);
@@ -157,24 +157,31 @@ void WorldPass::draw(engine::Engine& engine, const SceneCamera& camera, const Li
         refreshTerrain(*terrain, seaLevel, quality.terrainStride);
         drawMesh(terrain_, Mat4{}, {1, 1, 1});
     }
+    const double now = engine.time().time();
     for (const Placed& p : placed) {
-        const Rgb tint = p.model == Model::Item ? itemColour(*p.object) : Rgb{1, 1, 1};
-        drawMesh(modelMesh(p.model, quality.roundSides), placementOf(*p.object), tint);
-    }
-    if (water) {
-        const engine::Vec3 scale = engine::worldScale(*water);
-        const float size = std::max(scale.x, scale.z) * kSeaReach;
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        glUniform1f(alpha_, kSeaAlpha);
-        drawMesh(water_, Mat4::placement(water->transform().position(), {}, {size, 1, size}),
-                 {1, 1, 1});
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+        parts_.clear();
+        posedParts(*p.object, p.model, now, camera.eye, parts_);
+        for (const DrawPart& part : parts_)
+            drawPart(part, quality.roundSides);
     }
     for (GLuint i = 0; i < 3; ++i)
         glDisableVertexAttribArray(i);
+    if (water) {
+        const engine::Vec3 scale = engine::worldScale(*water);
+        sea_.draw(terrain, *water, std::max(scale.x, scale.z) * kSeaReach, viewProjection, light,
+                  camera.eye, {quality.drawDistance * 0.6f, quality.drawDistance},
+                  static_cast<float>(now));
+    }
+    // The tool in hand comes over everything, so it never sinks into a tree it strikes.
+    if (const auto tool = toolInView(engine, camera)) {
+        program_.use();
+        for (GLuint i = 0; i < 3; ++i)
+            glEnableVertexAttribArray(i);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        drawPart(*tool, quality.roundSides);
+        for (GLuint i = 0; i < 3; ++i)
+            glDisableVertexAttribArray(i);
+    }
     glDisable(GL_DEPTH_TEST);
 }
 

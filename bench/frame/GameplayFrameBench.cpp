@@ -4,6 +4,7 @@
 
 #include "content/scenes/island/IslandParts.h"
 #include "engine/core/Engine.h"
+#include "game/core/ItemIds.h"
 #include "game/inventory/RandomLootSystem.h"
 #include "game/world/Respawner.h"
 #include "runner/HeadlessRun.h"
@@ -34,7 +35,7 @@ void crowdIsland(engine::Engine& engine, std::size_t times) {
     for (std::size_t copy = 1; copy < times; ++copy) {
         for (const island::Scatter& kind : island::kLyingAbout) {
             for (std::size_t i = 0; i < kind.count; ++i) {
-                island::plantResource(*respawner, *resources, kind.kind, kind.itemID,
+                island::plantResource(*respawner, *resources, kind.kind, items::idOf(kind.kind),
                                       island::scatterPoint(random, kind), 60);
             }
         }

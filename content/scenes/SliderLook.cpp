@@ -22,4 +22,8 @@ void SliderLook::onFrame() {
         half->setColor(rightChosen ? kNotChosen : kChosen);
     if (auto* half = rightHalf.get())
         half->setColor(rightChosen ? kChosen : kNotChosen);
+    if (auto* mark = leftMark.get())
+        mark->setActive(!rightChosen);
+    if (auto* mark = rightMark.get())
+        mark->setActive(rightChosen);
 }

@@ -1,5 +1,7 @@
 #include "content/scenes/UiParts.h"
 
+#include <utility>
+
 #include "content/scenes/SliderLook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -105,14 +107,21 @@ engine::Slider& switchSlider(engine::Object& parent, std::string name, Area at,
     engine::Slider& slider = track(parent, std::move(name), at);
     slider.setWholeNumbers(true);
     // The halves take the tap (the slider hears it from its child) and show the two words.
+    // The chosen half is marked by a bar under its word, so the side shows without its shade.
     const auto half = [&slider](Area side, std::string_view word, std::string_view key) {
         engine::Image& face = picture(slider.object(), std::string(word), side, kControlGrey);
         label(face.object(), "Text", key, kWhole);
-        return &face;
+        engine::Image& mark = picture(face.object(), "Mark", {{0.25f, 0.1f}, {0.75f, 0.18f}}, 0.2f);
+        mark.setRaycastTarget(false);
+        return std::pair{&face, &mark.object()};
     };
     auto& look = slider.object().add<SliderLook>();
-    look.leftHalf = half(kLeftHalf, leftName, leftKey);
-    look.rightHalf = half(kRightHalf, rightName, rightKey);
+    const auto [left, leftMark] = half(kLeftHalf, leftName, leftKey);
+    const auto [right, rightMark] = half(kRightHalf, rightName, rightKey);
+    look.leftHalf = left;
+    look.rightHalf = right;
+    look.leftMark = leftMark;
+    look.rightMark = rightMark;
     return slider;
 }
 

@@ -44,8 +44,10 @@ public:
 
     Log& log() { return log_; }
     Time& time() { return time_; }
+    const Time& time() const { return time_; }
     Random& random() { return random_; }
     PrefStore& prefs() { return *prefs_; }
+    const PrefStore& prefs() const { return *prefs_; }
     Resources& resources() { return resources_; }
     AppServices& app() { return app_; }
     TaskRunner& tasks() { return tasks_; }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "game/core/ItemIds.h"
 #include "game/core/QualityLevels.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr std::int32_t kRawhide = 41;
 constexpr float kFullRefill = 100;
 constexpr double kRateDialogDelay = 0.25;
 
@@ -121,7 +121,7 @@ void GameController::WatchVideoAdded(const std::string& actions) {
     // The reward comes at once; it does not wait for the video to end.
     FirstPersonPlayer* player = fps.get();
     if (actions == "Rawhide") {
-        additeminventory(kRawhide, 1);
+        additeminventory(items::kRawhide.id, 1);
     } else if (!player) {
         return;
     } else if (actions == "Thirst") {

@@ -36,20 +36,32 @@ std::map<std::string, engine::PrefValue> PrefWriter::loadAll() {
     waitDurable();
     // The writer thread is idle until the next hand-over, which only this thread makes.
     auto values = backend_ ? backend_->loadAll() : std::map<std::string, engine::PrefValue>{};
+    if (backend_) {
+        // What loading found for the player goes out through this backend.
+        for (engine::SaveNotice& found : backend_->takeNotices())
+            notice(std::move(found));
+    }
     relayLog();
     return values;
 }
 
 bool PrefWriter::commit(const std::vector<engine::PrefChange>& changes) {
+    bool lastWritten = true;
     {
         const std::lock_guard lock(mutex_);
         for (const engine::PrefChange& change : changes)
             waiting_[change.key] = change.value;
         ++asks_;
+        lastWritten = !lastFault_;
     }
     asked_.notify_one();
     relayLog();
-    return true;
+    return lastWritten;
+}
+
+engine::SaveFault PrefWriter::lastFault() const {
+    const std::lock_guard lock(mutex_);
+    return lastFault_.value_or(engine::SaveFault::Other);
 }
 
 bool PrefWriter::waitDurable() {
@@ -86,7 +98,11 @@ void PrefWriter::run() {
         } catch (const std::exception& e) {
             backendLog_.error(kModule, std::string("writing settings failed: ") + e.what());
         }
+        const std::optional<engine::SaveFault> fault =
+            ok ? std::nullopt
+               : std::optional(backend_ ? backend_->lastFault() : engine::SaveFault::Other);
         lock.lock();
+        lastFault_ = fault;
         if (!ok) {
             // Values handed over during the write are newer than the failed ones.
             for (auto& [key, value] : batch)

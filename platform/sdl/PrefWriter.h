@@ -33,8 +33,10 @@ public:
 
     std::map<std::string, engine::PrefValue> loadAll() override;
     // Hands the changes over. A write that fails is logged and keeps its changes here, under
-    // newer ones, for the next write.
+    // newer ones, for the next write. False while the last write that ran failed, so the store
+    // can tell the player (a save later than the fault itself).
     bool commit(const std::vector<engine::PrefChange>& changes) override;
+    engine::SaveFault lastFault() const override;
     // Blocks until everything handed over is durable, retrying a failed write once.
     bool waitDurable() override;
 
@@ -48,7 +50,7 @@ private:
     engine::Log backendLog_;
     std::unique_ptr<engine::PrefBackend> backend_;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable asked_, attempted_;
     // Changes handed over and not yet durable, the latest value of each key.
     std::map<std::string, std::optional<engine::PrefValue>> waiting_;
@@ -57,6 +59,8 @@ private:
     std::uint64_t asks_ = 0;
     std::uint64_t tried_ = 0;
     bool stopping_ = false;
+    // Why the last write that ran failed; empty once one succeeds.
+    std::optional<engine::SaveFault> lastFault_;
     std::thread thread_;
 };
 

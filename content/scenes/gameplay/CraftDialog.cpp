@@ -2,7 +2,6 @@
 // fill, and the four ingredient counts beside the chosen recipe. On the phone the recipes are a
 // grid of four columns under the title, with the chosen recipe's ingredients, its name and the
 // craft button in a row below; every piece hangs from the dialog's top edge.
-#include <array>
 #include <string>
 
 #include "content/scenes/Handlers.h"
@@ -19,16 +18,6 @@
 namespace places = panel_places;
 
 namespace {
-
-// The label key of each recipe button, in panel order (the order of kRecipes).
-constexpr std::array<std::string_view, 13> kRecipeKeys = {
-    "craft.recipe.axe",         "craft.recipe.pickAxe",      "craft.recipe.knife",
-    "craft.recipe.storageBox",  "craft.recipe.shelter",      "craft.recipe.campfire",
-    "craft.recipe.rope",        "craft.recipe.woodBoard",    "craft.recipe.bow",
-    "craft.recipe.tanningRack", "craft.recipe.thickClothes", "craft.recipe.clothes",
-    "craft.recipe.boat",
-};
-static_assert(kRecipeKeys.size() == kRecipes.size());
 
 // The recipe shown before the player picks one, as the controller takes it.
 constexpr std::size_t kFirstRecipe = 0;
@@ -99,7 +88,7 @@ void buildPage(engine::Object& pages, std::size_t index) {
         need.setText("/" + std::to_string(amountOf(recipe, item)));
         fromTopLeft(need.object(), {left + kPicture + kCount, 0}, {kCount, places::kControl});
     }
-    engine::Object& name = ui_parts::label(page, "Name", kRecipeKeys[index], {}).object();
+    engine::Object& name = ui_parts::label(page, "Name", recipe.labelKey, {}).object();
     fromTopLeft(name, {kResultLeft, 0}, {kResultWidth, places::kControl});
     page.setActive(index == kFirstRecipe);
 }
@@ -111,7 +100,7 @@ void buildRecipeGroup(engine::Object& dialog, GameController& game) {
         const auto column = static_cast<float>(i % kRecipeColumns);
         const auto row = static_cast<float>(i / kRecipeColumns);
         engine::Button& button = gameplay_widgets::highlightedButton(
-            group, "Recipe" + std::string(kRecipes[i].name), kRecipeKeys[i], {},
+            group, "Recipe" + std::string(kRecipes[i].name), kRecipes[i].labelKey, {},
             handlerOf(game, [name = std::string(kRecipes[i].name)](
                                 GameController& c) { c.CraftItemDesicion(name); }),
             i == kFirstRecipe);
@@ -120,7 +109,7 @@ void buildRecipeGroup(engine::Object& dialog, GameController& game) {
                      places::kHeader + row * (places::kControl + places::kGap)},
                     {kRecipeWidth, places::kControl});
     }
-    // Four more children after the buttons; the detail pages must be the second (child 14).
+    // The four children after the buttons; the detail pages are the second (kRecipeDetailPages).
     engine::Object& required =
         leftAligned(ui_parts::label(group, "RequiredLabel", "craft.required", {})).object();
     fromTopLeft(required, {0, kRowTop}, {kCellsWidth, kCaption});

@@ -81,4 +81,6 @@ void buildGamePlay(engine::Scene& scene) {
     buildNotifications(parts);
     buildPointerLayer(parts);
     buildLoadingScreen(parts);
+    buildPauseOptions(parts);
+    buildHintCallout(parts);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/Handlers.h"
+#include "content/scenes/OptionsPage.h"
 #include "content/scenes/gameplay/DialogSheet.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
@@ -51,7 +52,9 @@ constexpr float kRewardLeft = kControlLeft + kControlWidth + 3 * kGap;
 constexpr float kRewardWidth = kSize.x - kMargin - kRewardLeft;
 // Set off from the rows above: they leave the dialog, the rows change things in it.
 constexpr float kBottomTop = kSize.y - 1.5f * kGap - kRow;
-constexpr float kBottomWidth = (kSize.x - 2 * kMargin - 2 * kGap) / 3;
+constexpr int kBottomButtons = 4;
+constexpr float kBottomWidth =
+    (kSize.x - 2 * kMargin - (kBottomButtons - 1) * kGap) / kBottomButtons;
 
 constexpr engine::Vec2 kRateSize{460, 240};
 
@@ -95,7 +98,7 @@ void buildSettings(engine::Object& dialog, GameController& game) {
     ui_parts::button(dialog, "SoundOff", "settings.off", {{middle + 0.01f, sound.min.y}, sound.max},
                      handlerOf(game, [](GameController& c) { c.SoundControl("Off"); }));
 
-    ui_parts::label(dialog, "VolumeLabel", "settings.volume", rowLabel(3));
+    ui_parts::label(dialog, "VolumeLabel", "settings.musicVolume", rowLabel(3));
     auto& volume = ui_parts::rangeSlider(dialog, "Volumeslider", rowControl(3));
     volume.onValueChanged().add(
         ignoringValue<float>(handlerOf(game, [](GameController& c) { c.SoundControl("Volume"); })));
@@ -136,6 +139,15 @@ void buildRateDialog(engine::Object& canvas, GameController& game) {
 }
 
 }  // namespace
+
+void buildPauseOptions(GamePlayParts& parts) {
+    engine::Object* dialog = parts.game.PasueDlg.get();
+    if (!dialog)
+        return;
+    OptionsPage& options = buildOptionsPage(parts.canvas);
+    ui_parts::button(*dialog, "OptionsButton", "options.title", bottomButton(3),
+                     handlerOf(options, [](OptionsPage& o) { o.open(); }));
+}
 
 void buildPauseDialog(GamePlayParts& parts) {
     GameController& game = parts.game;

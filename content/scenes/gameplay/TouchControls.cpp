@@ -12,16 +12,21 @@
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/HintCallout.h"
+#include "content/scenes/gameplay/PickUpModeWord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/dialogs/TutorialHandler.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ToolTray.h"
 #include "game/inventory/StorageInventory.h"
+#include "game/services/localization/LocalizedText.h"
+#include "game/services/playerkit/HoldToStrike.h"
 #include "game/services/playerkit/MoveStickView.h"
 #include "game/services/playerkit/WeaponsHolder.h"
 #include "game/world/FireCampHandler.h"
@@ -110,6 +115,7 @@ void buildFireControl(engine::Object& hud, WeaponsHolder& holder, HintChain& cha
     }
     ui_parts::label(fire, "Text", "control.attack", {{0, 0.74f}, {1, 1}});
     pictures["Hands"] = &firePicture(fire, "Hands");
+    fire.add<HoldToStrike>().holder = holder;
     chain.fire = &fire.add<TutorialHandler>();
     fire.get<engine::Button>()->onClick().add(hintTaken(*chain.fire));
 }
@@ -164,6 +170,7 @@ void buildHintedControls(engine::Object& hud, GameController& game, HintChain& c
     face.setSprite(hud.engine().resources().loadSprite(std::string(kButtonFacePicture)));
     face.setColor(engine::Color::white());
     game.AutoImage = face;
+    autoPick.object().child(1)->add<PickUpModeWord>();
     chain.autoPick = &hinted(autoPick);
     autoPick.onClick().add(hintTaken(*chain.autoPick));
 
@@ -228,6 +235,23 @@ void buildMoveStick(engine::Object& hud) {
 }
 
 }  // namespace
+
+// After everything else on the display, so the controls' places among its children stay.
+void buildHintCallout(GamePlayParts& parts) {
+    engine::Object& hud = *parts.game.Canvess;
+    constexpr Pin kAt{{1, 0}, {0, 0}, {176, 40}};
+    engine::Object& callout = gameplay_widgets::pinnedArea(hud, "HintCallout", kAt);
+    ui_parts::textPlate(callout, "Plate", {{0, 0}, {1, 1}});
+    engine::Text& text = ui_parts::label(callout, "Text", "hint.nextRight", {{0, 0}, {1, 1}});
+    text.setColor(ui_parts::kOnPlateText);
+    auto& words = hud.add<HintCallout>();
+    words.callout = callout;
+    words.words = *text.object().get<LocalizedText>();
+    for (const char* name : {"Button-Fire", "MapButton", "Button-InevDlg", "AutoButton"})
+        if (engine::Object* control = hud.find(name))
+            words.controls.push_back(*control);
+    callout.setActive(false);
+}
 
 void buildTouchControls(GamePlayParts& parts) {
     engine::Object& hud = *parts.game.Canvess;

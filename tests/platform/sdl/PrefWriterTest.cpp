@@ -108,8 +108,10 @@ TEST(PrefWriter, FailedWriteIsKeptAndToldAndRetried) {
     ASSERT_TRUE(store->save());
     EXPECT_FALSE(store->saveDurably());
     EXPECT_TRUE(log.contains(LogLevel::Error, "disk full"));
+    // The store hears of the failed write at its next hand-over, and keeps its changes.
     store->setString("DataInventory", "new");
-    EXPECT_TRUE(store->save());
+    EXPECT_FALSE(store->save());
+    EXPECT_TRUE(store->savingFails());
     {
         const std::lock_guard lock(gate.mutex);
         gate.failing = false;
