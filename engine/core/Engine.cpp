@@ -238,41 +238,27 @@ bool Engine::forEachScene(const std::function<bool(Scene&)>& visitor) const {
     return visitor(*activeScene_) || visitor(*persistentScene_);
 }
 
+Object* Engine::findFirst(ObjectIndex::Key key, std::string_view value) const {
+    for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+        if (Object* found = scene->index().first(key, value))
+            return found;
+    }
+    return nullptr;
+}
+
 Object* Engine::findByTag(std::string_view tag) const {
-    Object* found = nullptr;
-    forEachScene([&](Scene& scene) {
-        return scene.visit([&](Object& o) {
-            if (o.activeInHierarchy() && o.hasTag(tag))
-                found = &o;
-            return found != nullptr;
-        });
-    });
-    return found;
+    return findFirst(ObjectIndex::Key::Tag, tag);
 }
 
 std::vector<Object*> Engine::findAllByTag(std::string_view tag) const {
-    std::vector<Object*> all;
-    forEachScene([&](Scene& scene) {
-        scene.visit([&](Object& o) {
-            if (o.activeInHierarchy() && o.hasTag(tag))
-                all.push_back(&o);
-            return false;
-        });
-        return false;
-    });
+    std::vector<Object*> all = activeScene_->index().all(ObjectIndex::Key::Tag, tag);
+    const std::vector<Object*> kept = persistentScene_->index().all(ObjectIndex::Key::Tag, tag);
+    all.insert(all.end(), kept.begin(), kept.end());
     return all;
 }
 
 Object* Engine::findByName(std::string_view name) const {
-    Object* found = nullptr;
-    forEachScene([&](Scene& scene) {
-        return scene.visit([&](Object& o) {
-            if (o.activeInHierarchy() && o.name() == name)
-                found = &o;
-            return found != nullptr;
-        });
-    });
-    return found;
+    return findFirst(ObjectIndex::Key::Name, name);
 }
 
 }  // namespace engine

@@ -141,6 +141,7 @@ private:
     void compactBehaviours();
     void runHooks(FramePhase phase);
     bool forEachScene(const std::function<bool(Scene&)>& visitor) const;
+    Object* findFirst(ObjectIndex::Key key, std::string_view value) const;
 
     Log log_;
     Time time_;

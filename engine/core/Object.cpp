@@ -9,9 +9,35 @@
 namespace engine {
 
 Object::Object(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {
+    joinIndex();
+}
 
-Object::~Object() = default;
+Object::~Object() {
+    leaveIndex();
+}
+
+void Object::joinIndex() {
+    scene_->index_.add(ObjectIndex::Key::Name, name_, *this);
+    scene_->index_.add(ObjectIndex::Key::Tag, tag_, *this);
+}
+
+void Object::leaveIndex() {
+    scene_->index_.remove(ObjectIndex::Key::Name, name_, *this);
+    scene_->index_.remove(ObjectIndex::Key::Tag, tag_, *this);
+}
+
+void Object::setName(std::string name) {
+    scene_->index_.remove(ObjectIndex::Key::Name, name_, *this);
+    name_ = std::move(name);
+    scene_->index_.add(ObjectIndex::Key::Name, name_, *this);
+}
+
+void Object::setTag(std::string tag) {
+    scene_->index_.remove(ObjectIndex::Key::Tag, tag_, *this);
+    tag_ = std::move(tag);
+    scene_->index_.add(ObjectIndex::Key::Tag, tag_, *this);
+}
 
 Engine& Object::engine() const {
     return scene_->engine();
@@ -132,7 +158,9 @@ void Object::setParent(Object* parent) {
 
 void Object::moveToScene(Scene& scene) {
     const bool wasLive = scene_->live();
+    leaveIndex();
     scene_ = &scene;
+    joinIndex();
     for (auto& c : children_)
         c->moveToScene(scene);
     if (!wasLive && scene.live())

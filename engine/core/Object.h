@@ -24,9 +24,9 @@ public:
     ~Object() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool hasTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -115,6 +115,8 @@ private:
     void wakeTree();
     void sleepComponents();
     void moveToScene(Scene& scene);
+    void joinIndex();
+    void leaveIndex();
     std::vector<std::unique_ptr<Object>>& siblings();
     std::unique_ptr<Object> detach();
     void destroyTree();

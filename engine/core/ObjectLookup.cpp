@@ -24,15 +24,9 @@ std::vector<std::string_view> segmentsOf(std::string_view path) {
 Object* firstNamed(Engine& engine, std::string_view name) {
     if (Object* active = engine.findByName(name))
         return active;
-    Object* found = nullptr;
     for (const Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
-        scene->visit([&](Object& o) {
-            if (o.name() == name)
-                found = &o;
-            return found != nullptr;
-        });
-        if (found)
-            return found;
+        if (Object* hidden = scene->index().first(ObjectIndex::Key::Name, name, true))
+            return hidden;
     }
     return nullptr;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectIndex.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ public:
 
     // Visits every object depth first in hierarchy order; stops when the visitor returns true.
     bool visit(const std::function<bool(Object&)>& visitor) const;
+    // Its objects by name and by tag (kept by the objects themselves).
+    const ObjectIndex& index() const { return index_; }
 
 private:
     friend class Engine;
@@ -43,6 +46,7 @@ private:
     Engine& engine_;
     std::string name_;
     bool live_ = false;
+    ObjectIndex index_;
     std::vector<std::unique_ptr<Object>> roots_;
 };
 

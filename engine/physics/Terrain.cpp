@@ -39,13 +39,6 @@ bool Terrain::setHeights(int columns, int rows, std::vector<float> heights) {
     return true;
 }
 
-float Terrain::sampleHeight(int column, int row) const {
-    column = std::clamp(column, 0, columns_ - 1);
-    row = std::clamp(row, 0, rows_ - 1);
-    return heights_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
-                    static_cast<std::size_t>(column)];
-}
-
 Vec3 Terrain::origin() const {
     return object().transform().position() + center();
 }

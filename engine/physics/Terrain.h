@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -24,7 +26,12 @@ public:
     // columns and two rows and exactly columns * rows heights.
     bool setHeights(int columns, int rows, std::vector<float> heights);
     // The stored height at a column and row, clamped to the grid.
-    float sampleHeight(int column, int row) const;
+    float sampleHeight(int column, int row) const {
+        column = std::clamp(column, 0, columns_ - 1);
+        row = std::clamp(row, 0, rows_ - 1);
+        return heights_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                        static_cast<std::size_t>(column)];
+    }
 
     // The world height of the ground at world x and z, bilinear between the four samples around
     // it; positions off the grid read the nearest edge.

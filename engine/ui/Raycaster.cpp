@@ -1,6 +1,7 @@
 #include "engine/ui/Raycaster.h"
 
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
@@ -23,33 +24,51 @@ struct HitParts {
     bool hidesSubtree = false;
 };
 
-// Pointer hits run for every pointer event over every widget, so the UI's own (final) classes
-// are told apart by exact type; only other components pay for a dynamic_cast.
+enum class Part { Rect, Grid, HitGroup, Graphic, Other };
+
+// Pointer hits run for every pointer event over every widget, so what part a concrete component
+// type plays is worked out once per type.
+Part partOf(const Component& component) {
+    thread_local std::unordered_map<const std::type_info*, Part> known;
+    const auto [it, fresh] = known.try_emplace(&typeid(component), Part::Other);
+    if (fresh) {
+        if (dynamic_cast<const RectTransform*>(&component))
+            it->second = Part::Rect;
+        else if (dynamic_cast<const GridLayout*>(&component))
+            it->second = Part::Grid;
+        else if (dynamic_cast<const PointerHitGroup*>(&component))
+            it->second = Part::HitGroup;
+        else if (dynamic_cast<const Graphic*>(&component))
+            it->second = Part::Graphic;
+    }
+    return it->second;
+}
+
 HitParts hitPartsOf(const Object& object) {
     HitParts parts;
     for (const auto& c : object.components()) {
         const Component* component = c.get();
-        const std::type_info& type = typeid(*component);
-        const Graphic* graphic = nullptr;
-        if (type == typeid(RectTransform)) {
-            parts.rect = static_cast<const RectTransform*>(component);
-        } else if (type == typeid(Image)) {
-            graphic = static_cast<const Image*>(component);
-        } else if (type == typeid(Text)) {
-            graphic = static_cast<const Text*>(component);
-        } else if (type == typeid(GridLayout)) {
-            const auto* grid = static_cast<const GridLayout*>(component);
-            if (grid->enabled())
-                parts.grid = grid;
-        } else if (type == typeid(PointerHitGroup)) {
-            const auto* group = static_cast<const PointerHitGroup*>(component);
-            parts.hidesSubtree =
-                parts.hidesSubtree || (group->enabled() && !group->blocksPointerHits());
-        } else {
-            graphic = dynamic_cast<const Graphic*>(component);
+        switch (partOf(*component)) {
+            case Part::Rect:
+                parts.rect = static_cast<const RectTransform*>(component);
+                break;
+            case Part::Grid:
+                if (component->enabled())
+                    parts.grid = static_cast<const GridLayout*>(component);
+                break;
+            case Part::HitGroup: {
+                const auto* group = static_cast<const PointerHitGroup*>(component);
+                parts.hidesSubtree =
+                    parts.hidesSubtree || (group->enabled() && !group->blocksPointerHits());
+                break;
+            }
+            case Part::Graphic:
+                if (static_cast<const Graphic*>(component)->catchesPointer())
+                    parts.catchesPointer = true;
+                break;
+            case Part::Other:
+                break;
         }
-        if (graphic && graphic->catchesPointer())
-            parts.catchesPointer = true;
     }
     return parts;
 }
