@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "game/core/JsonText.h"
@@ -27,7 +28,6 @@ public:
     // one. That object is not kept across scene loads, so each scene gets its own.
     static DataStorage& Instance(engine::Engine& engine);
     static void setInstance(DataStorage* storage) { instance = storage; }
-    static void resetStatics() { instance.reset(); }
 
     // The persistent data folder, then the file name.
     std::filesystem::path path() const;
@@ -66,7 +66,7 @@ private:
                               engine::Log& log);
     bool usable() const;
 
-    inline static engine::Ref<DataStorage> instance;
+    inline static engine::ClassValue<engine::Ref<DataStorage>> instance;
 };
 
 template <PlainRecord T>
