@@ -9,6 +9,4 @@
 template <class Asset>
 struct AuthoringHolder {
     inline static engine::ClassValue<std::shared_ptr<Asset>> asset;
-
-    // Back to the start value (no asset), for a fresh run.
 };
