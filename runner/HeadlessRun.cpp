@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "content/scenes/ClassValues.h"
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SceneNames.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/OutsideFile.h"
 #include "runner/CommandTable.h"
@@ -22,7 +22,7 @@ namespace {
 class GameStart {
 public:
     explicit GameStart(engine::Engine& engine) : engine_(engine) {
-        resetMenuClassValues();
+        engine::resetClassValues();
         registerScenes(engine);
     }
     void ensureStarted() {

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "apps/tidewild/Options.h"
-#include "content/scenes/ClassValues.h"
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SceneNames.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "platform/Platform.h"
 #include "platform/sdl/Screenshot.h"
 #include "runner/HeadlessRun.h"
 
 int playDesktop(engine::Engine& engine, platform::Platform& platform) {
-    resetMenuClassValues();
+    engine::resetClassValues();
     registerScenes(engine);
     engine.loadScene(kFirstRunScene);
     platform::runFrames(engine, platform);

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "content/scenes/ClassValues.h"
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SceneNames.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "platform/web/PageHooks.h"
 #include "platform/web/WebPlatform.h"
@@ -61,7 +61,7 @@ int main() {
         return 1;
     }
     platform::setPageHooksEngine(&engine);
-    resetMenuClassValues();
+    engine::resetClassValues();
     registerScenes(engine);
     engine.loadScene(kFirstRunScene);
     emscripten_set_main_loop_arg(frame, game, 0, false);

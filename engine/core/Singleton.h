@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -29,9 +30,6 @@ public:
         return *found;
     }
 
-    // Back to a fresh run: nothing registered.
-    static void resetStatics() { instance.reset(); }
-
 protected:
     void onCreate() override {
         if (T* registered = instance.get(); registered && registered != this) {
@@ -43,7 +41,8 @@ protected:
         instance = static_cast<T*>(this);
     }
 
-    inline static Ref<T> instance;
+    // Empty again at resetClassValues: a fresh run has nothing registered.
+    inline static ClassValue<Ref<T>> instance;
 };
 
 }  // namespace engine

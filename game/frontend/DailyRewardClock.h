@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Ref.h"
 
 // Sits in the main menu and decides, once a calendar day, that the daily reward is due: it
@@ -11,8 +12,7 @@
 class DailyRewardClock : public engine::Behaviour {
 public:
     // The clock created last.
-    inline static engine::Ref<DailyRewardClock> instance;
-    static void resetClassValues() { instance.reset(); }
+    inline static engine::ClassValue<engine::Ref<DailyRewardClock>> instance;
 
     // Stores any number under "toggle"; for the scene's controls.
     void storeToggle(std::int32_t value);

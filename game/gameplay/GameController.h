@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -32,12 +33,10 @@ class AnimalDamage;
 class GameController : public engine::Behaviour, public LoadingHintSource {
 public:
     // ---- Class-level values: shared for the whole run, never saved ----
-    static bool pickupitemflag;
-    static bool dailyrewardflg;
-    static bool automoveflag;
-    static int IndexofModel;
-    // Puts the class-level values back to their start values (a fresh run).
-    static void resetClassValues();
+    inline static engine::ClassValue<bool> pickupitemflag = false;
+    inline static engine::ClassValue<bool> dailyrewardflg = true;
+    inline static engine::ClassValue<bool> automoveflag = false;
+    inline static engine::ClassValue<int> IndexofModel = 0;
 
     // ---- World roots and buildings ----
     engine::Ref<engine::Object> Env, PlayerObj, Missions;

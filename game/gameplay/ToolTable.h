@@ -17,7 +17,7 @@ struct ToolRule {
     SavedKeys::StringKey haveKey;
     SavedKeys::IntKey countKey;
     // The class-level use counter, owned by the gathering rules or the kit's animals.
-    std::int32_t* useCounter;
+    engine::ClassValue<std::int32_t>* useCounter;
     // The child of "Button-Fire" whose child 0 is the tool's wear gauge.
     std::size_t gaugeOverlay;
     // A restored gauge shows (life - uses) / life.

@@ -40,12 +40,6 @@ void saveShown(Inventory* inventory) {
 
 }  // namespace
 
-void ConsumeItem::resetClassValues() {
-    tooltip.reset();
-    eS.reset();
-    mainInventory.reset();
-}
-
 void ConsumeItem::onCreate() {
     if (const auto* view = object().get<ItemOnObject>())
         item = view->item;

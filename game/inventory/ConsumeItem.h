@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvents.h"
@@ -27,11 +28,10 @@ public:
     engine::Ref<engine::Object> duplication;
 
     // ---- Class-wide, refreshed whenever an icon is created ----
-    inline static engine::Ref<Tooltip> tooltip;
-    inline static engine::Ref<EquipmentSystem> eS;
+    inline static engine::ClassValue<engine::Ref<Tooltip>> tooltip;
+    inline static engine::ClassValue<engine::Ref<EquipmentSystem>> eS;
     // The object tagged "MainInventory".
-    inline static engine::Ref<engine::Object> mainInventory;
-    static void resetClassValues();
+    inline static engine::ClassValue<engine::Ref<engine::Object>> mainInventory;
 
     void onPointerDown(const engine::PointerEvent& event) override;
     // The hotbar's use of the item: equip or consume, with no panel or button checks.

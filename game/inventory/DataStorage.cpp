@@ -51,15 +51,6 @@ bool fail(engine::Log& log, const std::string& step, const std::filesystem::path
 
 }  // namespace
 
-DataStorage& DataStorage::Instance(engine::Engine& engine) {
-    if (DataStorage* live = instance.get())
-        return *live;
-    DataStorage& made =
-        engine.activeScene().createObject(std::string(kObjectName)).add<DataStorage>();
-    instance = &made;
-    return made;
-}
-
 std::filesystem::path DataStorage::path() const {
     return engine().app().dataFolder() / gameDataFileName;
 }

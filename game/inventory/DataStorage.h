@@ -8,26 +8,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/core/JsonText.h"
 #include "game/inventory/PlainRecord.h"
 
 // Keeps one plain record as JSON text in "data.json" in the persistent data folder. Saves replace
 // the file atomically: a crash in the middle of one leaves the old text or the new, never a mix.
 // The game's progress is not kept here (that is PrefStore); only the test behaviour aaaaa uses it.
-class DataStorage : public engine::Behaviour {
+class DataStorage : public engine::Singleton<DataStorage> {
 public:
     static constexpr std::string_view kObjectName = "DataStorage";
 
     std::string gameDataFileName = "data.json";
 
-    // The live instance, or a new object named "DataStorage" in the active scene holding a new
-    // one. That object is not kept across scene loads, so each scene gets its own.
-    static DataStorage& Instance(engine::Engine& engine);
-    static void setInstance(DataStorage* storage) { instance = storage; }
-    static void resetStatics() { instance.reset(); }
+    // Instance(engine): the live one, or a new object named "DataStorage" in the active scene.
+    // That object is not kept across scene loads, so each scene gets its own.
 
     // The persistent data folder, then the file name.
     std::filesystem::path path() const;
@@ -65,8 +61,6 @@ private:
     static void reportDamaged(const std::filesystem::path& file, const std::string& why,
                               engine::Log& log);
     bool usable() const;
-
-    inline static engine::Ref<DataStorage> instance;
 };
 
 template <PlainRecord T>

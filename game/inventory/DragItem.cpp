@@ -27,11 +27,6 @@ void setActive(engine::Object* object, bool active) {
 
 }  // namespace
 
-void DragItem::resetClassValues() {
-    temp.reset();
-    updateInventoryList.clear();
-}
-
 void DragItem::onCreate() {
     rectTransform = object().get<engine::RectTransform>();
     canvasGroup = object().get<engine::PointerHitGroup>();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/CallbackList.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -42,10 +43,9 @@ public:
 
     // ---- Class-wide ----
     // The item of the icon pressed last, in any panel; the item action buttons act on it.
-    inline static std::shared_ptr<Item> temp;
+    inline static engine::ClassValue<std::shared_ptr<Item>> temp;
     // Raised at the end of every press on an icon; nothing in the game subscribes.
-    inline static engine::CallbackList<> updateInventoryList;
-    static void resetClassValues();
+    inline static engine::ClassValue<engine::CallbackList<>> updateInventoryList;
 
     void onPointerDown(const engine::PointerEvent& event) override;
     void onDrag(const engine::PointerEvent& event) override;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/CallbackList.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/GridLayout.h"
@@ -50,11 +51,11 @@ inline constexpr std::array<InventoryLayoutDefaults, 4> kInventoryLayoutDefaults
 class Inventory : public engine::Behaviour {
 public:
     // ---- Class-wide events, shared by every panel ----
-    inline static engine::CallbackList<std::shared_ptr<Item>> ItemConsumed, ItemEquip, UnEquipItem;
+    inline static engine::ClassValue<engine::CallbackList<std::shared_ptr<Item>>> ItemConsumed,
+        ItemEquip, UnEquipItem;
     // Nothing in the game subscribes to these two.
-    inline static engine::CallbackList<> InventoryOpen, AllInventoriesClosed;
+    inline static engine::ClassValue<engine::CallbackList<>> InventoryOpen, AllInventoriesClosed;
     // Drops every subscriber (a fresh run).
-    static void resetClassValues();
 
     // ---- Templates (resource paths; an empty one is loaded from its default when needed) ----
     std::string prefabCanvasWithPanel, prefabSlot, prefabSlotContainer, prefabItem,

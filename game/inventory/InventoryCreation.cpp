@@ -4,14 +4,6 @@
 #include "game/inventory/InventoryLog.h"
 #include "game/inventory/SaveLists.h"
 
-void Inventory::resetClassValues() {
-    ItemConsumed.clear();
-    ItemEquip.clear();
-    UnEquipItem.clear();
-    InventoryOpen.clear();
-    AllInventoriesClosed.clear();
-}
-
 void Inventory::onCreate() {
     engine::Engine& e = engine();
     if (engine::Object* canvas = e.findByTag("Canvas")) {

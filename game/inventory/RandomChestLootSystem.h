@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "game/core/ItemDataBaseList.h"
 
 // Scatters storage boxes filled with random items over the terrain once the gameplay scene
@@ -20,8 +21,7 @@ public:
     // Template path of a storage box carrying StorageInventory.
     std::string storageBox;
     std::int32_t counter = 0, creatingItemsForChest = 0, randomItemNumber = 0;
-    inline static std::shared_ptr<ItemDataBaseList> inventoryItemList;
-    static void resetClassValues() { inventoryItemList.reset(); }
+    inline static engine::ClassValue<std::shared_ptr<ItemDataBaseList>> inventoryItemList;
 
 protected:
     void onStart() override;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "game/core/ItemDataBaseList.h"
 
 // Scatters random database items with a world model over the terrain once the gameplay scene
@@ -16,8 +17,7 @@ public:
     std::int32_t amountOfLoot = 10;
     // Items placed so far.
     std::int32_t counter = 0;
-    inline static std::shared_ptr<ItemDataBaseList> inventoryItemList;
-    static void resetClassValues() { inventoryItemList.reset(); }
+    inline static engine::ClassValue<std::shared_ptr<ItemDataBaseList>> inventoryItemList;
 
 protected:
     void onStart() override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/core/InputManager.h"
@@ -23,8 +24,7 @@ class SplitItem : public engine::Behaviour, public engine::PointerDownHandler {
 public:
     bool pressingButtonToSplit = false;
     engine::Ref<Inventory> inv;
-    inline static std::shared_ptr<InputManager> inputManagerDatabase;
-    static void resetClassValues() { inputManagerDatabase.reset(); }
+    inline static engine::ClassValue<std::shared_ptr<InputManager>> inputManagerDatabase;
 
     void onPointerDown(const engine::PointerEvent& event) override;
     // The split itself; nothing for a stack of one, in the hotbar, in a panel that does not

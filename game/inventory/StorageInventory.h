@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -22,8 +23,7 @@ class Tooltip;
 class StorageInventory : public engine::Behaviour {
 public:
     // False while a box fills its panel: the panel's adds then save nothing.
-    inline static bool storageflag = true;
-    static void resetClassValues() { storageflag = true; }
+    inline static engine::ClassValue<bool> storageflag = true;
 
     engine::Ref<engine::Object> StorageButton;
     // The storage panel, carrying an Inventory.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -42,8 +43,8 @@ struct StationRules {
     // The notice of the notification dialog that announces the product.
     std::size_t productNotice;
     // The class-wide flags of the kind: idle (may start) and the button may be shown.
-    bool* flag;
-    bool* Buttonflag;
+    engine::ClassValue<bool>* flag;
+    engine::ClassValue<bool>* Buttonflag;
 };
 
 // A processing station in the world (FireCampHandler, TanningRackHandler): its button shows while

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ClassValue.h"
 #include "game/world/ProcessingStation.h"
 
 // The tanning rack: 1 "Rawhide" tans into one leather; the progress is saved under
@@ -7,9 +8,8 @@
 class TanningRackHandler : public ProcessingStation {
 public:
     // Shared by every tanning rack: idle, and the button may be shown. True at program start.
-    inline static bool flag = true;
-    inline static bool Buttonflag = true;
-    static void resetClassValues() { flag = Buttonflag = true; }
+    inline static engine::ClassValue<bool> flag = true;
+    inline static engine::ClassValue<bool> Buttonflag = true;
 
     TanningRackHandler();
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/ClassValue.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "game/gameplay/GatheringWear.h"
@@ -14,11 +15,9 @@ class TreeCut : public Gatherable {
 public:
     // Uses of the current axe, loaded from "AxeCount"; the controller retires the axe past 4. The
     // value lives in GatheringWear, which the controller's tool rules read.
-    inline static std::int32_t& countaxe = GatheringWear::countaxe;
+    inline static engine::ClassValue<std::int32_t>& countaxe = GatheringWear::countaxe;
     // Trees and coconut trees felled since the gameplay scene was loaded.
-    inline static std::int32_t MissionCount = 0;
-    // Back to a fresh run (the axe count is GatheringWear's to reset).
-    static void resetClassValues() { MissionCount = 0; }
+    inline static engine::ClassValue<std::int32_t> MissionCount = 0;
 
     engine::Ref<engine::Image> FillImageAxe;
 

@@ -4,9 +4,9 @@
 #include <iomanip>
 #include <ostream>
 
-#include "content/scenes/ClassValues.h"
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SceneNames.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "game/core/MissionTable.h"
 #include "runner/HeadlessRun.h"
@@ -23,7 +23,7 @@ constexpr int kAllMissionsDone = lastMission() + 1;
 int playAutoplay(engine::Engine& engine, double maxSeconds, const engine::ScreenShape& screen,
                  std::ostream& out, std::ostream& err) {
     const auto wallStart = std::chrono::steady_clock::now();
-    resetMenuClassValues();
+    engine::resetClassValues();
     registerScenes(engine);
     engine.loadScene(kFirstRunScene);
     Session session(engine, out, maxSeconds, screen);

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "content/scenes/ClassValues.h"
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/gameplay/GamePlayScene.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -27,12 +27,12 @@ struct GamePlayFixture : ::testing::Test {
     engine::Engine engine;
 
     void SetUp() override {
-        resetMenuClassValues();
+        engine::resetClassValues();
         engine.log().setEcho(false);
         useShippedAssets(engine);
         registerScenes(engine);
     }
-    void TearDown() override { resetMenuClassValues(); }
+    void TearDown() override { engine::resetClassValues(); }
 
     // Loads the scene and lets the main inventory finish restoring its saved list.
     void load() {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/InventoryTemplates.h"
-#include "content/scenes/ClassValues.h"
 #include "content/scenes/island/Island.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilders.h"
@@ -29,7 +29,7 @@ struct IslandScene : ::testing::Test {
     Island island;
 
     void SetUp() override {
-        resetMenuClassValues();
+        engine::resetClassValues();
         engine.log().setEcho(false);
         useShippedAssets(engine);
         registerItemAssets(engine);
@@ -38,7 +38,7 @@ struct IslandScene : ::testing::Test {
         ASSERT_TRUE(engine.loadScene("GamePlay"));
         seconds(0.6);
     }
-    void TearDown() override { resetMenuClassValues(); }
+    void TearDown() override { engine::resetClassValues(); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i)

@@ -101,13 +101,7 @@ struct PlayStepsTest : ::testing::Test {
     float pitch() { return engine->findOfType<CameraController>()->pitch; }
 
 private:
-    static void resetRun() {
-        GameController::resetClassValues();
-        FirstPersonPlayer::resetClassValues();
-        WeaponBehaviour::resetClassValues();
-        DragItem::resetClassValues();
-        Inventory::resetClassValues();
-    }
+    static void resetRun() { engine::resetClassValues(); }
 
     static void build(engine::Scene& s, bool lookLocked) {
         engine::Object& ground = s.createObject("Ground");

@@ -18,7 +18,6 @@ public:
     static constexpr std::string_view kObjectName = "AdGlue";
 
     // Back to a fresh run: no glue registered.
-    static void resetClassValues() { resetStatics(); }
 
     // Called directly by the game (initialise with gameId(), ready query, show).
     VideoNetwork& videoNetwork() { return *video_; }

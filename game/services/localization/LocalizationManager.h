@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Ref.h"
 #include "game/services/localization/LocalizationFile.h"
 
@@ -13,8 +14,7 @@
 class LocalizationManager : public engine::Behaviour {
 public:
     // The registered manager; empty before the first one is created.
-    inline static engine::Ref<LocalizationManager> instance;
-    static void resetStatics() { instance.reset(); }
+    inline static engine::ClassValue<engine::Ref<LocalizationManager>> instance;
 
     // The loaded language's texts; replaced wholesale by each load.
     LocalizationTable localizedText;

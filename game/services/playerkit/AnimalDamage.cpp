@@ -21,18 +21,6 @@ engine::Image* gaugeOn(const engine::Object& fireControl, std::size_t overlay) {
 
 }  // namespace
 
-std::int32_t AnimalDamage::knifeAttacks = 0;
-std::int32_t AnimalDamage::bowAttacks = 0;
-std::function<bool(AnimalDamage&)> AnimalDamage::hitAllowed;
-std::function<void(AnimalDamage&)> AnimalDamage::onKilled;
-
-void AnimalDamage::resetClassValues() {
-    knifeAttacks = 0;
-    bowAttacks = 0;
-    hitAllowed = nullptr;
-    onKilled = nullptr;
-}
-
 void AnimalDamage::onCreate() {
     const AnimalProfile* profile = findAnimalProfile(object().name());
     if (!profile)

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
@@ -13,15 +14,14 @@
 // removes it. The knife and bow wear counters and gauges the game's rules use live here too.
 class AnimalDamage : public engine::Behaviour {
 public:
-    // ---- Class-wide: shared by every animal; back to start values with resetClassValues ----
+    // ---- Class-wide: shared by every animal ----
     // Kills with the current knife and bow, loaded from "KnifeCount" and "BowCount" whenever an
     // animal is enabled.
-    static std::int32_t knifeAttacks;
-    static std::int32_t bowAttacks;
+    inline static engine::ClassValue<std::int32_t> knifeAttacks = 0;
+    inline static engine::ClassValue<std::int32_t> bowAttacks = 0;
     // The game's rules. Empty: every hit hurts and a kill gives nothing.
-    static std::function<bool(AnimalDamage&)> hitAllowed;
-    static std::function<void(AnimalDamage&)> onKilled;
-    static void resetClassValues();
+    inline static engine::ClassValue<std::function<bool(AnimalDamage&)>> hitAllowed;
+    inline static engine::ClassValue<std::function<void(AnimalDamage&)>> onKilled;
 
     // Set from the animal's kind (its object's name) when it is created.
     float hitPoints = 0;

@@ -9,14 +9,6 @@
 #include "game/core/PlayerOptions.h"
 #include "game/core/SavedKeys.h"
 
-std::function<void()> FirstPersonPlayer::onDeath;
-std::function<bool()> FirstPersonPlayer::useFemaleVoice;
-
-void FirstPersonPlayer::resetClassValues() {
-    onDeath = nullptr;
-    useFemaleVoice = nullptr;
-}
-
 // ---- Vitals rules ----
 
 void FirstPersonPlayer::changeHunger(float amount) {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "game/services/playerkit/VoiceClips.h"
@@ -15,12 +16,11 @@
 // to the game through onDeath, once.
 class FirstPersonPlayer : public engine::Behaviour {
 public:
-    // ---- Hooks the game installs; class-wide, back to empty with resetClassValues ----
+    // ---- Hooks the game installs; class-wide, empty at the start of a run ----
     // Called once when the player dies, after the keys are written and the cry has started.
-    static std::function<void()> onDeath;
+    inline static engine::ClassValue<std::function<void()>> onDeath;
     // Asked before each cry or grunt: true for the woman's voice. Empty means the man's voice.
-    static std::function<bool()> useFemaleVoice;
-    static void resetClassValues();
+    inline static engine::ClassValue<std::function<bool()>> useFemaleVoice;
 
     // ---- Vitals ----
     float hitPoints = 100, maxHitPoints = 100;

@@ -9,12 +9,6 @@
 #include "engine/physics/Terrain.h"
 #include "game/services/playerkit/AnimalDamage.h"
 
-std::function<void(engine::Collider&, const std::string&)> WeaponBehaviour::gatheringRouter;
-
-void WeaponBehaviour::resetClassValues() {
-    gatheringRouter = nullptr;
-}
-
 const WeaponStats& WeaponBehaviour::stats() const {
     return weaponStats(object().name());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ClassValue.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/services/playerkit/WeaponStats.h"
@@ -19,9 +20,9 @@ class Object;
 class WeaponBehaviour : public engine::Component {
 public:
     // The game's gathering rule, given every struck collider and this weapon's object name after
-    // the kit's own damage handling. Class-wide; back to empty with resetClassValues.
-    static std::function<void(engine::Collider&, const std::string&)> gatheringRouter;
-    static void resetClassValues();
+    // the kit's own damage handling. Class-wide; empty at the start of a run.
+    inline static engine::ClassValue<std::function<void(engine::Collider&, const std::string&)>>
+        gatheringRouter;
 
     bool owned = false;
 

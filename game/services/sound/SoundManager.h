@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Ref.h"
 
 // The game's one sound player: a music track on its object's audio source, and short effects
@@ -11,8 +12,7 @@
 class SoundManager : public engine::Behaviour {
 public:
     // The registered manager: the one that started last. Empty before any has started.
-    inline static engine::Ref<SoundManager> Instance;
-    static void resetStatics() { Instance.reset(); }
+    inline static engine::ClassValue<engine::Ref<SoundManager>> Instance;
 
     // Taken from this object when the manager is created.
     engine::Ref<engine::AudioSource> audio_source;

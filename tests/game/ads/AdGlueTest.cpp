@@ -20,7 +20,7 @@ struct AdGlueTest : ::testing::Test {
     engine::Engine engine;
 
     void SetUp() override {
-        AdGlue::resetClassValues();
+        engine::resetClassValues();
         engine.log().setEcho(false);
         registerAdSettings(engine);
         for (const char* name : {"Menu", "Play"}) {
@@ -30,7 +30,7 @@ struct AdGlueTest : ::testing::Test {
             });
         }
     }
-    void TearDown() override { AdGlue::resetClassValues(); }
+    void TearDown() override { engine::resetClassValues(); }
 
     AdGlue& start(const std::string& settings) {
         engine.resources().addText(std::string(AdSettings::kPath), settings);
@@ -138,7 +138,7 @@ TEST_F(AdGlueTest, ReadyQueryFollowsBothNetworks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
-        AdGlue::resetClassValues();
+        engine::resetClassValues();
         engine::Engine fresh;
         fresh.log().setEcho(false);
         registerAdSettings(fresh);

@@ -18,7 +18,7 @@ struct WatchVideoButtonTest : ::testing::Test {
     engine::Button* button = nullptr;
 
     void SetUp() override {
-        AdGlue::resetClassValues();
+        engine::resetClassValues();
         engine.log().setEcho(false);
         registerAdSettings(engine);
         engine.resources().addText(std::string(AdSettings::kPath), "videoNetwork = house\n");
@@ -30,7 +30,7 @@ struct WatchVideoButtonTest : ::testing::Test {
         });
         engine.loadScene("Play");
     }
-    void TearDown() override { AdGlue::resetClassValues(); }
+    void TearDown() override { engine::resetClassValues(); }
 };
 
 }  // namespace

@@ -64,8 +64,5 @@ struct DialogScene : ::testing::Test {
     }
 
 private:
-    static void resetRun() {
-        AdGlue::resetClassValues();
-        LoadPlayAreaADs::resetClassValues();
-    }
+    static void resetRun() { engine::resetClassValues(); }
 };

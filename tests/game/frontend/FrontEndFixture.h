@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "content/scenes/ClassValues.h"
 #include "content/scenes/FirstRunScreen.h"
 #include "content/scenes/MainMenuScreen.h"
 #include "content/scenes/Pictures.h"
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "engine/notifications/HeadlessNotifications.h"
 #include "engine/notifications/Notifications.h"
@@ -47,7 +47,7 @@ inline std::string probeTextOf(std::string_view language) {
 // "GamePlay".
 struct FrontEnd {
     FrontEnd() {
-        resetMenuClassValues();
+        engine::resetClassValues();
         registerScenes(engine);
         for (std::string_view language : kLanguageFiles)
             engine.resources().addText(std::string(kLocalizationFolder) + std::string(language),

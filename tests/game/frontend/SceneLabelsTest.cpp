@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/ClassValues.h"
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SceneNames.h"
 #include "content/scenes/gameplay/GamePlayScene.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "game/gameplay/GameController.h"
 #include "game/services/localization/Languages.h"
@@ -20,7 +20,7 @@ namespace {
 // Every label of the menus and the gameplay scene, shown or hidden, finds its text in every shipped
 // language.
 TEST(SceneLabels, EveryKeyIsInEveryLanguageFile) {
-    resetMenuClassValues();
+    engine::resetClassValues();
     engine::Engine engine;
     useShippedAssets(engine);
     registerScenes(engine);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "content/InventoryTemplates.h"
-#include "content/scenes/gameplay/GamePlayClassValues.h"
 #include "content/scenes/island/IslandLayout.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Dropdown.h"
@@ -132,11 +132,7 @@ struct ControllerScene : ::testing::Test {
     }
 
 private:
-    static void resetRun() {
-        resetGamePlayClassValues();
-        AdGlue::resetClassValues();
-        SoundManager::resetStatics();
-    }
+    static void resetRun() { engine::resetClassValues(); }
 
     std::map<std::string, engine::Object*> objects;
 

@@ -109,7 +109,7 @@ struct ToolState {
     SavedKeys::StringKey haveKey;
     SavedKeys::IntKey countKey;
     bool GameController::*flag;
-    std::int32_t* counter;
+    engine::ClassValue<std::int32_t>* counter;
 };
 
 const ToolState kToolStates[] = {

@@ -34,7 +34,7 @@ TEST_F(StartUpTest, RestoresMissionModelAndControlMode) {
     for (const StartCase& c : kStartCases) {
         SCOPED_TRACE(c.title);
         prefs().deleteAll();
-        GameController::resetClassValues();
+        engine::resetClassValues();
         if (c.mission)
             SavedKeys::write(prefs(), SavedKeys::Mission, *c.mission);
         if (c.gender)

@@ -1,7 +1,7 @@
 #include "tests/game/interaction/InteractionScene.h"
 
 #include "content/InventoryTemplates.h"
-#include "content/scenes/gameplay/GamePlayClassValues.h"
+#include "engine/core/ClassValue.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHitGroup.h"
 #include "engine/ui/Text.h"
@@ -98,7 +98,7 @@ engine::Object& textChild(engine::Object& parent, std::string name) {
 }  // namespace
 
 InteractionScene::InteractionScene() {
-    resetGamePlayClassValues();
+    engine::resetClassValues();
     auto& resources = engine.resources();
     auto items = database();
     resources.addData<ItemDataBaseList>("ItemDatabase", [items] { return items; });
@@ -200,7 +200,7 @@ InteractionScene::InteractionScene() {
 }
 
 InteractionScene::~InteractionScene() {
-    resetGamePlayClassValues();
+    engine::resetClassValues();
 }
 
 void InteractionScene::frame(int count) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/InventoryTemplates.h"
-#include "content/scenes/gameplay/GamePlayClassValues.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -172,7 +172,7 @@ public:
     static constexpr std::size_t kMainSize = 12;
 
     Session() {
-        resetGamePlayClassValues();
+        engine::resetClassValues();
         engine_.log().setEcho(false);
         useShippedAssets(engine_);
         registerItemAssets(engine_);
@@ -183,7 +183,7 @@ public:
         stock();
         ledger_ = units();
     }
-    ~Session() { resetGamePlayClassValues(); }
+    ~Session() { engine::resetClassValues(); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -651,7 +651,7 @@ private:
         if (shownMain.size() > kMainSize)
             shownMain.resize(kMainSize);
         const Stacks shownBox = stacksOf(storageShown());
-        resetGamePlayClassValues();
+        engine::resetClassValues();
         load();
         const Stacks restoredMain = stacksOf(main()->getItemList());
         const Stacks restoredBox = stacksOf(box().storageItems);

@@ -23,7 +23,7 @@ struct DataStorageTest : ::testing::Test {
     std::filesystem::path folder = temp.path() / "fresh-install";
 
     void SetUp() override {
-        DataStorage::resetStatics();
+        engine::resetClassValues();
         engine.app().setDataFolder(folder);
         engine.log().setEcho(false);
         engine.registerScene("S", [](engine::Scene& s) { s.createObject("Ground"); });

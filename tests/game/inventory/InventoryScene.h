@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/InventoryTemplates.h"
-#include "content/scenes/gameplay/GamePlayClassValues.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -92,7 +92,7 @@ struct InventoryScene {
     }
     ~InventoryScene() { resetClassValues(); }
 
-    static void resetClassValues() { resetGamePlayClassValues(); }
+    static void resetClassValues() { engine::resetClassValues(); }
 
     // Loads the scene (creation steps run) and its first frame; the saved inventory comes back
     // 0.5 s later (restore()).

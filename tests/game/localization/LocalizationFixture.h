@@ -12,7 +12,7 @@ protected:
     static constexpr double kFrame = 1.0 / 60;
 
     void SetUp() override {
-        LocalizationManager::resetStatics();
+        engine::resetClassValues();
         engine.log().setEcho(false);
         engine.resources().addText("Localization/English", R"({"items": [
             {"key": "menu.newGame", "value": "New Game"},

@@ -128,7 +128,7 @@ TEST_F(LocalizedTextTest, WithoutAManagerOrATextLabelNothingIsFilled) {
     engine.frame(kFrame);
     EXPECT_TRUE(engine.log().contains(engine::LogLevel::Warning, "'Bare' has no text label"));
 
-    LocalizationManager::resetStatics();
+    engine::resetClassValues();
     engine.findByName("NewGameText")->get<LocalizedText>()->HintsHandle(3);
     EXPECT_EQ(shownBy("NewGameText"), "New Game");
     EXPECT_TRUE(engine.log().contains(engine::LogLevel::Warning, "no localization manager"));

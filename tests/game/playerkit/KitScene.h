@@ -35,16 +35,10 @@ struct KitScene : ::testing::Test {
     std::function<void(engine::Scene&)> extra;
 
     void SetUp() override {
-        FirstPersonPlayer::resetClassValues();
-        WeaponBehaviour::resetClassValues();
-        AnimalDamage::resetClassValues();
+        engine::resetClassValues();
         engine.registerScene("GamePlay", [this](engine::Scene& s) { build(s); });
     }
-    void TearDown() override {
-        FirstPersonPlayer::resetClassValues();
-        WeaponBehaviour::resetClassValues();
-        AnimalDamage::resetClassValues();
-    }
+    void TearDown() override { engine::resetClassValues(); }
 
     void load() { ASSERT_TRUE(engine.loadScene("GamePlay")); }
     void frames(int n) {

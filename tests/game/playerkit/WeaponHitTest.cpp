@@ -83,7 +83,7 @@ TEST_F(WeaponHitTest, NothingIsRoutedWithoutARouterAndASwingDuringASwitchIsLost)
     holder().fire();
     EXPECT_TRUE(routed.empty());
 
-    WeaponBehaviour::resetClassValues();
+    engine::resetClassValues();
     seconds(holder().switchSeconds);
     holder().fire();  // no router installed: the swing still lands, quietly
     EXPECT_TRUE(routed.empty());

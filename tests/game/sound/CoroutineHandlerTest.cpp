@@ -11,7 +11,7 @@ struct CoroutineHandlerTest : ::testing::Test {
     engine::Engine engine;
 
     void SetUp() override {
-        CoroutineHandler::resetStatics();
+        engine::resetClassValues();
         engine.registerScene("Empty", [](engine::Scene& s) { s.createObject("Ground"); });
         engine.registerScene("WithHandler", [](engine::Scene& s) {
             s.createObject("Services").add<CoroutineHandler>();
@@ -42,7 +42,7 @@ TEST_F(CoroutineHandlerTest, AskingMakesExactlyOneAndAskingAgainReturnsIt) {
 
 TEST_F(CoroutineHandlerTest, AnExistingHandlerIsFoundAndOneEndsWithItsScene) {
     engine.loadScene("WithHandler");
-    CoroutineHandler::resetStatics();
+    engine::resetClassValues();
     CoroutineHandler& found = CoroutineHandler::Instance(engine);
     EXPECT_EQ(found.object().name(), "Services");
     EXPECT_EQ(handlers(), 1u);

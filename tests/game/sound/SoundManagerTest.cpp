@@ -18,7 +18,7 @@ struct SoundManagerTest : ::testing::Test {
     engine::Engine engine;
 
     void SetUp() override {
-        SoundManager::resetStatics();
+        engine::resetClassValues();
         registerSynthClips(engine.resources());
         for (const char* scene : {"MainMenu", "GamePlay"}) {
             engine.registerScene(scene, [this](engine::Scene& s) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/InventoryTemplates.h"
-#include "content/scenes/gameplay/GamePlayClassValues.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -104,7 +104,7 @@ struct GameplayScene : ::testing::Test {
     }
 
 private:
-    static void resetRun() { resetGamePlayClassValues(); }
+    static void resetRun() { engine::resetClassValues(); }
 
     static engine::Object& hidden(engine::Object& o) {
         o.setActive(false);

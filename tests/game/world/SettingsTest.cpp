@@ -17,8 +17,7 @@ namespace {
 // the gameplay scene; the ad settings name the house network.
 struct SettingsTest : GameplayScene {
     SettingsTest() {
-        SoundManager::resetStatics();
-        AdGlue::resetClassValues();
+        engine::resetClassValues();
         registerSynthClips(engine.resources());
         registerAdSettings(engine);
         engine.resources().addText(std::string(AdSettings::kPath), "videoNetwork = house\n");
@@ -35,10 +34,7 @@ struct SettingsTest : GameplayScene {
             quality.setOptions({"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic"});
         };
     }
-    ~SettingsTest() override {
-        SoundManager::resetStatics();
-        AdGlue::resetClassValues();
-    }
+    ~SettingsTest() override { engine::resetClassValues(); }
     static engine::Object& canvas(engine::Scene& s) {
         engine::Object* found = nullptr;
         s.visit([&](engine::Object& o) {
@@ -154,7 +150,7 @@ TEST_F(SettingsTest, RewardedVideosNeedTheNetworkAndAReadyVideoAndRewardAtOnce) 
                      (c.ready ? " ready" : " not ready"));
         if (AdGlue* old = engine.findOfType<AdGlue>(true))
             engine.destroyNow(old->object());
-        AdGlue::resetClassValues();
+        engine::resetClassValues();
         freshRun();
         engine.app().overrideNetwork(c.online);
         loadWired();

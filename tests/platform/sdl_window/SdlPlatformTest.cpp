@@ -8,9 +8,9 @@
 
 #include <cstdlib>
 
-#include "content/scenes/ClassValues.h"
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SceneNames.h"
+#include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -25,7 +25,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         useShippedAssets(engine_);
         engine_.log().setEcho(false);
-        resetMenuClassValues();
+        engine::resetClassValues();
         registerScenes(engine_);
         ASSERT_TRUE(engine_.loadScene(kFirstRunScene));
         std::string error;
