@@ -5,6 +5,7 @@
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayLog.h"
+#include "game/services/localization/LocalizationManager.h"
 
 namespace {
 
@@ -42,9 +43,13 @@ void GameController::TasklistHandler() {
     for (const MissionText& row : kMissionTexts) {
         if (row.mission != mission)
             continue;
-        setText(MissionTextButton, row.task);
-        setText(MissionTextDescription, row.description);
-        setText(StoryPannelText, row.description);
+        // In the player's language where it has the mission's texts.
+        const std::string key = "Mission" + std::to_string(mission);
+        const std::string task = LocalizationManager::textOr(key + "B", row.task);
+        const std::string description = LocalizationManager::textOr(key, row.description);
+        setText(MissionTextButton, task);
+        setText(MissionTextDescription, description);
+        setText(StoryPannelText, description);
         return;
     }
 }
@@ -121,12 +126,14 @@ void GameController::DetailTaskHandler() {
                 setChildActive(list->child(i), 1, false);
         }
         setChildActive(entry, 1, true);
-        setText(TaskTextDescription, help.text);
+        const std::string text =
+            LocalizationManager::textOr("help.task." + std::string(help.entry), help.text);
+        setText(TaskTextDescription, text);
         if (HelpDialoug)
             HelpDialoug->setActive(true);
         if (engine::Image* picture = HelpImage.get())
             picture->setSprite(engine().resources().loadSprite("Hints/" + entry->name()));
-        setText(HelpText, help.text);
+        setText(HelpText, text);
         return;
     }
 }
