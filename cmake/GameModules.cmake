@@ -23,6 +23,8 @@ tidewild_module(game "game/inventory;game/gameplay;game/world;game/dialogs"
 tidewild_module(game_frontend game/frontend game_core game_sound game_localization game_ads
     engine_ui engine_audio engine_notifications)
 tidewild_module(content content game game_frontend)
+# The seam every platform implements: one header in platform/ itself, no library of its own.
+tidewild_layer(platform_seam platform)
 tidewild_module(platform_headless platform/headless engine_core)
 # What the desktop and the browser share: screen mapping, reminders, settings kept as text.
 tidewild_module(platform_shared platform/shared engine_ui engine_notifications engine_core

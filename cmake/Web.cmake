@@ -39,9 +39,7 @@ list(JOIN web_font_files "|" font_file_list)
 tidewild_module(render render content engine_ui engine_physics web_headers)
 add_dependencies(render render_fonts)
 target_compile_definitions(render PUBLIC TIDEWILD_FONT_FILES="${font_file_list}")
-# The runner's object paths serve the page's hooks for the browser test.
-tidewild_module(runner runner content platform_headless)
-tidewild_module(platform_web platform/web platform_shared render runner engine_ui engine_audio
+tidewild_module(platform_web platform/web platform_shared render engine_ui engine_audio
     engine_notifications engine_core web_headers)
 
 set(site ${CMAKE_BINARY_DIR}/site)

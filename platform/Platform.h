@@ -20,7 +20,7 @@ public:
     // Shows the frame just rendered.
     virtual void present(engine::Engine& engine) = 0;
     // Called when the run ends or the game goes to the background: a moment to save.
-    virtual void onSuspend(engine::Engine& engine) { engine.prefs().save(); }
+    virtual void onSuspend(engine::Engine& engine) { engine.prefs().saveDurably(); }
 };
 
 // The settings database inside the data folder.

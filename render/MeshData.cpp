@@ -1,7 +1,11 @@
 #include "render/MeshData.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <utility>
 
 namespace render {
 
@@ -13,28 +17,49 @@ engine::Vec3 around(engine::Vec3 base, float radius, float angle, float height) 
     return {base.x + radius * std::cos(angle), base.y + height, base.z + radius * std::sin(angle)};
 }
 
-// Rounded solids: a ring at the bottom narrowing to `topRadius` at the top.
-void addFrustum(MeshData& mesh, engine::Vec3 base, float radius, float topRadius, float height,
-                int sides, Rgb colour) {
-    sides = std::max(sides, 3);
-    const engine::Vec3 top{base.x, base.y + height, base.z};
-    for (int i = 0; i < sides; ++i) {
-        const float a0 = kTurn * static_cast<float>(i) / static_cast<float>(sides);
-        const float a1 = kTurn * static_cast<float>(i + 1) / static_cast<float>(sides);
-        const engine::Vec3 b0 = around(base, radius, a0, 0), b1 = around(base, radius, a1, 0);
-        if (topRadius > 0) {
-            const engine::Vec3 t0 = around(base, topRadius, a0, height);
-            const engine::Vec3 t1 = around(base, topRadius, a1, height);
-            mesh.addQuad(b0, t0, t1, b1, colour);
-            mesh.addTriangle(top, t1, t0, colour);
-        } else {
-            mesh.addTriangle(b0, top, b1, colour);
-        }
-        mesh.addTriangle(base, b0, b1, colour);
-    }
+// A repeatable number in -1..1 for a corner of a lump.
+float jitter(unsigned seed, int ring, int step) {
+    unsigned h = seed * 2654435761u ^ static_cast<unsigned>(ring * 7919 + step * 104729);
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h % 2001u) / 1000.0f - 1.0f;
 }
 
+struct CornerHash {
+    std::size_t operator()(const MeshVertex& v) const {
+        std::uint32_t words[sizeof(MeshVertex) / 4];
+        std::memcpy(words, &v, sizeof words);
+        std::size_t hash = 0;
+        for (std::uint32_t w : words)
+            hash = hash * 1000003u ^ w;
+        return hash;
+    }
+};
+
+struct SameCorner {
+    bool operator()(const MeshVertex& a, const MeshVertex& b) const {
+        return std::memcmp(&a, &b, sizeof(MeshVertex)) == 0;
+    }
+};
+
 }  // namespace
+
+IndexedMesh shareCorners(const MeshData& mesh) {
+    IndexedMesh shared;
+    std::unordered_map<MeshVertex, std::uint16_t, CornerHash, SameCorner> seen;
+    shared.indices.reserve(mesh.vertices.size());
+    for (const MeshVertex& v : mesh.vertices) {
+        const auto [at, added] =
+            seen.try_emplace(v, static_cast<std::uint16_t>(shared.vertices.size()));
+        if (added) {
+            assert(shared.vertices.size() < 65536 && "a mesh too big for 16-bit indices");
+            shared.vertices.push_back(v);
+        }
+        shared.indices.push_back(at->second);
+    }
+    return shared;
+}
 
 void MeshData::addTriangle(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, Rgb colour) {
     const engine::Vec3 n = (b - a).cross(c - a).normalized();
@@ -64,6 +89,26 @@ void addBox(MeshData& mesh, engine::Vec3 centre, engine::Vec3 size, Rgb colour) 
                  colour);
 }
 
+void addFrustum(MeshData& mesh, engine::Vec3 base, float radius, float topRadius, float height,
+                int sides, Rgb colour) {
+    sides = std::max(sides, 3);
+    const engine::Vec3 top{base.x, base.y + height, base.z};
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = kTurn * static_cast<float>(i) / static_cast<float>(sides);
+        const float a1 = kTurn * static_cast<float>(i + 1) / static_cast<float>(sides);
+        const engine::Vec3 b0 = around(base, radius, a0, 0), b1 = around(base, radius, a1, 0);
+        if (topRadius > 0) {
+            const engine::Vec3 t0 = around(base, topRadius, a0, height);
+            const engine::Vec3 t1 = around(base, topRadius, a1, height);
+            mesh.addQuad(b0, t0, t1, b1, colour);
+            mesh.addTriangle(top, t1, t0, colour);
+        } else {
+            mesh.addTriangle(b0, top, b1, colour);
+        }
+        mesh.addTriangle(base, b0, b1, colour);
+    }
+}
+
 void addCylinder(MeshData& mesh, engine::Vec3 base, float radius, float height, int sides,
                  Rgb colour) {
     addFrustum(mesh, base, radius, radius, height, sides, colour);
@@ -71,6 +116,39 @@ void addCylinder(MeshData& mesh, engine::Vec3 base, float radius, float height, 
 
 void addCone(MeshData& mesh, engine::Vec3 base, float radius, float height, int sides, Rgb colour) {
     addFrustum(mesh, base, radius, 0, height, sides, colour);
+}
+
+void addLump(MeshData& mesh, engine::Vec3 centre, engine::Vec3 radii, int sides, float roughness,
+             unsigned seed, Rgb colour) {
+    sides = std::max(sides, 4);
+    const int rings = std::max(sides / 2, 3);
+    auto corner = [&](int ring, int step) {
+        // The poles are shared by every step, so they take no jitter of their own steps.
+        const int around = (ring == 0 || ring == rings) ? 0 : step % sides;
+        const float polar = kTurn * 0.5f * static_cast<float>(ring) / static_cast<float>(rings);
+        const float azimuth = kTurn * static_cast<float>(around) / static_cast<float>(sides);
+        const float push = 1 + roughness * jitter(seed, ring, around);
+        return engine::Vec3{centre.x + radii.x * push * std::sin(polar) * std::cos(azimuth),
+                            centre.y + radii.y * push * std::cos(polar),
+                            centre.z + radii.z * push * std::sin(polar) * std::sin(azimuth)};
+    };
+    // Wound so that every face looks away from the centre.
+    auto outward = [&](engine::Vec3 a, engine::Vec3 b, engine::Vec3 c) {
+        const engine::Vec3 middle = (a + b + c) * (1.0f / 3.0f) - centre;
+        if ((b - a).cross(c - a).dot(middle) < 0)
+            std::swap(b, c);
+        mesh.addTriangle(a, b, c, colour);
+    };
+    for (int ring = 0; ring < rings; ++ring) {
+        for (int step = 0; step < sides; ++step) {
+            const engine::Vec3 a = corner(ring, step), b = corner(ring, step + 1);
+            const engine::Vec3 c = corner(ring + 1, step + 1), d = corner(ring + 1, step);
+            if (ring > 0)
+                outward(a, b, c);
+            if (ring < rings - 1)
+                outward(a, c, d);
+        }
+    }
 }
 
 }  // namespace render

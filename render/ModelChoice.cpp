@@ -59,10 +59,15 @@ bool parentNamed(const engine::Object& object, std::string_view name) {
 
 }  // namespace
 
+bool isPlayerBody(Model model) {
+    return std::any_of(kPlayerBodies.begin(), kPlayerBodies.end(),
+                       [&](const NamedModel& body) { return body.model == model; });
+}
+
 std::optional<Model> modelFor(const engine::Object& object) {
     // An item lying about may carry its resource's tag, so the pick-up comes first.
     if (object.get<PickUpItem>())
-        return Model::Item;
+        return itemModel(object);
     if (const engine::Object* parent = object.parent(); parent && parent->hasTag("Player"))
         return lookUp(object.name(), kPlayerBodies);
     if (auto byTag = lookUp(object.tag(), kByTag))

@@ -1,9 +1,11 @@
 #include "render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "render/ItemLabel.h"
 #include "render/Lighting.h"
 #include "render/Quality.h"
 #include "render/ScaledTarget.h"
@@ -14,6 +16,9 @@
 namespace render {
 
 namespace {
+
+// The item's name is this share of the screen's height tall.
+constexpr float kLabelShare = 0.035f;
 
 // The fonts the build prepared, separated by '|'.
 std::vector<std::string> fontFiles() {
@@ -34,6 +39,22 @@ struct Renderer::State {
     UiPass ui;
     ScaledTarget scaledWorld;
 };
+
+// The name of the item in reach, over it, under the canvases.
+void Renderer::labelItemInReach(const engine::Engine& engine, int widthPixels, int heightPixels) {
+    const auto label = itemInReach(engine);
+    if (!label)
+        return;
+    const Mat4& view = state_->world.viewProjection();
+    if (view.clipW(label->over) <= 0)
+        return;
+    const engine::Vec3 at = view.transformPoint(label->over);
+    if (std::abs(at.x) > 1 || std::abs(at.y) > 1)
+        return;
+    const auto width = static_cast<float>(widthPixels), height = static_cast<float>(heightPixels);
+    state_->ui.drawLabel(label->name, {(at.x + 1) * 0.5f * width, (at.y + 1) * 0.5f * height},
+                         height * kLabelShare);
+}
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
@@ -67,6 +88,7 @@ void Renderer::drawFrame(engine::Engine& engine, int widthPixels, int heightPixe
             glViewport(0, 0, widthPixels, heightPixels);
             state_->ui.drawFullScreen(state_->scaledWorld.texture());
         }
+        labelItemInReach(engine, widthPixels, heightPixels);
     }
     state_->ui.draw(engine);
 }

@@ -24,6 +24,7 @@ public:
 
 private:
     struct State;
+    void labelItemInReach(const engine::Engine& engine, int widthPixels, int heightPixels);
     std::unique_ptr<State> state_;
 };
 

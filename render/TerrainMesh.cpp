@@ -30,7 +30,8 @@ Rgb groundColour(float heightOverSea) {
     return band->colour;
 }
 
-MeshData buildTerrainMesh(const engine::Terrain& terrain, float seaLevel, int stride) {
+MeshData buildTerrainMesh(const engine::Terrain& terrain, float seaLevel, int stride,
+                          TerrainCells cells) {
     MeshData mesh;
     stride = std::max(stride, 1);
     const engine::Vec3 origin = terrain.origin();
@@ -43,11 +44,10 @@ MeshData buildTerrainMesh(const engine::Terrain& terrain, float seaLevel, int st
         const float z = origin.z + stepZ * static_cast<float>(row);
         return engine::Vec3{x, terrain.heightAt(x, z), z};
     };
-    const int lastColumn = terrain.columns() - 1, lastRow = terrain.rows() - 1;
-    mesh.vertices.reserve(
-        static_cast<std::size_t>((lastColumn / stride + 1) * (lastRow / stride + 1) * 6));
-    for (int row = 0; row < lastRow; row += stride) {
-        for (int column = 0; column < lastColumn; column += stride) {
+    const int endColumn = std::min(terrain.columns() - 1, cells.column + cells.count);
+    const int endRow = std::min(terrain.rows() - 1, cells.row + cells.count);
+    for (int row = cells.row; row < endRow; row += stride) {
+        for (int column = cells.column; column < endColumn; column += stride) {
             const engine::Vec3 a = point(column, row), b = point(column, row + stride);
             const engine::Vec3 c = point(column + stride, row + stride);
             const engine::Vec3 d = point(column + stride, row);
@@ -57,15 +57,6 @@ MeshData buildTerrainMesh(const engine::Terrain& terrain, float seaLevel, int st
             mesh.addTriangle(a, c, d, groundColour(high2 - seaLevel));
         }
     }
-    return mesh;
-}
-
-MeshData buildWaterMesh(engine::Vec3 centre, float size) {
-    MeshData mesh;
-    const float h = size * 0.5f;
-    mesh.addQuad({centre.x - h, centre.y, centre.z - h}, {centre.x - h, centre.y, centre.z + h},
-                 {centre.x + h, centre.y, centre.z + h}, {centre.x + h, centre.y, centre.z - h},
-                 {0.16f, 0.45f, 0.66f});
     return mesh;
 }
 

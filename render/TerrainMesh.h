@@ -12,11 +12,20 @@ namespace render {
 // sand on the beach, grass inland, bare rock high up.
 Rgb groundColour(float heightOverSea);
 
-// The terrain's height samples as world-space triangles, every `stride`-th sample (1 is full
-// detail), coloured by height over the sea.
-MeshData buildTerrainMesh(const engine::Terrain& terrain, float seaLevel, int stride);
+// The terrain is drawn in square chunks of this many cells a side, so that what is out of view is
+// skipped and what is far is cut coarser. Every stride a chunk is cut at divides it, so a chunk's
+// triangles are those of the whole terrain at that stride.
+inline constexpr int kTerrainChunkCells = 24;
 
-// A flat square of water at the sea level, `size` wide, around the centre.
-MeshData buildWaterMesh(engine::Vec3 centre, float size);
+// A square of cells: the first column and row and how many a side (clamped to the grid).
+struct TerrainCells {
+    int column = 0, row = 0;
+    int count = 1 << 30;
+};
+
+// The terrain's height samples as world-space triangles, every `stride`-th sample (1 is full
+// detail), coloured by height over the sea; all of it, or the cells asked for.
+MeshData buildTerrainMesh(const engine::Terrain& terrain, float seaLevel, int stride,
+                          TerrainCells cells = {});
 
 }  // namespace render

@@ -58,7 +58,42 @@ std::vector<Line> breakLines(const std::u32string& text, float maxWidth, float s
     return lines;
 }
 
+// Whether the text at this scale stands in the rectangle: its lines within the height, and no word
+// of a spaced script cut in two (ideographs break anywhere).
+bool fits(const std::u32string& text, engine::Vec2 size, float scale, float fontSize,
+          const GlyphSource& font) {
+    const std::vector<Line> lines = breakLines(text, size.x, scale, font);
+    if (fontSize * kLineSpacing * static_cast<float>(lines.size()) > size.y + 0.5f)
+        return false;
+    constexpr char32_t kIdeographs = 0x2E80;
+    float word = 0;
+    for (char32_t c : text) {
+        if (c == U' ' || c == U'\n' || c >= kIdeographs) {
+            word = 0;
+            continue;
+        }
+        const Glyph* g = font.glyph(c);
+        word += g ? g->advance * scale : 0.0f;
+        if (word > size.x + 0.5f)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+float fittedFontSize(std::string_view utf8, engine::Vec2 size, float wanted, float least,
+                     const GlyphSource& font) {
+    if (wanted <= least || font.bakedSize() <= 0)
+        return least;
+    const std::u32string text = decodeUtf8(utf8);
+    constexpr float kStep = 0.92f;
+    for (float fontSize = wanted; fontSize > least; fontSize *= kStep) {
+        if (fits(text, size, fontSize / font.bakedSize(), fontSize, font))
+            return fontSize;
+    }
+    return least;
+}
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;

@@ -45,6 +45,12 @@ std::optional<GlyphQuad> clipQuad(const GlyphQuad& quad, const engine::Rect& cli
 // than the width, as Chinese has no spaces), then aligned. `fontSize` is in screen pixels.
 // Characters the font lacks are left out. Text that overflows the rectangle is cut at its edges
 // (glyph by glyph, so labels still share one draw).
+// The largest size from `wanted` down to `least` at which the text stands in a rectangle of this
+// size (in screen pixels): its lines inside the height, no word of a spaced script broken; `least`
+// when none does.
+float fittedFontSize(std::string_view text, engine::Vec2 size, float wanted, float least,
+                     const GlyphSource& font);
+
 std::vector<GlyphQuad> layoutText(std::string_view text, const engine::Rect& screen, float fontSize,
                                   engine::TextAlignment alignment, const GlyphSource& font);
 

@@ -1,10 +1,12 @@
 #include "render/UiPass.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "content/scenes/gameplay/MinimapView.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GroupAlpha.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,7 +26,6 @@ UiPass::UiPass(engine::Log& log, const std::vector<std::string>& fontFiles)
     : program_(shaders::kUiVertex, shaders::kUiFragment, {"aPosition", "aUv", "aColour"}, log),
       projection_(program_.uniform("uProjection")),
       sampler_(program_.uniform("uTexture")) {
-    glGenBuffers(1, &buffer_);
     const std::uint8_t whiteTexel[4] = {255, 255, 255, 255};
     white_ = TextureCache::upload(1, 1, whiteTexel);
     if (atlas_.build(fontFiles, kBakedFontPixels, log)) {
@@ -37,7 +38,8 @@ UiPass::UiPass(engine::Log& log, const std::vector<std::string>& fontFiles)
 }
 
 UiPass::~UiPass() {
-    glDeleteBuffers(1, &buffer_);
+    for (SentBatch& batch : sent_)
+        glDeleteBuffers(1, &batch.buffer);
     glDeleteTextures(1, &white_);
     if (font_)
         glDeleteTextures(1, &font_);
@@ -55,7 +57,6 @@ void UiPass::draw(const engine::Engine& engine) {
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     for (GLuint i = 0; i < 3; ++i)
         glEnableVertexAttribArray(i);
     glGetIntegerv(GL_VIEWPORT, viewport_);
@@ -64,6 +65,8 @@ void UiPass::draw(const engine::Engine& engine) {
         if (screen.x <= 0 || screen.y <= 0)
             continue;
         canvasSize_ = screen;
+        textScale_ = canvas->textScale();
+        highContrast_ = canvas->highContrast();
         glUniformMatrix4fv(projection_, 1, GL_FALSE,
                            Mat4::orthographic(0, screen.x, 0, screen.y).data());
         drawTree(canvas->object());
@@ -73,6 +76,9 @@ void UiPass::draw(const engine::Engine& engine) {
         glDisableVertexAttribArray(i);
     glDisable(GL_BLEND);
     sprites_.dropUnused();
+    dropUnseenTexts();
+    // The frame's draws come in the same order every frame, the full-screen world first.
+    nextBatch_ = 0;
 }
 
 void UiPass::drawFullScreen(GLuint texture) {
@@ -82,7 +88,6 @@ void UiPass::drawFullScreen(GLuint texture) {
     glUniform1i(sampler_, 0);
     glActiveTexture(GL_TEXTURE0);
     glUniformMatrix4fv(projection_, 1, GL_FALSE, Mat4::orthographic(0, 1, 0, 1).data());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     for (GLuint i = 0; i < 3; ++i)
         glEnableVertexAttribArray(i);
     const UiCorner a{{0, 0}, {0, 0}}, b{{0, 1}, {0, 1}}, c{{1, 1}, {1, 1}}, d{{1, 0}, {1, 0}};
@@ -92,9 +97,65 @@ void UiPass::drawFullScreen(GLuint texture) {
         glDisableVertexAttribArray(i);
 }
 
+namespace {
+
+float luminance(engine::Color c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+}  // namespace
+
+void UiPass::drawLabel(const std::string& text, engine::Vec2 centre, float fontPixels) {
+    if (!program_.valid() || !font_ || text.empty())
+        return;
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+    const engine::Rect line{{centre.x - fontPixels * 8, centre.y - fontPixels},
+                            {fontPixels * 16, fontPixels * 2}};
+    const std::vector<GlyphQuad> glyphs =
+        layoutText(text, line, fontPixels, engine::TextAlignment::MiddleCenter, atlas_);
+    if (glyphs.empty())
+        return;
+    engine::Vec2 lo = glyphs.front().screen.min, hi = glyphs.front().screen.max();
+    std::vector<UiCorner> corners;
+    for (const GlyphQuad& q : glyphs) {
+        const engine::Vec2 a = q.screen.min, b = q.screen.max();
+        lo = {std::min(lo.x, a.x), std::min(lo.y, a.y)};
+        hi = {std::max(hi.x, b.x), std::max(hi.y, b.y)};
+        corners.insert(corners.end(), {{a, {q.uvMin.x, q.uvMax.y}},
+                                       {{a.x, b.y}, q.uvMin},
+                                       {b, {q.uvMax.x, q.uvMin.y}},
+                                       {a, {q.uvMin.x, q.uvMax.y}},
+                                       {b, {q.uvMax.x, q.uvMin.y}},
+                                       {{b.x, a.y}, q.uvMax}});
+    }
+    const float pad = fontPixels * 0.35f;
+    const engine::Vec2 p0{lo.x - pad, lo.y - pad}, p1{hi.x + pad, hi.y + pad};
+    const UiCorner a{p0, {0, 0}}, b{{p0.x, p1.y}, {0, 1}}, c{p1, {1, 1}}, d{{p1.x, p0.y}, {1, 0}};
+    program_.use();
+    glUniform1i(sampler_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glUniformMatrix4fv(
+        projection_, 1, GL_FALSE,
+        Mat4::orthographic(0, static_cast<float>(viewport_[2]), 0, static_cast<float>(viewport_[3]))
+            .data());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (GLuint i = 0; i < 3; ++i)
+        glEnableVertexAttribArray(i);
+    addCorners({a, b, c, a, c, d}, {0.17f, 0.13f, 0.09f, 0.72f}, white_);
+    addCorners(corners, {1.0f, 0.97f, 0.91f, 1}, font_);
+    flush();
+    for (GLuint i = 0; i < 3; ++i)
+        glDisableVertexAttribArray(i);
+    glDisable(GL_BLEND);
+}
+
 void UiPass::drawTree(const engine::Object& object) {
     if (!object.activeInHierarchy())
         return;
+    const float outerAlpha = alpha_;
+    if (const auto* group = object.get<engine::GroupAlpha>())
+        alpha_ *= group->alpha();
     if (const auto* rect = object.get<engine::RectTransform>()) {
         if (const auto* image = object.get<engine::Image>(); image && image->isActiveAndEnabled())
             addImage(*image, *rect);
@@ -105,6 +166,7 @@ void UiPass::drawTree(const engine::Object& object) {
     }
     for (std::size_t i = 0; i < object.childCount(); ++i)
         drawTree(*object.child(i));
+    alpha_ = outerAlpha;
 }
 
 void UiPass::addImage(const engine::Image& image, const engine::RectTransform& rect) {
@@ -118,34 +180,64 @@ void UiPass::addImage(const engine::Image& image, const engine::RectTransform& r
         if (const GLuint own = sprites_.texture(image.sprite()))
             texture = own;
     }
+    engine::Color colour = image.color();
+    if (highContrast_ && !image.sprite() && colour.a < 1 && luminance(colour) < 0.25f)
+        colour.a = 1;
     if (image.type() == engine::ImageType::Sliced && sprite && sprite->border > 0 &&
         sprite->width > 0 && sprite->height > 0) {
         const SliceBorder border{{static_cast<float>(sprite->border) / sprite->width,
                                   static_cast<float>(sprite->border) / sprite->height},
                                  sprite->borderUnits * std::abs(frame->scale.y)};
-        addCorners(slicedTriangles(screen, border, image.fillCenter()), image.color(), texture);
+        addCorners(slicedTriangles(screen, border, image.fillCenter()), colour, texture);
         return;
     }
     std::vector<UiCorner> corners =
         imageTriangles(screen, image.type(), image.fillMethod(), image.fillAmount());
     rotateCorners(corners, screen.center(), image.rotation());
-    addCorners(corners, image.color(), texture);
+    addCorners(corners, colour, texture);
 }
 
 void UiPass::addText(const engine::Text& text, const engine::RectTransform& rect) {
     const auto frame = rect.screenFrame();
     if (!frame || !font_ || text.text().empty() || text.color().a <= 0)
         return;
-    const float fontSize = static_cast<float>(text.fontSize()) * std::abs(frame->scale.y);
-    std::vector<UiCorner> corners;
-    for (const GlyphQuad& q :
-         layoutText(text.text(), frame->screenRect(), fontSize, text.alignment(), atlas_)) {
+    const float ownSize = static_cast<float>(text.fontSize()) * std::abs(frame->scale.y);
+    const float fontSize = textScale_ > 1 ? fittedFontSize(text.text(), frame->screenRect().size,
+                                                           ownSize * textScale_, ownSize, atlas_)
+                                          : ownSize;
+    engine::Color colour = text.color();
+    if (highContrast_) {
+        const float grey = luminance(colour) < 0.5f ? 0.0f : 1.0f;
+        colour = {grey, grey, grey, colour.a};
+    }
+    addCorners(laidOut(text, frame->screenRect(), fontSize), colour, font_);
+}
+
+const std::vector<UiCorner>& UiPass::laidOut(const engine::Text& text, const engine::Rect& screen,
+                                             float fontSize) {
+    LaidText& laid = texts_[&text];
+    laid.seen = true;
+    const bool same = laid.text == text.text() && laid.screen.min == screen.min &&
+                      laid.screen.size == screen.size && laid.fontSize == fontSize &&
+                      laid.alignment == text.alignment();
+    if (same)
+        return laid.corners;
+    laid = {text.text(), screen, fontSize, text.alignment(), {}, true};
+    for (const GlyphQuad& q : layoutText(text.text(), screen, fontSize, text.alignment(), atlas_)) {
         const engine::Vec2 lo = q.screen.min, hi = q.screen.max();
         const UiCorner a{lo, {q.uvMin.x, q.uvMax.y}}, b{{lo.x, hi.y}, q.uvMin};
         const UiCorner c{hi, {q.uvMax.x, q.uvMin.y}}, d{{hi.x, lo.y}, q.uvMax};
-        corners.insert(corners.end(), {a, b, c, a, c, d});
+        laid.corners.insert(laid.corners.end(), {a, b, c, a, c, d});
     }
-    addCorners(corners, text.color(), font_);
+    return laid.corners;
+}
+
+// A label not drawn this frame is gone or hidden; its entry goes, so a new label at the same
+// address starts afresh.
+void UiPass::dropUnseenTexts() {
+    std::erase_if(texts_, [](const auto& entry) { return !entry.second.seen; });
+    for (auto& [text, laid] : texts_)
+        laid.seen = false;
 }
 
 void UiPass::addCorners(const std::vector<UiCorner>& corners, engine::Color colour,
@@ -153,6 +245,7 @@ void UiPass::addCorners(const std::vector<UiCorner>& corners, engine::Color colo
     if (corners.empty())
         return;
     bindTexture(texture);
+    colour.a *= alpha_;
     for (const UiCorner& c : corners) {
         batch_.push_back(
             {c.position.x, c.position.y, c.uv.x, c.uv.y, colour.r, colour.g, colour.b, colour.a});
@@ -169,8 +262,19 @@ void UiPass::flush() {
     if (batch_.empty())
         return;
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)),
-                 batch_.data(), GL_STREAM_DRAW);
+    if (nextBatch_ == sent_.size()) {
+        sent_.emplace_back();
+        glGenBuffers(1, &sent_.back().buffer);
+    }
+    SentBatch& sent = sent_[nextBatch_++];
+    glBindBuffer(GL_ARRAY_BUFFER, sent.buffer);
+    const std::size_t bytes = batch_.size() * sizeof(Vertex);
+    if (sent.vertices.size() != batch_.size() ||
+        std::memcmp(sent.vertices.data(), batch_.data(), bytes) != 0) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), batch_.data(),
+                     GL_DYNAMIC_DRAW);
+        sent.vertices = batch_;
+    }
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,

@@ -3,10 +3,12 @@
 #include <GLES2/gl2.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "render/FontAtlas.h"
 #include "render/GlProgram.h"
 #include "render/ImageGeometry.h"
@@ -19,7 +21,6 @@ class Log;
 class Object;
 class RectTransform;
 class Terrain;
-class Text;
 struct Color;
 }  // namespace engine
 
@@ -42,15 +43,37 @@ public:
     // A picture stretched over the whole viewport (the world drawn at a lower resolution), its
     // first row at the bottom as framebuffers hold them.
     void drawFullScreen(GLuint texture);
+    // A short name on a dark plate, centred on a point of the viewport (pixels from its lower
+    // left), for what the world marks (the item in reach).
+    void drawLabel(const std::string& text, engine::Vec2 centre, float fontPixels);
 
 private:
     struct Vertex {
         float x, y, u, v, r, g, b, a;
     };
+    // A label's glyphs as last laid out, kept while the label shows the same text in the same
+    // place at the same size: laying text out is most of the canvases' work.
+    struct LaidText {
+        std::string text;
+        engine::Rect screen;
+        float fontSize = 0;
+        engine::TextAlignment alignment{};
+        std::vector<UiCorner> corners;
+        bool seen = false;
+    };
+    // One draw's vertices as last sent: a draw whose vertices are the same as the frame before
+    // draws from the buffer as it stands.
+    struct SentBatch {
+        GLuint buffer = 0;
+        std::vector<Vertex> vertices;
+    };
 
     void drawTree(const engine::Object& object);
     void addImage(const engine::Image& image, const engine::RectTransform& rect);
     void addText(const engine::Text& text, const engine::RectTransform& rect);
+    const std::vector<UiCorner>& laidOut(const engine::Text& text, const engine::Rect& screen,
+                                         float fontSize);
+    void dropUnseenTexts();
     void addMinimap(const MinimapView& view, const engine::RectTransform& rect);
     // The terrain the minimap shows; its picture is made when a terrain is first seen.
     const engine::Terrain* islandTerrain(const engine::Engine& engine);
@@ -62,7 +85,9 @@ private:
 
     GlProgram program_;
     GLint projection_, sampler_;
-    GLuint buffer_ = 0;
+    std::vector<SentBatch> sent_;
+    std::size_t nextBatch_ = 0;
+    std::unordered_map<const engine::Text*, LaidText> texts_;
     GLuint white_ = 0;
     GLuint font_ = 0;
     FontAtlas atlas_;
@@ -71,6 +96,11 @@ private:
     GLuint batchTexture_ = 0;
     // The current canvas's size and the viewport it stretches over, for clipping.
     engine::Vec2 canvasSize_;
+    // The text size of the canvas being drawn.
+    float textScale_ = 1;
+    bool highContrast_ = false;
+    // The see-through share of the group being drawn.
+    float alpha_ = 1;
     GLint viewport_[4] = {0, 0, 0, 0};
     // The island picture of the minimap, made again when the terrain changes.
     engine::Ref<const engine::Terrain> islandSource_;

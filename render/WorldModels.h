@@ -17,7 +17,16 @@ enum class Model {
     CoconutTree,
     Rock,
     Bush,
+    // Items lying about: a crate for anything without a shape of its own.
     Item,
+    LogItem,
+    StoneItem,
+    FibreItem,
+    AppleItem,
+    CoconutItem,
+    MetalItem,
+    ScrewItem,
+    MeatItem,
     Rabbit,
     Stag,
     Crocodile,
@@ -37,17 +46,35 @@ enum class Model {
     Windmill,
     Sails,
     RopeSegment,
+    // Parts that move on their own: one leg of each animal (swung from its hip by the gait), the
+    // tools in hand, and the chips a strike throws.
+    RabbitLeg,
+    StagLeg,
+    CrocodileLeg,
+    BearLeg,
+    WolfLeg,
+    AxeTool,
+    PickAxeTool,
+    KnifeTool,
+    BowTool,
+    Chip,
+    // A gentle ring of light under an item in reach.
+    Glow,
 };
-inline constexpr std::size_t kModelCount = static_cast<std::size_t>(Model::RopeSegment) + 1;
+inline constexpr std::size_t kModelCount = static_cast<std::size_t>(Model::Glow) + 1;
 
 // The shape an object is drawn with, chosen by its components, tag and name (and its parent's,
 // for the parts of a thing); none for objects that have no look of their own.
 std::optional<Model> modelFor(const engine::Object& object);
 
+// One of the castaway's four bodies.
+bool isPlayerBody(Model model);
+
 // The shape in object space, its foot at the origin, +z forward; `sides` rounds it.
 MeshData buildModel(Model model, int sides);
 
-// Items lying about all share one shape, told apart by colour.
-Rgb itemColour(const engine::Object& item);
+// Items lying about, by their name: a log, a stone, a bundle of fibre, an apple, a coconut, a bar
+// of metal, a screw; anything else a small crate.
+Model itemModel(const engine::Object& item);
 
 }  // namespace render

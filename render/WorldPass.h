@@ -3,13 +3,17 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "render/GlProgram.h"
 #include "render/Lighting.h"
 #include "render/Mat4.h"
+#include "render/Poses.h"
 #include "render/Quality.h"
 #include "render/SceneCamera.h"
+#include "render/SeaPass.h"
+#include "render/ViewFrustum.h"
 #include "render/WorldModels.h"
 
 namespace engine {
@@ -33,11 +37,21 @@ public:
     // Into the bound framebuffer, whose viewport is set; `aspect` is its width over height.
     void draw(engine::Engine& engine, const SceneCamera& camera, const Lighting& light,
               const QualityLevel& quality, float aspect);
+    // The view and projection of the last frame drawn, to place marks over the world.
+    const Mat4& viewProjection() const { return lastViewProjection_; }
 
 private:
     struct GpuMesh {
-        GLuint buffer = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
         GLsizei count = 0;
+        // How far the shape reaches from its origin, to tell whether it may be in view.
+        float reach = 0;
+    };
+    // One chunk of the terrain, cut at each detail level (the finest first).
+    struct TerrainChunk {
+        engine::Vec3 low, high;
+        std::array<GpuMesh, 3> details;
     };
     struct Placed {
         const engine::Object* object;
@@ -48,19 +62,25 @@ private:
     static void release(GpuMesh& mesh);
     const GpuMesh& modelMesh(Model model, int sides);
     void refreshTerrain(const engine::Terrain& terrain, float seaLevel, int stride);
+    void releaseTerrain();
+    void drawTerrain(const ViewFrustum& view, engine::Vec3 eye) const;
     void drawMesh(const GpuMesh& mesh, const Mat4& placement, Rgb tint) const;
-    void setFrameUniforms(const SceneCamera& camera, const Lighting& light,
+    void drawPart(const DrawPart& part, int sides);
+    // Returns the view and projection.
+    Mat4 setFrameUniforms(const SceneCamera& camera, const Lighting& light,
                           const QualityLevel& quality, float aspect) const;
 
     GlProgram program_;
-    GLint viewProjection_, model_, tint_, towardsSun_, sunIntensity_, ambient_, sky_, eye_, fog_,
-        alpha_;
+    GLint viewProjection_, model_, tint_, towardsLight_, light_, ambient_, glow_, sky_, eye_, fog_,
+        fire_;
     std::array<GpuMesh, kModelCount> models_{};
     int modelSides_ = 0;
-    GpuMesh terrain_;
+    std::vector<TerrainChunk> terrain_;
     engine::Ref<const engine::Terrain> terrainSource_;
     int terrainStride_ = 0;
-    GpuMesh water_;
+    SeaPass sea_;
+    Mat4 lastViewProjection_;
+    std::vector<DrawPart> parts_;
 };
 
 }  // namespace render

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/ui/KeyCode.h"
+#include "runner/HeadlessRun.h"
 #include "runner/ScriptWords.h"
 
 namespace {
@@ -27,8 +28,6 @@ std::string frameCount(const StepArgs& args) {
     return numberWord<std::uint32_t>(args[0]) ? "" : "\"" + args[0] + "\" is no count of frames";
 }
 
-// Longer than any run, and small enough to count in frames without overflow.
-constexpr double kMostSeconds = 1e7;
 // The longest clock jump: ten years.
 constexpr std::int64_t kMostClockJump = 10LL * 366 * 24 * 3600;
 

@@ -9,6 +9,7 @@
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Engine.h"
+#include "engine/core/OutsideFile.h"
 #include "runner/CommandTable.h"
 #include "runner/Dumps.h"
 #include "runner/Script.h"
@@ -105,12 +106,10 @@ int playHeadless(engine::Engine& engine, const HeadlessRun& run, std::ostream& o
                  std::ostream& err) {
     if (!run.script)
         return playAlone(engine, run, out);
-    std::ifstream file(*run.script, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        err << "script error: cannot read " << run.script->string() << '\n';
+    std::string text, error;
+    if (!engine::readOutsideFile(*run.script, kMostScriptBytes, text, error)) {
+        err << "script error: " << error << '\n';
         return kScriptMalformed;
     }
-    return playScript(engine, text.str(), run, out, err);
+    return playScript(engine, text, run, out, err);
 }

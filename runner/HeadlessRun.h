@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -11,11 +12,18 @@ namespace engine {
 class Engine;
 }
 
+// The most seconds a run or one wait may take: longer than any run, and small enough to count
+// in frames without overflow.
+inline constexpr double kMostSeconds = 1e7;
+// The largest script read; far above any real one, so a device or a huge file is refused.
+inline constexpr std::uintmax_t kMostScriptBytes = 4u << 20;
+
 // A headless run of the game: the first-run screen, then whatever the script does.
 struct HeadlessRun {
     // Without a script the game runs by itself until maxSeconds.
     std::optional<std::filesystem::path> script;
-    // Seconds of play (frames of 1/60 s) the run may take; past them it fails.
+    // Seconds of play (frames of 1/60 s) the run may take, above 0 and at most kMostSeconds;
+    // past them it fails.
     double maxSeconds = 10;
     // The screen the interface is laid out for; taps land at its points.
     engine::ScreenShape screen;

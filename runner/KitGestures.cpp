@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/PlayerOptions.h"
 #include "game/services/playerkit/CameraController.h"
 #include "game/services/playerkit/PlayerInput.h"
 #include "game/services/playerkit/PlayerMovement.h"
@@ -59,8 +60,12 @@ engine::Vec2 screenOf(const engine::EventSystem& events) {
     return canvases.empty() ? engine::Vec2{2 * middle, middle} : canvases.front()->screenSize();
 }
 
-// A point of the screen half that no widget covers, so the kit takes the touch that begins there.
-std::optional<engine::Vec2> freeSpotOn(const engine::EventSystem& events, bool rightHalf) {
+// A point of the stick's or the look's half of the screen that no widget covers, so the kit takes
+// the touch that begins there. The stick is on the left, on the right for a left-handed player.
+std::optional<engine::Vec2> freeSpotOn(const engine::EventSystem& events, bool forStick) {
+    const bool leftHanded =
+        PlayerOptions::peek(events.engine().prefs(), PlayerOptions::LeftHanded) != 0;
+    const bool rightHalf = forStick == leftHanded;
     const engine::Vec2 screen = screenOf(events);
     const float middle = PlayerInput::screenMiddleOf(events);
     const float left = rightHalf ? middle : 0;
@@ -124,12 +129,18 @@ float pixelsFor(float degrees, float sensitivity) {
     return sensitivity > 0 ? degrees / sensitivity : 0;
 }
 
-// The look drag that turns the player from `now` to `wanted`: sideways turns, upward looks up.
+// The look drag that turns the player from `now` to `wanted`: sideways turns, upward looks up
+// (down for a player who inverts it), by the player's look speed.
 engine::Vec2 dragBetween(const ScriptPlayer& player, const Facing& now, const Facing& wanted) {
-    engine::Vec2 drag{
-        pixelsFor(wrapDegrees(wanted.heading - now.heading), player.movement->lookSensitivity), 0};
+    const engine::PrefStore& prefs = player.movement->engine().prefs();
+    const float speed =
+        static_cast<float>(PlayerOptions::peek(prefs, PlayerOptions::LookSensitivity)) / 100;
+    const float upward = PlayerOptions::peek(prefs, PlayerOptions::InvertLook) != 0 ? 1.0f : -1.0f;
+    engine::Vec2 drag{pixelsFor(wrapDegrees(wanted.heading - now.heading),
+                                player.movement->lookSensitivity * speed),
+                      0};
     if (const CameraController* view = player.view.get(); view && now.pitch && wanted.pitch)
-        drag.y = -pixelsFor(*wanted.pitch - *now.pitch, view->lookSensitivity);
+        drag.y = upward * pixelsFor(*wanted.pitch - *now.pitch, view->lookSensitivity * speed);
     return drag;
 }
 
@@ -137,9 +148,9 @@ StepOutcome dragLook(Session& session, engine::EventSystem& events, engine::Vec2
     const float longest = std::max(std::fabs(drag.x), std::fabs(drag.y));
     if (longest < 1e-3f)
         return StepOutcome::done();
-    const auto start = freeSpotOn(events, true);
+    const auto start = freeSpotOn(events, false);
     if (!start)
-        return StepOutcome::failed("no spot of the screen's right half is free for a look drag");
+        return StepOutcome::failed("no spot of the look's half of the screen is free for a drag");
     engine::Input& input = events.input();
     input.pointerDown(kLookFinger, engine::PointerButton::Primary, *start);
     if (StepOutcome outcome = session.runFrames(1); !outcome.ok())
@@ -213,9 +224,9 @@ StepOutcome walkWithin(Session& session, const ScriptPlayer& player,
     };
     if (arrived())
         return lost ? StepOutcome::failed(name + " or the player is gone") : StepOutcome::done();
-    const auto start = freeSpotOn(*events, false);
+    const auto start = freeSpotOn(*events, true);
     if (!start)
-        return StepOutcome::failed("no spot of the screen's left half is free for the stick");
+        return StepOutcome::failed("no spot of the stick's half of the screen is free");
     engine::Input& input = events->input();
     // The kit takes the stick's centre from the frame the finger comes down.
     input.pointerDown(kStickFinger, engine::PointerButton::Primary, *start);

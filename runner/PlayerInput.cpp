@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectLookup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "runner/ObjectLookup.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string describe(const engine::Object& object) {
 // Where to put the pointer for the object, checked as the player would see it.
 std::optional<Aim> aimAt(Session& session, std::string_view path, StepOutcome& outcome) {
     std::string error;
-    engine::Object* target = findScriptObject(session.engine(), path, error);
+    engine::Object* target = engine::findObjectByPath(session.engine(), path, error);
     engine::EventSystem* events = engine::EventSystem::find(session.engine());
     const auto* rect = target ? target->get<engine::RectTransform>() : nullptr;
     const auto screen = rect ? rect->screenRect() : std::nullopt;

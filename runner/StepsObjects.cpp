@@ -1,8 +1,8 @@
 // Script steps on scene objects: the player's actions and what the player sees.
 
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectLookup.h"
 #include "engine/ui/Text.h"
-#include "runner/ObjectLookup.h"
 #include "runner/PlayerInput.h"
 #include "runner/ScriptWords.h"
 #include "runner/Steps.h"
@@ -37,7 +37,7 @@ StepOutcome keyUp(Session& session, const StepArgs& args) {
 
 StepOutcome expectActive(Session& session, const StepArgs& args) {
     std::string error;
-    const engine::Object* object = findScriptObject(session.engine(), args[0], error);
+    const engine::Object* object = engine::findObjectByPath(session.engine(), args[0], error);
     const bool wanted = *truthWord(args[1]);
     // An object that is gone (picked up, destroyed) is not shown either.
     if (!object)
@@ -50,7 +50,7 @@ StepOutcome expectActive(Session& session, const StepArgs& args) {
 
 StepOutcome expectText(Session& session, const StepArgs& args) {
     std::string error;
-    const engine::Object* object = findScriptObject(session.engine(), args[0], error);
+    const engine::Object* object = engine::findObjectByPath(session.engine(), args[0], error);
     if (!object)
         return StepOutcome::expectFailed(error);
     // A button's text is on its label child.

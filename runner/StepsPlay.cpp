@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectLookup.h"
 #include "game/inventory/Inventory.h"
 #include "game/services/playerkit/WeaponBehaviour.h"
 #include "game/services/playerkit/WeaponsHolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "runner/KitGestures.h"
 #include "runner/MainInventory.h"
-#include "runner/ObjectLookup.h"
 #include "runner/PlayerInput.h"
 #include "runner/ScriptPlayer.h"
 #include "runner/ScriptWords.h"
@@ -30,7 +30,7 @@ std::string quotedName(const std::string& name) {
 
 StepOutcome walkTo(Session& session, const StepArgs& args) {
     std::string error;
-    engine::Object* target = findScriptObject(session.engine(), args[0], error);
+    engine::Object* target = engine::findObjectByPath(session.engine(), args[0], error);
     const auto player = target ? findScriptPlayer(session.engine(), error) : std::nullopt;
     if (!player)
         return StepOutcome::failed(error);
@@ -50,7 +50,7 @@ StepOutcome walkTo(Session& session, const StepArgs& args) {
 
 StepOutcome face(Session& session, const StepArgs& args) {
     std::string error;
-    engine::Object* target = findScriptObject(session.engine(), args[0], error);
+    engine::Object* target = engine::findObjectByPath(session.engine(), args[0], error);
     const auto player = target ? findScriptPlayer(session.engine(), error) : std::nullopt;
     if (!player)
         return StepOutcome::failed(error);

@@ -2,6 +2,7 @@
 // camera mode and the player's vitals.
 
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectLookup.h"
 #include "engine/core/ShortestText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -9,7 +10,6 @@
 #include "game/services/playerkit/FirstPersonPlayer.h"
 #include "game/services/playerkit/VitalsDisplay.h"
 #include "runner/Closeness.h"
-#include "runner/ObjectLookup.h"
 #include "runner/ScriptPlayer.h"
 #include "runner/ScriptWords.h"
 #include "runner/Steps.h"
@@ -42,7 +42,7 @@ const engine::Image* imageOf(const engine::Object& object) {
 
 StepOutcome expectFill(Session& session, const StepArgs& args) {
     std::string error;
-    const engine::Object* object = findScriptObject(session.engine(), args[0], error);
+    const engine::Object* object = engine::findObjectByPath(session.engine(), args[0], error);
     if (!object)
         return StepOutcome::expectFailed(error);
     const auto* image = object->get<engine::Image>();
@@ -55,7 +55,7 @@ StepOutcome expectFill(Session& session, const StepArgs& args) {
 
 StepOutcome expectSlider(Session& session, const StepArgs& args) {
     std::string error;
-    const engine::Object* object = findScriptObject(session.engine(), args[0], error);
+    const engine::Object* object = engine::findObjectByPath(session.engine(), args[0], error);
     if (!object)
         return StepOutcome::expectFailed(error);
     const auto* slider = object->get<engine::Slider>();
@@ -67,7 +67,7 @@ StepOutcome expectSlider(Session& session, const StepArgs& args) {
 
 StepOutcome expectSprite(Session& session, const StepArgs& args) {
     std::string error;
-    const engine::Object* object = findScriptObject(session.engine(), args[0], error);
+    const engine::Object* object = engine::findObjectByPath(session.engine(), args[0], error);
     if (!object)
         return StepOutcome::expectFailed(error);
     const engine::Image* image = imageOf(*object);

@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+
+#include "runner/HeadlessRun.h"
 
 namespace {
 
@@ -61,6 +64,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.dataFolder = args[++i];
         } else if (arg == "--script" && hasValue) {
             options.script = args[++i];
+        } else if (arg == "--export" && hasValue) {
+            options.exportFile = args[++i];
+        } else if (arg == "--import" && hasValue) {
+            options.importFile = args[++i];
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--screenshot" && hasValue) {
@@ -84,8 +91,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
         } else if (arg == "--max-seconds" && hasValue) {
-            if (!parseNumber(args[++i], options.maxSeconds) || options.maxSeconds <= 0) {
-                error = "--max-seconds takes a positive number of game seconds";
+            // from_chars reads "nan" and "inf" too; neither ends a run.
+            if (!parseNumber(args[++i], options.maxSeconds) || !std::isfinite(options.maxSeconds) ||
+                options.maxSeconds <= 0 || options.maxSeconds > kMostSeconds) {
+                error = "--max-seconds takes a positive number of game seconds, at most " +
+                        std::to_string(static_cast<long long>(kMostSeconds));
                 return std::nullopt;
             }
             options.maxSecondsGiven = true;

@@ -31,6 +31,11 @@ struct Options {
     bool dumpPrefs = false;
     // The local clock starts at this moment and runs with the game (--clock YYYY-MM-DDTHH:MM:SS).
     std::optional<engine::LocalDateTime> clock;
+    // Writes the whole save to this file and exits (--export FILE).
+    std::optional<std::filesystem::path> exportFile;
+    // Replaces the whole save with this file's, once it reads as a sound save, and exits
+    // (--import FILE).
+    std::optional<std::filesystem::path> importFile;
     // Overrides the network reachability the platform reports (--network, or TIDEWILD_NETWORK).
     std::optional<bool> network;
 };

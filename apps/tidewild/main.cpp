@@ -1,13 +1,17 @@
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "apps/tidewild/DesktopRun.h"
 #include "apps/tidewild/Options.h"
+#include "apps/tidewild/SaveTransfer.h"
 #include "engine/core/Engine.h"
 #include "platform/Platform.h"
+#include "platform/sdl/PrefWriter.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/shared/GoodSaves.h"
 #include "runner/Dumps.h"
 #include "runner/HeadlessRun.h"
 #include "runner/autoplay/Autoplay.h"
@@ -49,15 +53,19 @@ int main(int argc, char** argv) {
                      "usage: tidewild [--headless] [--data DIR] [--assets DIR] [--seed N] "
                      "[--max-seconds S] [--network online|offline] [--script FILE] "
                      "[--autoplay] [--dump-prefs] [--screen WxH[@R]] [--screenshot FILE] "
-                     "[--clock YYYY-MM-DDTHH:MM:SS]\n");
+                     "[--clock YYYY-MM-DDTHH:MM:SS] [--export FILE] [--import FILE]\n");
         return 2;
     }
     const auto dataFolder = options->dataFolder.empty() ? engine::AppServices::defaultDataFolder()
                                                         : options->dataFolder;
     engine::EngineConfig config;
     config.seed = options->seed;
+    // The durable writes run on a writer thread, off the frame.
     config.prefBackend = [&](engine::Log& log) {
-        return engine::makeSqlitePrefBackend(platform::prefsDatabasePath(dataFolder).string(), log);
+        const std::string database = platform::prefsDatabasePath(dataFolder).string();
+        return std::make_unique<platform::PrefWriter>(
+            [&database](engine::Log& own) { return engine::makeSqlitePrefBackend(database, own); },
+            log);
     };
     engine::Engine engine(std::move(config));
     engine.app().setDataFolder(dataFolder);
@@ -65,6 +73,13 @@ int main(int argc, char** argv) {
     engine.resources().setAssetRoot(options->assetFolder.empty() ? TIDEWILD_ASSET_DIR
                                                                  : options->assetFolder);
 
+    platform::keepGoodSave(engine.prefs(),
+                           platform::goodSaveFilesBeside(platform::prefsDatabasePath(dataFolder)),
+                           engine.log());
+    if (options->exportFile)
+        return exportSave(engine, *options->exportFile);
+    if (options->importFile)
+        return importSave(engine, *options->importFile);
     if (options->clock)
         engine.app().clock().set(*options->clock);
     const int code = play(engine, *options, error);

@@ -49,6 +49,7 @@ int main() {
     };
     game->engine = std::make_unique<engine::Engine>(std::move(config));
     engine::Engine& engine = *game->engine;
+    platform::keepGoodSave(engine.prefs(), platform::localStorageGoodSaves(), engine.log());
     engine.app().setDataFolder(kDataFolder);
     engine.resources().setAssetRoot(kAssetFolder);
 

@@ -55,6 +55,13 @@ void BM_GameplayFrameWithInventoryOpen(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(BM_GameplayFrameWithInventoryOpen)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
+// Time is the wall time of a frame; CPU is that of every thread of the process, the driver's
+// drawing threads included, which a loaded machine inflates far less.
+BENCHMARK(BM_GameplayFrameWithInventoryOpen)
+    ->Arg(0)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

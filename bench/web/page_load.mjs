@@ -1,8 +1,8 @@
 // What a phone downloads for the browser build, and how long a returning player waits for the
 // main menu in headless Chromium.
 //   node bench/web/page_load.mjs [--site build/web/site] [--runs 3]
-// Needs tests/web's packages (npm ci --prefix tests/web). Aims: under 8 MB gzip-compressed,
-// the main menu under 3 s after navigation (the median of fresh browser starts).
+// Needs tests/web's packages (npm ci --prefix tests/web). Aims: under 3 MB gzip-compressed,
+// the main menu under 1.2 s after navigation (the median of fresh browser starts).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -14,8 +14,8 @@ import {kWaitMs, sceneOf, tapControl, waitForScene} from '../../tests/web/suppor
 import {serveSite} from '../../tests/web/support/site_server.mjs';
 
 const kMegabyte = 1000 * 1000;
-const kCompressedAimBytes = 8 * kMegabyte;
-const kMainMenuAimMs = 3000;
+const kCompressedAimBytes = 3 * kMegabyte;
+const kMainMenuAimMs = 1200;
 
 const {values: options} = parseArgs({
     options: {

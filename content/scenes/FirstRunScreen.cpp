@@ -5,6 +5,7 @@
 #include "content/scenes/Pictures.h"
 #include "content/scenes/SavedLanguageLoader.h"
 #include "content/scenes/Services.h"
+#include "content/scenes/TextSizeChoice.h"
 #include "content/scenes/Theme.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/Scene.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/frontend/PrivcyController.h"
+#include "game/services/localization/Languages.h"
 
 using ui_parts::Area;
 
@@ -22,11 +24,12 @@ namespace {
 constexpr engine::Vec2 kScreenSize{1280, 720};
 constexpr std::string_view kPolicyAddress = "https://tidewild.example/privacy";
 
-// The consent dialog at its phone size: title and text on top, a row each for the language and
-// the character, the two buttons at the foot.
+// The consent dialog at its phone size: title and text on top, a row each for the language, the
+// text size (so a player who cannot read the first texts can make them larger before anything
+// else) and the character, the two buttons at the foot.
 constexpr MenuSheet kDialog{{700, 358}};
 constexpr float kRowHeight = 48, kLabelLeft = 24, kLabelWidth = 240, kControlLeft = 284,
-                kControlWidth = 392;
+                kControlWidth = 392, kTextSizeTop = 180, kCharacterTop = 236, kButtonsTop = 298;
 
 void buildConsentDialog(engine::Object& canvas, PrivcyController& p, FirstRunScreen& screen) {
     engine::Object& dialog = kDialog.hiddenDialog(canvas, "PrivcyDlg");
@@ -44,32 +47,37 @@ void buildConsentDialog(engine::Object& canvas, PrivcyController& p, FirstRunScr
     ui_parts::label(dialog, "LanguageLabel", "settings.language",
                     kDialog.at(kLabelLeft, 124, kLabelWidth, kRowHeight));
     // Entry texts as the controller recognises them ("Item 0: ENGLISH" ...).
-    auto& languages = ui_parts::dropdown(
-        dialog, "Languages", kDialog.at(kControlLeft, 124, kControlWidth, kRowHeight),
-        {"ENGLISH", "SPANISH", "CHINESE", "PROTEGUES", "RUSSIAN", "FRENCH", "VIETNAMESE"});
+    auto& languages = ui_parts::dropdown(dialog, "Languages",
+                                         kDialog.at(kControlLeft, 124, kControlWidth, kRowHeight),
+                                         languageEntries(&Language::firstRunEntry));
     languages.onValueChanged().add(
         changeHandlerOf<int>(p, [](PrivcyController& c) { c.languageControl(); }));
     // Each language in its own words; the entries keep the names the controller knows.
-    ui_parts::showOptionsAs(languages, {"English", "Español", "中文", "Português", "Русский",
-                                        "Français", "Tiếng Việt"});
+    ui_parts::showOptionsAs(languages, languageEntries(&Language::ownName));
     screen.languages = languages;
 
     ui_parts::label(dialog, "CharacterLabel", "settings.character",
-                    kDialog.at(kLabelLeft, 184, kLabelWidth, kRowHeight));
-    auto& gender = ui_parts::switchSlider(dialog, "Gender",
-                                          kDialog.at(kControlLeft, 184, kControlWidth, kRowHeight),
-                                          "Male", "settings.male", "Female", "settings.female");
+                    kDialog.at(kLabelLeft, kCharacterTop, kLabelWidth, kRowHeight));
+    auto& gender = ui_parts::switchSlider(
+        dialog, "Gender", kDialog.at(kControlLeft, kCharacterTop, kControlWidth, kRowHeight),
+        "Male", "settings.male", "Female", "settings.female");
     gender.onValueChanged().add(
         changeHandlerOf<float>(p, [](PrivcyController& c) { c.GenderHandle(); }));
     p.Gender = gender;
 
     ui_parts::iconButton(dialog, "ReadPolicyButton", "dialog.privacy.readPolicy", "Shield",
-                         kDialog.at(24, 290, 310, kRowHeight),
+                         kDialog.at(24, kButtonsTop, 310, kRowHeight),
                          handlerOf(p, [](PrivcyController& c) { c.OpenLink(kPolicyAddress); }),
                          theme::Face::Card);
     ui_parts::iconButton(dialog, "AcceptButton", "dialog.privacy.accept", "Yes",
-                         kDialog.at(366, 290, 310, kRowHeight),
+                         kDialog.at(366, kButtonsTop, 310, kRowHeight),
                          handlerOf(p, [](PrivcyController& c) { c.Privcy(); }));
+
+    // After the dialog's first children, which the controller and the scripts know.
+    ui_parts::label(dialog, "TextSizeLabel", "options.textSize",
+                    kDialog.at(kLabelLeft, kTextSizeTop, kLabelWidth, kRowHeight));
+    textSizeChoice(dialog, "TextSize",
+                   kDialog.at(kControlLeft, kTextSizeTop, kControlWidth, kRowHeight));
 }
 
 }  // namespace

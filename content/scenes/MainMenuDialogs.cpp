@@ -4,6 +4,7 @@
 #include "content/scenes/Handlers.h"
 #include "content/scenes/MainMenuScreen.h"
 #include "content/scenes/MenuSheet.h"
+#include "content/scenes/OptionsPage.h"
 #include "content/scenes/Pictures.h"
 #include "content/scenes/SpinWheelLook.h"
 #include "content/scenes/Theme.h"
@@ -17,6 +18,7 @@
 #include "game/core/QualityLevels.h"
 #include "game/dialogs/LoadingScreenADSMainMenu.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/services/localization/Languages.h"
 
 using ui_parts::Area;
 
@@ -69,9 +71,8 @@ void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
 
     rowLabel(dialog, "LanguageLabel", "settings.language", 0, 0);
     // Each language in its own words, in the order of the language files.
-    auto& languages = ui_parts::dropdown(
-        dialog, "LanguageDropDown", rowControl(0, 0),
-        {"English", "Español", "中文", "Português", "Русский", "Français", "Tiếng Việt"});
+    auto& languages = ui_parts::dropdown(dialog, "LanguageDropDown", rowControl(0, 0),
+                                         languageEntries(&Language::ownName));
     languages.onValueChanged().add(
         changeHandlerOf<int>(m, [](MainMenuController& c) { c.languageControl(); }));
     m.LanguageDropDown = languages;
@@ -93,7 +94,7 @@ void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.soundmange(); }));
     m.SoundHandler = sound;
 
-    rowLabel(dialog, "VolumeLabel", "settings.volume", 1, 1);
+    rowLabel(dialog, "VolumeLabel", "settings.musicVolume", 1, 1);
     auto& volume = ui_parts::rangeSlider(dialog, "Volumeslider", rowControl(1, 1));
     volume.onValueChanged().add(
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.SoundControl("Volume"); }));
@@ -117,6 +118,17 @@ void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
     ui_parts::iconButton(dialog, "CloseButton", "common.close", "Yes",
                          kWide.at(278, kFootTop, 200, kRowHeight),
                          handlerOf(m, [](MainMenuController& c) { c.onGraphicDlg("Close"); }));
+}
+
+void buildSettingsOptionsButton(engine::Object& canvas, MainMenuController& m) {
+    engine::Object* dialog = m.Graphicdlg.get();
+    if (!dialog)
+        return;
+    // The page covers the whole canvas, the settings dialog under it left as it was.
+    OptionsPage& options = buildOptionsPage(canvas);
+    ui_parts::button(*dialog, "OptionsButton", "options.title",
+                     kWide.at(24, kFootTop, 200, kRowHeight),
+                     handlerOf(options, [](OptionsPage& o) { o.open(); }));
 }
 
 void buildExitDialog(engine::Object& canvas, MainMenuController& m) {

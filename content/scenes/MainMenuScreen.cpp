@@ -155,5 +155,6 @@ MainMenuScreen buildMainMenu(engine::Scene& scene) {
     buildExitDialog(canvas, m);
     buildSpinDialog(canvas, m);
     buildLoadingScreen(canvas, m);
+    buildSettingsOptionsButton(canvas, m);
     return screen;
 }

@@ -30,3 +30,5 @@ void buildSettingsDialog(engine::Object& canvas, MainMenuController& m);
 void buildExitDialog(engine::Object& canvas, MainMenuController& m);
 void buildSpinDialog(engine::Object& canvas, MainMenuController& m);
 void buildLoadingScreen(engine::Object& canvas, MainMenuController& m);
+// The options page over everything, and the settings dialog's button that opens it.
+void buildSettingsOptionsButton(engine::Object& canvas, MainMenuController& m);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/scenes/PlayerLook.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
@@ -33,4 +34,5 @@ void addServicesIfMissing(engine::Scene& scene) {
     services.add<engine::AudioSource>();
     assignSynthClips(services.add<SoundManager>(), engine.resources());
     services.add<engine::EventSystem>();
+    services.add<PlayerLook>();
 }

@@ -62,6 +62,12 @@ void AudioSource::setVolume(float volume) {
     volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
+void AudioSource::setOneShotVolume(std::optional<float> volume) {
+    if (volume)
+        volume = std::isnan(*volume) ? 0.0f : std::clamp(*volume, 0.0f, 1.0f);
+    oneShotVolume_ = volume;
+}
+
 void AudioSource::setLoop(bool loop) {
     loop_ = loop;
     if (playing_)
@@ -76,7 +82,11 @@ void AudioSource::stepVoices(Step step) {
 }
 
 void AudioSource::mixInto(float* out, std::size_t frames, const AudioFormat& format) {
-    stepVoices([&](AudioVoice& v) { return mixVoice(v, volume_ * v.gain, out, frames, format); });
+    const float shots = oneShotVolume_.value_or(volume_);
+    stepVoices([&](AudioVoice& v) {
+        const float volume = &v == (playing_ ? &*playing_ : nullptr) ? volume_ : shots;
+        return mixVoice(v, volume * v.gain, out, frames, format);
+    });
 }
 
 void AudioSource::advance(double seconds) {

@@ -38,9 +38,12 @@ public:
     void playOneShot(SharedAudioClip clip, float volumeScale = 1.0f);
     std::size_t oneShotCount() const { return oneShots_.size(); }
 
-    // 0..1; scales the clip and the one-shots alike.
+    // 0..1; scales the clip, and the one-shots unless they have a volume of their own.
     float volume() const { return volume_; }
     void setVolume(float volume);
+    // 0..1, or none to follow volume(): effects loud or soft apart from the music.
+    std::optional<float> oneShotVolume() const { return oneShotVolume_; }
+    void setOneShotVolume(std::optional<float> volume);
     bool loop() const { return loop_; }
     void setLoop(bool loop);
 
@@ -61,6 +64,7 @@ private:
     std::optional<AudioVoice> playing_;
     std::vector<AudioVoice> oneShots_;
     float volume_ = 1.0f;
+    std::optional<float> oneShotVolume_;
     bool loop_ = false;
     Ref<Mixer> mixer_;
 };

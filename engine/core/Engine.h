@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SignedIn.h"
 #include "engine/core/TaskRunner.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefStore.h"
@@ -43,8 +44,10 @@ public:
 
     Log& log() { return log_; }
     Time& time() { return time_; }
+    const Time& time() const { return time_; }
     Random& random() { return random_; }
     PrefStore& prefs() { return *prefs_; }
+    const PrefStore& prefs() const { return *prefs_; }
     Resources& resources() { return resources_; }
     AppServices& app() { return app_; }
     TaskRunner& tasks() { return tasks_; }
@@ -82,6 +85,25 @@ public:
         });
         return found;
     }
+    // The same answer as findOfType<T>() for a kind whose components sign in (signedIn()): with
+    // one candidate it is taken without a scan; with several, hierarchy order decides by a scan.
+    template <class T>
+    T* findSignedIn() const {
+        T* only = nullptr;
+        int candidates = 0;
+        for (Component* c : signedIn_.of(typeid(T))) {
+            const Object& o = c->object();
+            const Scene* scene = &o.scene();
+            if (o.activeInHierarchy() &&
+                (scene == activeScene_.get() || scene == persistentScene_.get())) {
+                only = static_cast<T*>(c);
+                ++candidates;
+            }
+        }
+        return candidates > 1 ? findOfType<T>() : only;
+    }
+    SignedIn& signedIn() { return signedIn_; }
+
     template <class T>
     std::vector<T*> findAllOfType(bool includeInactive = false) const {
         std::vector<T*> all;
@@ -137,6 +159,7 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Object>> objectsToDestroy_;
     std::vector<Ref<Component>> componentsToDestroy_;
+    SignedIn signedIn_;
 };
 
 }  // namespace engine

@@ -126,6 +126,7 @@ void Object::setParent(Object* parent) {
         moveToScene(*parent->scene_);
     parent_ = parent;
     siblings().push_back(std::move(self));
+    transform_.parentChanged();
     refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -65,7 +66,7 @@ public:
     template <class T>
     T* get() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()))
+            if (auto* typed = componentCast<T>(*c))
                 return typed;
         }
         return nullptr;
@@ -87,7 +88,7 @@ public:
         if (!includeInactive && !activeInHierarchy_)
             return;
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()))
+            if (auto* typed = componentCast<T>(*c))
                 out.push_back(typed);
         }
         for (const auto& c : children_)

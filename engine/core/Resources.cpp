@@ -62,6 +62,21 @@ bool naturalLess(std::string_view a, std::string_view b) {
     return a.size() - i < b.size() - j;
 }
 
+// Whether `file`, with every symbolic link on its way resolved, lies inside `root` (itself
+// resolved): a link inside the asset folder must not lead out of it.
+bool resolvesInside(const std::filesystem::path& file, const std::filesystem::path& root) {
+    std::error_code ec;
+    const auto resolvedRoot = std::filesystem::canonical(root, ec);
+    if (ec)
+        return false;
+    const auto resolved = std::filesystem::canonical(file, ec);
+    if (ec)
+        return false;
+    const auto [rootEnd, fileAt] =
+        std::mismatch(resolvedRoot.begin(), resolvedRoot.end(), resolved.begin(), resolved.end());
+    return rootEnd == resolvedRoot.end() && fileAt != resolved.end();
+}
+
 }  // namespace
 
 bool Resources::isSafePath(std::string_view path) {
@@ -105,6 +120,11 @@ std::optional<std::string> Resources::loadText(std::string_view path) {
             std::error_code ec;
             if (!std::filesystem::is_regular_file(file, ec))
                 continue;
+            if (!resolvesInside(file, assetRoot_)) {
+                log_.error("RESOURCES", "refused text \"" + std::string(path) +
+                                            "\": it leads out of the asset folder");
+                return std::nullopt;
+            }
             std::ifstream in(file, std::ios::binary);
             std::ostringstream content;
             content << in.rdbuf();

@@ -4,24 +4,39 @@
 
 namespace engine {
 
-Quat Transform::rotation() const {
-    const Object* parent = owner_.parent();
-    return parent ? parent->transform().rotation() * localRotation() : localRotation();
+void Transform::setLocalEulerAngles(Vec3 degrees) {
+    euler_ = degrees;
+    localRotation_ = Quat::fromEuler(degrees);
+    markStale();
 }
 
-Vec3 Transform::toWorld(Vec3 local) const {
-    return position() + rotation().rotate(local * scale_);
+void Transform::markStale() {
+    if (stale_)
+        return;
+    stale_ = true;
+    for (std::size_t i = 0; i < owner_.childCount(); ++i)
+        owner_.child(i)->transform().markStale();
 }
 
-Vec3 Transform::position() const {
-    const Object* parent = owner_.parent();
-    return parent ? parent->transform().toWorld(position_) : position_;
+void Transform::refresh() const {
+    if (!stale_)
+        return;
+    if (const Object* parent = owner_.parent()) {
+        const Transform& p = parent->transform();
+        worldRotation_ = p.rotation() * localRotation_;
+        worldPosition_ = p.toWorld(position_);
+    } else {
+        worldRotation_ = localRotation_;
+        worldPosition_ = position_;
+    }
+    stale_ = false;
+    ++placement_;
 }
 
 void Transform::setPosition(Vec3 world) {
     const Object* parent = owner_.parent();
     if (!parent) {
-        position_ = world;
+        setLocalPosition(world);
         return;
     }
     // Undo the parent's rotation and scale to find the local position.
@@ -30,8 +45,8 @@ void Transform::setPosition(Vec3 world) {
     const Quat inverse{r.w, -r.x, -r.y, -r.z};
     const Vec3 unrotated = inverse.rotate(world - p.position());
     const Vec3 s = p.localScale();
-    position_ = {s.x != 0 ? unrotated.x / s.x : 0, s.y != 0 ? unrotated.y / s.y : 0,
-                 s.z != 0 ? unrotated.z / s.z : 0};
+    setLocalPosition({s.x != 0 ? unrotated.x / s.x : 0, s.y != 0 ? unrotated.y / s.y : 0,
+                      s.z != 0 ? unrotated.z / s.z : 0});
 }
 
 }  // namespace engine

@@ -8,7 +8,10 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     Vec3 size() const { return size_; }
-    void setSize(Vec3 size) { size_ = size; }
+    void setSize(Vec3 size) {
+        size_ = size;
+        reshaped();
+    }
 
     WorldShape worldShape() const override { return boxShapeOn(object(), center(), size_); }
 

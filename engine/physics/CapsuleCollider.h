@@ -11,11 +11,20 @@ public:
     enum class Axis { X, Y, Z };
 
     float radius() const { return radius_; }
-    void setRadius(float radius) { radius_ = radius; }
+    void setRadius(float radius) {
+        radius_ = radius;
+        reshaped();
+    }
     float height() const { return height_; }
-    void setHeight(float height) { height_ = height; }
+    void setHeight(float height) {
+        height_ = height;
+        reshaped();
+    }
     Axis axis() const { return axis_; }
-    void setAxis(Axis axis) { axis_ = axis; }
+    void setAxis(Axis axis) {
+        axis_ = axis;
+        reshaped();
+    }
 
     WorldShape worldShape() const override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -22,7 +23,10 @@ public:
     void setTrigger(bool trigger) { trigger_ = trigger; }
     // Offset of the shape from the object's origin, in the object's own space.
     Vec3 center() const { return center_; }
-    void setCenter(Vec3 center) { center_ = center; }
+    void setCenter(Vec3 center) {
+        center_ = center;
+        reshaped();
+    }
 
     // The rigid body this collider moves with: the nearest enabled one on its object or a
     // parent, found again whenever bodies come or go. Empty for a static collider.
@@ -30,10 +34,16 @@ public:
 
     // The shape where the object's transform puts it now.
     virtual WorldShape worldShape() const = 0;
+    // worldShape() and its bounds, kept until the object or one above it moves or a value the
+    // shape is made of changes: most colliders stand still.
+    const WorldShape& placedShape() const;
+    const Aabb& placedBounds() const;
     // False for a collider that must not push while it moves with a dynamic body.
     virtual bool collidesWhileMoving() { return true; }
 
 protected:
+    // A value the shape is made of changed.
+    void reshaped() { placedAt_ = 0; }
     void onEnable() final;
     void onDisable() final;
 
@@ -42,6 +52,10 @@ private:
 
     bool trigger_ = false;
     Vec3 center_{};
+    // The transform's placement the kept shape was made at; 0 for none.
+    mutable std::uint64_t placedAt_ = 0;
+    mutable WorldShape placed_;
+    mutable Aabb placedBounds_;
     Ref<RigidBody> attachedBody_;
     Ref<PhysicsWorld> world_;
     // Position in the world's list while registered.

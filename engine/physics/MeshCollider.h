@@ -13,7 +13,10 @@ public:
     bool convex() const { return convex_; }
     void setConvex(bool convex) { convex_ = convex; }
     Vec3 boundsSize() const { return boundsSize_; }
-    void setBoundsSize(Vec3 size) { boundsSize_ = size; }
+    void setBoundsSize(Vec3 size) {
+        boundsSize_ = size;
+        reshaped();
+    }
 
     WorldShape worldShape() const override { return boxShapeOn(object(), center(), boundsSize_); }
     bool collidesWhileMoving() override;

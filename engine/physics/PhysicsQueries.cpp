@@ -31,7 +31,7 @@ std::vector<RayHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float 
     for (Collider* collider : colliders_) {
         if (!passes(*collider, filter))
             continue;
-        const WorldShape shape = collider->worldShape();
+        const WorldShape& shape = collider->placedShape();
         if (auto hit = engine::raycast(shape, origin, unit, maxDistance)) {
             hits.push_back({hit->distance, origin + unit * hit->distance, hit->normal, collider,
                             &collider->object()});
@@ -59,8 +59,8 @@ std::vector<Collider*> overlapping(const std::vector<Collider*>& colliders, cons
     for (Collider* collider : colliders) {
         if (!passes(*collider, filter))
             continue;
-        const WorldShape shape = collider->worldShape();
-        if (reach.overlaps(bounds(shape)) && overlaps(probe, shape))
+        const WorldShape& shape = collider->placedShape();
+        if (reach.overlaps(collider->placedBounds()) && overlaps(probe, shape))
             found.push_back(collider);
     }
     return found;

@@ -88,7 +88,7 @@ void PhysicsStepper::placeColliders(PhysicsWorld& world) {
         Entry e{};
         e.collider = collider;
         e.body = collider->attachedBody();
-        e.shape = collider->worldShape();
+        e.shape = collider->placedShape();
         // The ground stays put whatever it is attached to.
         const bool canMove = e.shape.kind != ShapeKind::HeightField;
         e.solver = canMove && e.body && e.body->solverIndex_ > 0 ? e.body->solverIndex_ : 0;
@@ -96,7 +96,7 @@ void PhysicsStepper::placeColliders(PhysicsWorld& world) {
         e.dynamic = e.solver > 0;
         e.moving = e.dynamic && !e.trigger && collider->collidesWhileMoving();
         entries_.push_back(e);
-        boxes_.push_back(bounds(e.shape));
+        boxes_.push_back(collider->placedBounds());
     }
 }
 

@@ -8,7 +8,10 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     float radius() const { return radius_; }
-    void setRadius(float radius) { radius_ = radius; }
+    void setRadius(float radius) {
+        radius_ = radius;
+        reshaped();
+    }
 
     WorldShape worldShape() const override;
 

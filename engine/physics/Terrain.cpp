@@ -17,6 +17,7 @@ void Terrain::setSize(float sizeX, float sizeZ) {
     }
     sizeX_ = sizeX;
     sizeZ_ = sizeZ;
+    reshaped();
 }
 
 bool Terrain::setHeights(int columns, int rows, std::vector<float> heights) {
@@ -34,6 +35,7 @@ bool Terrain::setHeights(int columns, int rows, std::vector<float> heights) {
     const auto [low, high] = std::minmax_element(heights_.begin(), heights_.end());
     lowest_ = *low;
     highest_ = *high;
+    reshaped();
     return true;
 }
 

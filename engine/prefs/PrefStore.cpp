@@ -43,6 +43,7 @@ PrefStore::PrefStore(std::unique_ptr<PrefBackend> backend, Log& log)
         values_.clear();
         log_.error(kModule, std::string("loading settings failed: ") + e.what());
     }
+    notices_ = backend_->takeNotices();
 }
 
 void PrefStore::set(std::string_view key, PrefValue value) {
@@ -114,6 +115,14 @@ bool PrefStore::save() {
     } catch (const std::exception& e) {
         log_.error(kModule, std::string("saving settings failed: ") + e.what());
     }
+    if (committed == savingFails_) {
+        savingFails_ = !committed;
+        notify({committed ? SaveNotice::Kind::SavingAgain : SaveNotice::Kind::Unsaved,
+                {},
+                0,
+                0,
+                committed ? SaveFault::Other : backend_->lastFault()});
+    }
     if (!committed) {
         log_.warning(kModule, "settings not saved; " + std::to_string(changes.size()) +
                                   " changes are kept for the next save");
@@ -121,6 +130,15 @@ bool PrefStore::save() {
     }
     pending_.clear();
     return true;
+}
+
+bool PrefStore::saveDurably() {
+    save();
+    if (!backend_ || !backend_->waitDurable())
+        return false;
+    // A backend that writes later tells of a failed write at the next hand-over: now that its
+    // writes went through, hand over what the store still holds.
+    return save() && backend_->waitDurable();
 }
 
 }  // namespace engine

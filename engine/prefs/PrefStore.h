@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SaveNotice.h"
 
 namespace engine {
 
@@ -31,6 +32,20 @@ public:
     virtual std::map<std::string, PrefValue> loadAll() = 0;
     // Applies the changes atomically; false (and logged) when nothing could be written.
     virtual bool commit(const std::vector<PrefChange>& changes) = 0;
+    // Why the last failed commit failed.
+    virtual SaveFault lastFault() const { return SaveFault::Other; }
+
+    // What loading found that the player must be told (damage, salvage); taken by the store.
+    std::vector<SaveNotice> takeNotices() { return std::move(notices_); }
+    // Blocks until every commit so far is durable, for a backend that writes later; false when
+    // the last one could not be written.
+    virtual bool waitDurable() { return true; }
+
+protected:
+    void notice(SaveNotice notice) { notices_.push_back(std::move(notice)); }
+
+private:
+    std::vector<SaveNotice> notices_;
 };
 
 // The game's persistent key-value settings. Reads and writes touch memory only (one key is written
@@ -53,7 +68,18 @@ public:
 
     // Writes the pending changes to the backend; they stay pending if the write fails.
     bool save();
+    // save(), then waits until the backend has it durable: before quitting or going to the
+    // background.
+    bool saveDurably();
     bool hasUnsavedChanges() const { return !pending_.empty(); }
+    // Whether the last save failed (and its changes wait for the next one).
+    bool savingFails() const { return savingFails_; }
+
+    // Notices for the player about the save: the backend's from loading, a failed save (once
+    // until one succeeds), saving working again, and what the game itself reports.
+    void notify(SaveNotice notice) { notices_.push_back(std::move(notice)); }
+    std::vector<SaveNotice> takeNotices() { return std::move(notices_); }
+    const std::vector<SaveNotice>& notices() const { return notices_; }
 
     const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
 
@@ -65,6 +91,8 @@ private:
     std::map<std::string, PrefValue, std::less<>> values_;
     // Keys changed since the last save, with their latest value (empty for a deletion).
     std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
+    bool savingFails_ = false;
+    std::vector<SaveNotice> notices_;
 };
 
 // Keeps values in memory only: tests, and runs without a data folder.

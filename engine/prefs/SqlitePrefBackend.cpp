@@ -11,12 +11,14 @@
 // without shared memory), the file falls back to DELETE mode with synchronous=EXTRA.
 //
 // A damaged file (not a database, failed quick_check, unexpected schema, a row that cannot be
-// read back) is closed without being written to, renamed aside with its companions, logged, and
-// replaced by a fresh empty file. Other failures (locked, no permission, disk full) leave the file
-// alone: the run starts empty and saves report failure.
+// read back, 0 bytes) is closed without being written to, renamed aside with its companions,
+// logged, and replaced by a fresh file holding every row that still read back. Other failures
+// (locked, read-only folder, disk full) leave the file alone: it is opened read-only so the
+// settings still load, saves report failure, and each save tries to open it for writing again.
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -28,12 +30,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/DurableFile.h"
 #include "engine/prefs/PrefStore.h"
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace engine {
 
@@ -103,22 +101,6 @@ bool exists(const std::string& path) {
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
-// Makes a creation, a rename or a removal in the folder survive a power loss.
-void syncDirectory(const fs::path& file) {
-#if defined(__unix__) || defined(__APPLE__)
-    fs::path dir = file.parent_path();
-    if (dir.empty())
-        dir = ".";
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-#else
-    (void)file;
-#endif
-}
-
 // A statement prepared once for the life of the connection.
 class Statement {
 public:
@@ -144,7 +126,40 @@ private:
 struct Problem {
     bool damaged;
     std::string reason;
+    // The file had 0 bytes: something replaced the save, nothing is left to read.
+    bool emptied = false;
 };
+
+// SQLite takes a read-only open as a URI; a path's own '%', '?' and '#' must not read as syntax.
+std::string fileUri(const std::string& path, const char* options) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + options;
+}
+
+SaveFault faultOf(int code, int systemErrno) {
+    if (systemErrno == ENOSPC || (code & 0xff) == SQLITE_FULL)
+        return SaveFault::DiskFull;
+    if (systemErrno == EROFS || systemErrno == EACCES || systemErrno == EPERM)
+        return SaveFault::ReadOnly;
+    switch (code & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return SaveFault::ReadOnly;
+        default:
+            return SaveFault::Other;
+    }
+}
 
 class SqlitePrefBackend final : public PrefBackend {
 public:
@@ -156,6 +171,8 @@ public:
             if (ec) {
                 log_.error(kModule, "cannot create the settings folder '" + parent.string() +
                                         "': " + ec.message() + "; settings will not be saved");
+                fault_ =
+                    ec == std::errc::no_space_on_device ? SaveFault::DiskFull : SaveFault::ReadOnly;
                 return;
             }
         }
@@ -166,28 +183,30 @@ public:
 
     std::map<std::string, PrefValue> loadAll() override {
         std::map<std::string, PrefValue> values;
-        if (!db_)
-            return values;
-        sqlite3_stmt* stmt = select_.get();
-        std::optional<Problem> problem;
-        int rc = SQLITE_OK;
-        while (!problem && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            problem = readRow(stmt, values);
+        if (db_) {
+            if (auto problem = readRows(select_.get(), values)) {
+                handleOpen(problem);
+                values.clear();
+                if (db_)
+                    readRows(select_.get(), values);
+            }
         }
-        if (!problem && rc != SQLITE_DONE)
-            problem = sqliteProblem(rc, "reading the settings");
-        sqlite3_reset(stmt);
-        if (!problem) {
-            log_.debug(kModule, "loaded " + std::to_string(values.size()) + " settings from '" +
-                                    path_ + "'");
-            return values;
-        }
-        handleOpen(problem);
-        return {};
+        // Rows salvaged from a damaged file that the fresh one could not take still count.
+        values.merge(salvaged_);
+        salvaged_.clear();
+        log_.debug(kModule,
+                   "loaded " + std::to_string(values.size()) + " settings from '" + path_ + "'");
+        return values;
     }
 
+    SaveFault lastFault() const override { return fault_; }
+
     bool commit(const std::vector<PrefChange>& changes) override {
-        if (!db_) {
+        if (!db_ || readOnly_) {
+            close();
+            handleOpen(open());
+        }
+        if (!db_ || readOnly_) {
             log_.error(kModule, "settings file '" + path_ + "' is not open; " +
                                     std::to_string(changes.size()) + " changes not saved");
             return false;
@@ -224,6 +243,7 @@ private:
     }
 
     bool fail(int rc, const std::string& what, const std::vector<PrefChange>& changes) {
+        fault_ = faultOf(rc, sqlite3_system_errno(db_));
         log_.error(kModule, "saving " + std::to_string(changes.size()) + " settings to '" + path_ +
                                 "' failed at " + what + ": " + lastError_ + " (code " +
                                 std::to_string(rc) + "); nothing was written");
@@ -288,7 +308,50 @@ private:
         return std::nullopt;
     }
 
-    std::optional<Problem> sqliteProblem(int rc, const std::string& what) const {
+    // Every row that reads back goes into `values`; a row that does not is left out. A problem
+    // (damage) when any row was left out or the rows could not all be stepped through.
+    std::optional<Problem> readRows(sqlite3_stmt* stmt, std::map<std::string, PrefValue>& values) {
+        std::optional<Problem> first;
+        std::size_t unread = 0;
+        int rc = SQLITE_OK;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            if (auto bad = readRow(stmt, values)) {
+                ++unread;
+                if (!first)
+                    first = std::move(bad);
+            }
+        }
+        if (rc != SQLITE_DONE && !first)
+            first = sqliteProblem(rc, "reading the settings");
+        sqlite3_reset(stmt);
+        unreadRows_ = unread;
+        if (first && unread > 1)
+            first->reason += " (and " + std::to_string(unread - 1) + " more rows)";
+        return first;
+    }
+
+    // Keeps every readable row of a damaged file before it is set aside.
+    void salvage() {
+        Statement stmt;
+        if (stmt.prepare(db_, "SELECT key, type, int_value, real_value, text_value FROM prefs") ==
+            SQLITE_OK) {
+            readRows(stmt.get(), salvaged_);
+        }
+    }
+
+    // Writes the salvaged rows into the fresh file, so the next run finds them too.
+    void keepSalvage() {
+        if (!db_)
+            return;
+        std::vector<PrefChange> changes;
+        for (const auto& [key, value] : salvaged_)
+            changes.push_back({key, value});
+        if (commit(changes))
+            salvaged_.clear();
+    }
+
+    std::optional<Problem> sqliteProblem(int rc, const std::string& what) {
+        fault_ = faultOf(rc, db_ ? sqlite3_system_errno(db_) : 0);
         std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         return Problem{isDamage(rc), what + ": " + message};
     }
@@ -326,7 +389,14 @@ private:
 
     // Checks the existing content with reads only, then sets the file up for writing.
     std::optional<Problem> open() {
+        readOnly_ = false;
         const bool existed = exists(path_);
+        std::error_code ec;
+        if (existed && fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec) {
+            // SQLite would take it as a new database; but we never leave a file empty, so a save
+            // was replaced by it (a copy that failed, a sync tool).
+            return Problem{true, "the file is empty (0 bytes)", true};
+        }
         int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                  nullptr);
         if (rc != SQLITE_OK)
@@ -393,7 +463,7 @@ private:
                 return p;
         }
         if (!existed)
-            syncDirectory(path_);
+            syncFolderOf(path_);
 
         const std::pair<Statement*, const char*> statements[] = {
             {&select_, "SELECT key, type, int_value, real_value, text_value FROM prefs"},
@@ -424,25 +494,63 @@ private:
         if (db_)
             sqlite3_close_v2(db_);
         db_ = nullptr;
+        readOnly_ = false;
     }
 
     void handleOpen(const std::optional<Problem>& problem) {
         if (!problem)
             return;
         // A damaged file is set aside as found: no checkpoint of its WAL on the way out.
-        if (db_ && problem->damaged)
+        if (db_ && problem->damaged) {
             sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            salvage();
+        }
         close();
         if (problem->damaged) {
-            setAside(problem->reason);
+            const std::size_t kept = salvaged_.size(), lost = unreadRows_;
+            if (setAside(problem->reason)) {
+                keepSalvage();
+                notice({problem->emptied ? SaveNotice::Kind::Emptied : SaveNotice::Kind::Damaged,
+                        "settings", kept, lost});
+            }
         } else {
-            log_.error(kModule, "cannot use the settings file '" + path_ + "' (" + problem->reason +
-                                    "); starting with empty settings that will not be saved");
+            openReadOnly(problem->reason);
         }
     }
 
-    // Moves the damaged file and its companions aside, then starts a fresh file.
-    void setAside(const std::string& reason) {
+    // The file cannot be written (read-only folder or medium, no room for the write-ahead log's
+    // files): read what it holds so play goes on with the player's settings.
+    void openReadOnly(const std::string& reason) {
+        if (!exists(path_)) {
+            log_.error(kModule, "cannot create the settings file '" + path_ + "' (" + reason +
+                                    "); settings will not be saved");
+            return;
+        }
+        // "immutable" reads without the write-ahead log's files, for a folder where they cannot
+        // be made; tried last because it does not see changes still in the log.
+        for (const char* options : {"mode=ro", "immutable=1"}) {
+            const std::string uri = fileUri(path_, options);
+            if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                nullptr) == SQLITE_OK &&
+                select_.prepare(db_,
+                                "SELECT key, type, int_value, real_value, text_value "
+                                "FROM prefs") == SQLITE_OK &&
+                !query("SELECT count(*) FROM prefs", nullptr)) {
+                readOnly_ = true;
+                log_.error(kModule, "cannot write the settings file '" + path_ + "' (" + reason +
+                                        "); read it read-only (" + options +
+                                        "), saves will be retried");
+                return;
+            }
+            close();
+        }
+        log_.error(kModule, "cannot use the settings file '" + path_ + "' (" + reason +
+                                "); starting with empty settings that will not be saved");
+    }
+
+    // Moves the damaged file and its companions aside, then starts a fresh file. False when the
+    // file could not be moved and is left untouched.
+    bool setAside(const std::string& reason) {
         const std::string base = path_ + ".damaged-" + timestamp();
         std::string aside;
         for (int n = 1; n < 1000 && aside.empty(); ++n) {
@@ -478,9 +586,9 @@ private:
             log_.error(kModule, "settings file '" + path_ + "' is damaged (" + reason +
                                     ") and could not be moved aside (" + failed +
                                     "); it is left untouched and settings will not be saved");
-            return;
+            return false;
         }
-        syncDirectory(path_);
+        syncFolderOf(path_);
         log_.error(kModule, "settings file '" + path_ + "' is damaged (" + reason +
                                 "); moved it to '" + aside + "' and starting with empty settings");
         if (auto problem = open()) {
@@ -488,12 +596,18 @@ private:
             log_.error(kModule, "cannot create a fresh settings file '" + path_ + "' (" +
                                     problem->reason + "); settings will not be saved");
         }
+        return true;
     }
 
     std::string path_;
     Log& log_;
     sqlite3* db_ = nullptr;
     std::string lastError_;
+    bool readOnly_ = false;
+    SaveFault fault_ = SaveFault::Other;
+    // Rows read from a damaged file, until the fresh file holds them.
+    std::map<std::string, PrefValue> salvaged_;
+    std::size_t unreadRows_ = 0;
     Statement select_, upsert_, delete_, begin_, commit_, rollback_;
 };
 

@@ -24,6 +24,14 @@ public:
     // Canvases draw in ascending sort order; see inDrawOrder for equal ones.
     int sortOrder() const { return sortOrder_; }
     void setSortOrder(int order) { sortOrder_ = order; }
+    // How much larger than their own size the labels are drawn (the player's text size); a label
+    // grows only as far as its rectangle holds it, never below its own size.
+    float textScale() const { return textScale_; }
+    void setTextScale(float scale) { textScale_ = scale < 1 ? 1 : scale; }
+    // Labels drawn pure black or white, whichever their own colour is nearer, and the dark
+    // see-through plates behind them solid.
+    bool highContrast() const { return highContrast_; }
+    void setHighContrast(bool on) { highContrast_ = on; }
 
     float scaleFactor() const;
     bool isRoot() const;
@@ -38,6 +46,8 @@ private:
     Vec2 referenceResolution_{};
     float match_ = 0;
     int sortOrder_ = 0;
+    float textScale_ = 1;
+    bool highContrast_ = false;
 };
 
 // The active root canvases among these, bottom first: by sort order, then the active scene's

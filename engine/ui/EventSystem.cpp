@@ -31,8 +31,16 @@ void EventSystem::onCreate() {
     });
 }
 
+void EventSystem::registerWithEngine() {
+    engine().signedIn().add(typeid(EventSystem), *this);
+}
+
+void EventSystem::unregisterFromEngine() {
+    engine().signedIn().remove(typeid(EventSystem), *this);
+}
+
 EventSystem* EventSystem::find(const Engine& engine) {
-    return engine.findOfType<EventSystem>();
+    return engine.findSignedIn<EventSystem>();
 }
 
 void EventSystem::onEnable() {
@@ -47,6 +55,8 @@ void EventSystem::addCanvas(Canvas& canvas) {
         canvases_.push_back(added);
     if (canvasScreenSize_)
         canvas.setScreenSize(*canvasScreenSize_);
+    canvas.setTextScale(textScale_);
+    canvas.setHighContrast(highContrast_);
 }
 
 void EventSystem::setCanvasScreenSize(Vec2 units) {
@@ -54,6 +64,22 @@ void EventSystem::setCanvasScreenSize(Vec2 units) {
     for (const Ref<Canvas>& canvas : canvases_) {
         if (Canvas* alive = canvas.get())
             alive->setScreenSize(units);
+    }
+}
+
+void EventSystem::setTextScale(float scale) {
+    textScale_ = scale;
+    for (const Ref<Canvas>& canvas : canvases_) {
+        if (Canvas* alive = canvas.get())
+            alive->setTextScale(scale);
+    }
+}
+
+void EventSystem::setHighContrast(bool on) {
+    highContrast_ = on;
+    for (const Ref<Canvas>& canvas : canvases_) {
+        if (Canvas* alive = canvas.get())
+            alive->setHighContrast(on);
     }
 }
 

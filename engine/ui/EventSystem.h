@@ -42,6 +42,12 @@ public:
     // signs in later (a scene loaded afterwards); until set, canvases keep the size they were
     // built with.
     void setCanvasScreenSize(Vec2 units);
+    // The player's text size, handed on to the canvases like the screen size.
+    void setTextScale(float scale);
+    float textScale() const { return textScale_; }
+    // The player's high-contrast look, handed on the same way.
+    void setHighContrast(bool on);
+    bool highContrast() const { return highContrast_; }
     // The active root canvases, bottom first: the order to draw them in.
     std::vector<Canvas*> canvasesBottomFirst() const;
 
@@ -56,6 +62,9 @@ protected:
     void onEnable() override;
 
 private:
+    void registerWithEngine() override;
+    void unregisterFromEngine() override;
+
     struct Press {
         bool active = false;
         Vec2 pressPosition;
@@ -92,6 +101,8 @@ private:
     std::vector<Ref<Canvas>> frameCanvases_;
     bool canvasesFound_ = false;
     std::optional<Vec2> canvasScreenSize_;
+    float textScale_ = 1;
+    bool highContrast_ = false;
 };
 
 }  // namespace engine

@@ -43,13 +43,14 @@ std::size_t nestingDepth(std::string_view text) {
 
 }  // namespace
 
-std::optional<nlohmann::json> parseJsonText(std::string_view text, std::string& error) {
+std::optional<nlohmann::json> parseJsonText(std::string_view text, std::string& error,
+                                            const nlohmann::json::parser_callback_t& keep) {
     if (nestingDepth(text) > kMaxJsonDepth) {
         error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
         return std::nullopt;
     }
     try {
-        return nlohmann::json::parse(text);
+        return nlohmann::json::parse(text, keep);
     } catch (const nlohmann::json::exception& e) {
         error = e.what();
         return std::nullopt;

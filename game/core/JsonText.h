@@ -14,7 +14,10 @@ inline constexpr std::size_t kMaxJsonDepth = 32;
 // Parses a text read from outside the program (saved lists, asset files). Never throws: a text
 // that does not parse, nests deeper than kMaxJsonDepth or holds a number too large for a double
 // yields nothing, and `error` says why.
-std::optional<nlohmann::json> parseJsonText(std::string_view text, std::string& error);
+// `keep`, when given, is the parser's callback: it may drop values as they are read.
+std::optional<nlohmann::json> parseJsonText(
+    std::string_view text, std::string& error,
+    const nlohmann::json::parser_callback_t& keep = nullptr);
 
 // Compact (indent < 0) or indented text of a value; text that is not valid UTF-8 is replaced
 // rather than thrown on.

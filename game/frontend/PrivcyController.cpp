@@ -20,16 +20,12 @@ constexpr std::string_view kMainMenuScene = "MainMenu";
 // The screen's loading pictures are "Loading/1" to "Loading/5".
 constexpr int kLoadingPictures = 5;
 
-// The language list's entry texts, in the order of kLanguageFiles.
-constexpr std::array<std::string_view, kLanguageFiles.size()> kLanguageEntries = {
-    "ENGLISH", "SPANISH", "CHINESE", "PROTEGUES", "RUSSIAN", "FRENCH", "VIETNAMESE",
-};
-
 // The language of a picked list entry ("Item 6: VIETNAMESE"), or nothing for any other name.
 std::optional<std::string_view> languageOfEntry(std::string_view entryName) {
-    for (std::size_t i = 0; i < kLanguageEntries.size(); ++i) {
-        if (engine::Dropdown::entryName(static_cast<int>(i), kLanguageEntries[i]) == entryName)
-            return kLanguageFiles[i];
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        if (engine::Dropdown::entryName(static_cast<int>(i), kLanguages[i].firstRunEntry) ==
+            entryName)
+            return kLanguages[i].file;
     }
     return std::nullopt;
 }

@@ -169,7 +169,11 @@ public:
 
     // ---- Missions and the task dialog (missions.cpp) ----
     void TasklistHandler();
+    // The one completion every goal ends in: "Mission" + 1 and the task-done dialog.
     void OpenTaskDone();
+    // The completion for the goal checks outside the controller, which find it in the scene;
+    // without one, "Mission" still moves on.
+    static void completeMission(engine::Engine& engine);
     void MissionsHandler(int quantity);
     void TaskDialougFun(const std::string& work);
     void MissionTaskbutton();
@@ -240,6 +244,13 @@ private:
     // ---- Frame loop pieces (frameLoop.cpp) ----
     void updatePanelTabs();
     void checkCountGoal();
+
+    // ---- The save's health (saveHealth.cpp) ----
+    // Shows what the settings store has to tell about the save, in the player's language, and
+    // retries a failed save now and then while changes wait.
+    void tellSaveHealth();
+    // Real time of the last retry of a failed save.
+    double lastSaveRetry_ = 0;
 
     // ---- Crafting pieces (crafting.cpp) ----
     // Schedules the completion of the mission current now, 1.7 s later. A completion whose

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/core/ItemIds.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ToolTable.h"
@@ -26,6 +27,8 @@ struct Ingredient {
 // One recipe; each row sets only the fields of its kind.
 struct Recipe {
     std::string_view name;
+    // The localization key of its button and detail page.
+    std::string_view labelKey;
     RecipeKind kind;
     // "Mission" must be at least this; 0: no gate.
     int missionGate = 0;
@@ -45,27 +48,31 @@ struct Recipe {
     bool completesMission = false;
 };
 
-// The thirteen recipes in panel order: the index is the recipe button and detail page.
+// The recipes in panel order: the index is the recipe button and detail page.
 inline constexpr std::array<Recipe, 13> kRecipes = {{
     {.name = "Axe",
+     .labelKey = "craft.recipe.axe",
      .kind = RecipeKind::Tool,
      .missionGate = 5,
      .ingredients = {{{"Wood", 5}, {"Stone", 3}, {"Fiber", 2}}},
      .shown = {"Wood", "Stone", "Fiber", ""},
      .tool = AxeTool},
     {.name = "PickAxe",
+     .labelKey = "craft.recipe.pickAxe",
      .kind = RecipeKind::Tool,
      .missionGate = 6,
      .ingredients = {{{"Wood", 3}, {"Stone", 5}, {"Fiber", 2}}},
      .shown = {"Wood", "Stone", "Fiber", ""},
      .tool = PickAxeTool},
     {.name = "Knife",
+     .labelKey = "craft.recipe.knife",
      .kind = RecipeKind::Tool,
      .missionGate = 13,
      .ingredients = {{{"Wood", 2}, {"Metal", 2}, {"Fiber", 2}}},
      .shown = {"Wood", "Metal", "Fiber", ""},
      .tool = KnifeTool},
     {.name = "StorageBox",
+     .labelKey = "craft.recipe.storageBox",
      .kind = RecipeKind::Building,
      .missionGate = 11,
      .ingredients = {{{"Wood", 10}, {"Rope", 5}, {"Fiber", 5}}},
@@ -74,6 +81,7 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .building = &GameController::StorageBox,
      .completesMission = true},
     {.name = "Shelter",
+     .labelKey = "craft.recipe.shelter",
      .kind = RecipeKind::Building,
      .missionGate = 14,
      .ingredients = {{{"Wood", 10}, {"Rope", 10}, {"Fiber", 10}, {"Rawhide", 4}}},
@@ -82,6 +90,7 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .building = &GameController::Shelter,
      .completesMission = true},
     {.name = "Campfire",
+     .labelKey = "craft.recipe.campfire",
      .kind = RecipeKind::Building,
      .missionGate = 12,
      .ingredients = {{{"Wood", 10}, {"Rope", 3}, {"Metal", 5}, {"Stone", 10}}},
@@ -90,24 +99,28 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .building = &GameController::Campfire,
      .completesMission = true},
     {.name = "Rope",
+     .labelKey = "craft.recipe.rope",
      .kind = RecipeKind::Material,
      .missionGate = 9,
      .ingredients = {{{"Fiber", 3}}},
      .shown = {"Fiber", "", "", ""},
-     .product = 42},
+     .product = items::kRope.id},
     {.name = "WoodBoard",
+     .labelKey = "craft.recipe.woodBoard",
      .kind = RecipeKind::Material,
      .missionGate = 27,
      .ingredients = {{{"Wood", 5}}},
      .shown = {"Wood", "", "", ""},
-     .product = 47},
+     .product = items::kWoodBoard.id},
     {.name = "Bow",
+     .labelKey = "craft.recipe.bow",
      .kind = RecipeKind::Tool,
      .missionGate = 17,
      .ingredients = {{{"Wood", 10}, {"Rope", 5}, {"Metal", 5}}},
      .shown = {"Wood", "Metal", "Rope", ""},
      .tool = BowTool},
     {.name = "TanningRack",
+     .labelKey = "craft.recipe.tanningRack",
      .kind = RecipeKind::Building,
      .missionGate = 18,
      .ingredients = {{{"Wood", 3}, {"Stone", 5}, {"Fiber", 2}}},
@@ -115,13 +128,15 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .builtKey = SavedKeys::Tanningrack,
      .building = &GameController::TanningRack},
     {.name = "ThickClothes",
+     .labelKey = "craft.recipe.thickClothes",
      .kind = RecipeKind::Material,
      .missionGate = 21,
      .ingredients = {{{"Leather", 3}, {"Fiber", 2}}},
      .shown = {"Fiber", "Leather", "", ""},
-     .product = 44},
+     .product = items::kThickclothes.id},
     // The gate of the clothes is checked last, with its own notice.
     {.name = "Clothes",
+     .labelKey = "craft.recipe.clothes",
      .kind = RecipeKind::Clothes,
      .missionGate = 22,
      .ingredients = {{{"Leather", 10}, {"Fiber", 20}, {"Thickclothes", 20}}},
@@ -129,12 +144,18 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .builtKey = SavedKeys::Clothes,
      .completesMission = true},
     {.name = "Boat",
+     .labelKey = "craft.recipe.boat",
      .kind = RecipeKind::Building,
      .ingredients = {{{"WoodBoard", 200}, {"Rope", 100}, {"Thickclothes", 30}, {"Screw", 100}}},
      .shown = {"WoodBoard", "Rope", "Screw", "Thickclothes"},
      .builtKey = SavedKeys::Boat,
      .building = &GameController::Boat},
 }};
+
+// The crafting dialog's recipe group: the recipe buttons in recipe order, then four more children,
+// the second of which holds one detail page per recipe.
+inline constexpr std::size_t kRecipeGroupExtras = 4;
+inline constexpr std::size_t kRecipeDetailPages = kRecipes.size() + 1;
 
 // The recipe of a name, or null for a name that is no recipe.
 constexpr const Recipe* findRecipe(std::string_view name) {

@@ -25,6 +25,11 @@ void ToolTray::take(std::size_t index) {
 
 void ToolTray::onFrame() {
     const WeaponsHolder* weapons = holder.get();
+    // A tray on the left half (a left-handed player's) closes up at its left end, by the fire
+    // control there.
+    const auto* own = object().get<engine::RectTransform>();
+    const float end = own && own->anchorMin().x < 0.5f ? 0.0f : 1.0f;
+    const float direction = end == 0 ? 1.0f : -1.0f;
     int shown = 0;
     for (const Entry& entry : entries) {
         const int slot = weapons ? weapons->slotOf(entry.weapon) : -1;
@@ -34,7 +39,9 @@ void ToolTray::onFrame() {
             button->setActive(offered);
             if (offered) {
                 auto* rect = button->get<engine::RectTransform>();
-                rect->setAnchoredPosition({-step * static_cast<float>(shown++), 0});
+                rect->setAnchors({end, 0.5f}, {end, 0.5f});
+                rect->setPivot({end, 0.5f});
+                rect->setAnchoredPosition({direction * step * static_cast<float>(shown++), 0});
             }
         }
         if (engine::Object* frame = entry.frame.get())

@@ -13,8 +13,9 @@ class WeaponsHolder;
 // The tool buttons beside the fire control, for a player with no keys: one for the bare hands
 // and one for each tool. A button is shown only while its weapon can be taken in hand (the
 // hands always, a tool while owned and not broken); a tap starts the weapons holder's
-// select-weapon task for it. The shown buttons close up to the right end of the tray, the one
-// in hand framed, and the fire control shows the picture of the weapon in hand.
+// select-weapon task for it. The shown buttons close up to the tray's end by the fire control
+// (the right one, the left one for a left-handed player), the one in hand framed, and the fire
+// control shows the picture of the weapon in hand.
 class ToolTray : public engine::Behaviour {
 public:
     struct Entry {

@@ -1,27 +1,14 @@
 #include "engine/core/Engine.h"
+#include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayLog.h"
 #include "game/gameplay/RecipeTable.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/SlotIcons.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace {
-
-// Missions whose goal is a number of crafted stacks: pressing craft with one short of it is enough.
-struct CraftCountGoal {
-    int mission;
-    int GameController::*count;
-};
-constexpr std::array<CraftCountGoal, 2> kCraftCountGoals = {{
-    {9, &GameController::ropecount},
-    {21, &GameController::thickclothecount},
-}};
-constexpr int kCraftCountNeeded = 5;
-
-// The recipe group's children after the thirteen buttons; child 14 holds the detail pages.
-constexpr std::size_t kGroupExtraChildren = 4;
-constexpr std::size_t kDetailPages = 14;
 
 constexpr float kFillStep = 0.05f;
 
@@ -48,8 +35,8 @@ void GameController::CraftItemDesicion(const std::string& ItemName) {
     engine::Object* pressed = selectedObject();
     engine::Object* group = pressed ? pressed->parent() : nullptr;
     if (group) {
-        engine::Object* pages = group->child(kDetailPages);
-        for (std::size_t i = 0; i + kGroupExtraChildren < group->childCount(); ++i) {
+        engine::Object* pages = group->child(kRecipeDetailPages);
+        for (std::size_t i = 0; i + kRecipeGroupExtras < group->childCount(); ++i) {
             setChildActive(pages, i, false);
             setChildActive(group->child(i), 0, false);
         }
@@ -68,8 +55,10 @@ void GameController::CraftingItems() {
     CountTotalitems();
     engine::PrefStore& prefs = engine().prefs();
     const std::int32_t mission = SavedKeys::read(prefs, SavedKeys::Mission);
-    for (const CraftCountGoal& goal : kCraftCountGoals) {
-        if (mission == goal.mission && this->*goal.count + 1 >= kCraftCountNeeded)
+    // Pressing craft with one short of the count is enough.
+    if (const Mission* goal = findGoal(mission, GoalKind::CraftCount)) {
+        const int* held = tallyCounter(goal->item);
+        if (held && *held + 1 >= goal->count)
             scheduleTaskDone();
     }
     if (CraftItemName.empty())
@@ -189,14 +178,14 @@ engine::Task GameController::CraftButtonFill() {
     engine::Image* progress = craftProgress();
     // The crafting dialog was closed before the button filled: the item is made all the same,
     // so its notice shows at once, and its close takes down the dialog opened for it.
-    if (!progress) {
-        showNotice(ItemCrafted);
-        co_return;
+    if (progress) {
+        progress->setFillAmount(progress->fillAmount() + kFillStep);
+        if (progress->fillAmount() != 1.0f) {
+            startTask(CraftButtonFill(), "CraftButtonFill");
+            co_return;
+        }
     }
-    progress->setFillAmount(progress->fillAmount() + kFillStep);
-    if (progress->fillAmount() != 1.0f) {
-        startTask(CraftButtonFill(), "CraftButtonFill");
-    } else {
-        showNotice(ItemCrafted);
-    }
+    showNotice(ItemCrafted);
+    if (SoundManager::Instance)
+        SoundManager::Instance->CraftSoundfun();
 }

@@ -2,29 +2,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Color.h"
+#include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayLog.h"
+#include "game/gameplay/RecipeTable.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/PlayerInventory.h"
 
 namespace {
-
-// Play always starts at this mission or a later one.
-constexpr std::int32_t kFirstMission = 5;
-
-struct BuildingKey {
-    engine::Ref<engine::Object> GameController::*building;
-    SavedKeys::StringKey key;
-};
-
-constexpr std::array<BuildingKey, 5> kBuildings = {{
-    {&GameController::Shelter, SavedKeys::Shelter},
-    {&GameController::Campfire, SavedKeys::Campfire},
-    {&GameController::TanningRack, SavedKeys::Tanningrack},
-    {&GameController::Boat, SavedKeys::Boat},
-    {&GameController::StorageBox, SavedKeys::Storagebox},
-}};
 
 void setActive(const engine::Ref<engine::Object>& object, bool active) {
     if (engine::Object* o = object.get())
@@ -36,8 +22,9 @@ void setActive(const engine::Ref<engine::Object>& object, bool active) {
 void GameController::onCreate() {
     engine::Engine& e = engine();
     engine::PrefStore& prefs = e.prefs();
-    if (SavedKeys::read(prefs, SavedKeys::Mission) < kFirstMission)
-        SavedKeys::write(prefs, SavedKeys::Mission, kFirstMission);
+    // Play always starts at the first mission or a later one.
+    if (SavedKeys::read(prefs, SavedKeys::Mission) < firstMission())
+        SavedKeys::write(prefs, SavedKeys::Mission, firstMission());
     setActive(Env, true);
 
     const std::string mode = prefs.getString(SavedKeys::Mode.name);
@@ -126,6 +113,8 @@ void GameController::onStart() {
 
 void GameController::restoreBuildings() {
     const engine::PrefStore& prefs = engine().prefs();
-    for (const BuildingKey& b : kBuildings)
-        setActive(this->*b.building, SavedKeys::has(prefs, b.key));
+    for (const Recipe& recipe : kRecipes) {
+        if (recipe.kind == RecipeKind::Building)
+            setActive(this->*recipe.building, SavedKeys::has(prefs, recipe.builtKey));
+    }
 }

@@ -26,6 +26,7 @@ void GameController::onFrame() {
     updatePanelTabs();
     checkCountGoal();
     breakWornTools();
+    tellSaveHealth();
 }
 
 void GameController::updatePanelTabs() {
@@ -51,11 +52,7 @@ void GameController::checkCountGoal() {
     if (!mission2flag)
         return;
     const std::int32_t mission = SavedKeys::read(engine().prefs(), SavedKeys::Mission);
-    for (const CountGoal& goal : kCountGoals) {
-        if (goal.mission != mission)
-            continue;
-        if (!goal.needsBow || bowflag)
-            MissionsHandler(goal.needed);
-        return;
-    }
+    const Mission* row = findGoal(mission, GoalKind::Kills);
+    if (row && (!row->needsBow || bowflag))
+        MissionsHandler(row->count);
 }

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "game/core/ItemIds.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayLog.h"
@@ -26,7 +27,8 @@ void GameController::SaveInventoryData() {
 
 void GameController::ReturnInventoryData() {
     engine::Engine& e = engine();
-    const auto items = SaveLists::read(e, SaveLists::kInventory);
+    const Inventory* main = _inventory.get();
+    const auto items = SaveLists::read(e, SaveLists::kInventory, main ? main->capacity() : 0);
     if (!items)
         return;
     for (const auto& item : *items)
@@ -38,5 +40,5 @@ void GameController::add() {
     if (!target)
         return;
     for (int i = 0; i < 3; ++i)
-        target->addItemToInventory(16, 1);
+        target->addItemToInventory(items::kBandage.id, 1);
 }

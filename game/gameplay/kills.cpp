@@ -1,42 +1,12 @@
-#include <array>
-#include <string_view>
-
 #include "engine/core/Engine.h"
+#include "game/core/ItemIds.h"
+#include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/KillDrops.h"
 #include "game/services/playerkit/AnimalDamage.h"
 
 namespace {
-
-constexpr std::int32_t kRawMeat = 46;
-constexpr std::int32_t kRawhide = 41;
-
-// The kills a hunting mission counts: "AllCounter" grows by one for each.
-struct CountedKill {
-    std::int32_t mission;
-    std::string_view animal;
-};
-constexpr std::array<CountedKill, 6> kCountedKills = {{
-    {13, "Rabbit"},
-    {15, "Rabbit"},
-    {16, "CROCODILE"},
-    {17, "Stag"},
-    {19, "Stag"},
-    {24, "Wolf"},
-}};
-
-// What a killed animal drops into the main inventory; other kinds drop nothing.
-struct KillDrop {
-    std::string_view animal;
-    bool rawhide;
-};
-constexpr std::array<KillDrop, 5> kKillDrops = {{
-    {"Rabbit", false},
-    {"CROCODILE", true},
-    {"Stag", true},
-    {"Bear", true},
-    {"Wolf", true},
-}};
 
 // The wear a kill puts on the hunting tool in hand.
 constexpr float kKnifeWearPerKill = 0.35f;
@@ -69,20 +39,15 @@ void GameController::onAnimalKilled(AnimalDamage& animal) {
     engine::PrefStore& prefs = engine().prefs();
     const std::string& kind = animal.object().name();
     const std::int32_t mission = SavedKeys::read(prefs, SavedKeys::Mission);
-    for (const CountedKill& counted : kCountedKills) {
-        if (counted.mission == mission && counted.animal == kind) {
-            SavedKeys::write(prefs, SavedKeys::AllCounter,
-                             SavedKeys::read(prefs, SavedKeys::AllCounter) + 1);
-            break;
-        }
-    }
-    for (const KillDrop& drop : kKillDrops) {
-        if (drop.animal != kind)
-            continue;
-        additeminventory(kRawMeat, 1);
-        if (drop.rawhide)
-            additeminventory(kRawhide, 1);
-        break;
+    // A hunting mission counts the kills of its animal.
+    const Mission* hunt = findGoal(mission, GoalKind::Kills);
+    if (hunt && hunt->animal == kind)
+        SavedKeys::write(prefs, SavedKeys::AllCounter,
+                         SavedKeys::read(prefs, SavedKeys::AllCounter) + 1);
+    if (const KillDrop* drop = findKillDrop(kind)) {
+        additeminventory(items::kMeat.id, 1);
+        if (drop->rawhide)
+            additeminventory(items::kRawhide.id, 1);
     }
     if (engine().findByName("Knife")) {
         SavedKeys::write(prefs, SavedKeys::KnifeCount, ++AnimalDamage::knifeAttacks);

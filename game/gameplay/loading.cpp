@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/core/LoadingPace.h"
+#include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayLog.h"
@@ -14,8 +15,6 @@ constexpr int kFirstDrawnHint = 1;
 constexpr int kLastDrawnHint = 4;
 // The scene load reports 0.9 when it is built and waits only for activation.
 constexpr float kBuiltProgress = 0.9f;
-// A stored "LastMission" of this sends the next load to the main menu.
-constexpr std::int32_t kLastMissionToMenu = 25;
 
 }  // namespace
 
@@ -27,8 +26,8 @@ void GameController::EndResultNextMission() {
 }
 
 void GameController::loadscene() {
-    const bool toMenu =
-        SavedKeys::read(engine().prefs(), SavedKeys::LastMission) == kLastMissionToMenu;
+    // A stored "LastMission" of the last mission sends the next load to the main menu.
+    const bool toMenu = SavedKeys::read(engine().prefs(), SavedKeys::LastMission) == lastMission();
     startTask(LoadingTask(toMenu ? "MainMenu" : "GamePlay"), "LoadingTask");
 }
 

@@ -1,10 +1,9 @@
-#include <array>
-
 #include "engine/core/Engine.h"
 #include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayLog.h"
+#include "game/gameplay/RecipeTable.h"
 #include "game/services/localization/LocalizationManager.h"
 
 namespace {
@@ -19,58 +18,68 @@ void setChildActive(engine::Object* parent, std::size_t index, bool active) {
         child->setActive(active);
 }
 
-// The missions met by making something once, and the key that says it was made.
-struct MadeGoal {
-    int mission;
-    SavedKeys::StringKey made;
-};
-constexpr std::array<MadeGoal, 5> kMadeGoals = {{
-    {11, SavedKeys::Storagebox},
-    {12, SavedKeys::Campfire},
-    {14, SavedKeys::Shelter},
-    {22, SavedKeys::Clothes1},
-    {23, SavedKeys::Clothes},
-}};
+// "Mission" + 1; returns the mission completed.
+std::int32_t advanceMission(engine::PrefStore& prefs) {
+    const std::int32_t done = SavedKeys::read(prefs, SavedKeys::Mission);
+    SavedKeys::write(prefs, SavedKeys::Mission, done + 1);
+    return done;
+}
 
-void advanceMission(engine::PrefStore& prefs) {
-    SavedKeys::write(prefs, SavedKeys::Mission, SavedKeys::read(prefs, SavedKeys::Mission) + 1);
+// The key whose presence says a made goal's thing was made: the clothes have one per suit.
+SavedKeys::StringKey madeKey(const Mission& mission) {
+    const Recipe* recipe = findRecipe(mission.recipe);
+    if (!recipe)
+        return {};
+    if (recipe->kind == RecipeKind::Clothes && mission.count == 1)
+        return SavedKeys::Clothes1;
+    return recipe->builtKey;
 }
 
 }  // namespace
 
 void GameController::TasklistHandler() {
     const std::int32_t mission = SavedKeys::read(engine().prefs(), SavedKeys::Mission);
-    for (const MissionText& row : kMissionTexts) {
-        if (row.mission != mission)
-            continue;
+    if (const Mission* row = findMission(mission)) {
         // In the player's language where it has the mission's texts.
         const std::string key = "Mission" + std::to_string(mission);
-        const std::string task = LocalizationManager::textOr(key + "B", row.task);
-        const std::string description = LocalizationManager::textOr(key, row.description);
+        const std::string task = LocalizationManager::textOr(key + "B", row->task);
+        const std::string description = LocalizationManager::textOr(key, row->description);
         setText(MissionTextButton, task);
         setText(MissionTextDescription, description);
         setText(StoryPannelText, description);
-        return;
     }
 }
 
 void GameController::completeMadeGoal() {
     const engine::PrefStore& prefs = engine().prefs();
     const std::int32_t mission = SavedKeys::read(prefs, SavedKeys::Mission);
-    for (const MadeGoal& goal : kMadeGoals) {
-        if (goal.mission == mission && SavedKeys::has(prefs, goal.made)) {
-            engine().log().debug(kGameplayLog, "mission " + std::to_string(mission) +
-                                                   " was made before the reload; completing it");
-            scheduleTaskDone();
-            return;
-        }
+    const Mission* row = findGoal(mission, GoalKind::Make);
+    if (row && SavedKeys::has(prefs, madeKey(*row))) {
+        engine().log().debug(kGameplayLog, "mission " + std::to_string(mission) +
+                                               " was made before the reload; completing it");
+        scheduleTaskDone();
     }
 }
 
 void GameController::OpenTaskDone() {
-    advanceMission(engine().prefs());
-    if (TaskDoneDlg)
-        TaskDoneDlg->setActive(true);
+    const std::int32_t done = advanceMission(engine().prefs());
+    engine::Object* dialog = TaskDoneDlg.get();
+    if (!dialog)
+        return;
+    dialog->setActive(true);
+    // The last mission's dialog also shows the story's end (child 0 of its child 0).
+    const Mission* row = findMission(done);
+    if (row && row->last)
+        setChildActive(dialog->child(0), 0, true);
+}
+
+void GameController::completeMission(engine::Engine& engine) {
+    if (GameController* controller = engine.findOfType<GameController>(true)) {
+        controller->OpenTaskDone();
+        return;
+    }
+    engine.log().warning(kGameplayLog, "no gameplay controller to show the task done");
+    advanceMission(engine.prefs());
 }
 
 void GameController::MissionsHandler(int quantity) {
@@ -79,9 +88,7 @@ void GameController::MissionsHandler(int quantity) {
         return;
     mission2flag = false;
     SavedKeys::write(prefs, SavedKeys::AllCounter, 0);
-    if (TaskDoneDlg)
-        TaskDoneDlg->setActive(true);
-    advanceMission(prefs);
+    OpenTaskDone();
     engine().log().debug(kGameplayLog, "Task Complete");
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "game/core/ItemIds.h"
 #include "game/core/QualityLevels.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr std::int32_t kRawhide = 41;
 constexpr float kFullRefill = 100;
 constexpr double kRateDialogDelay = 0.25;
 
@@ -137,8 +137,8 @@ void GameController::WatchVideoAdded(const std::string& actions) {
     // The reward comes at once; it does not wait for the video to end.
     FirstPersonPlayer* player = fps.get();
     if (actions == "Rawhide") {
-        if (additeminventory(kRawhide, 1))
-            onGained.invoke({Gain::VideoReward, kRawhide, 1, {}});
+        if (additeminventory(items::kRawhide.id, 1))
+            onGained.invoke({Gain::VideoReward, items::kRawhide.id, 1, {}});
     } else if (!player) {
         return;
     } else if (actions == "Thirst") {

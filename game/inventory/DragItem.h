@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Item.h"
 #include "game/core/ItemDataBaseList.h"
-#include "game/inventory/CallbackList.h"
 #include "game/inventory/DropRules.h"
 
 class Inventory;
@@ -44,7 +44,7 @@ public:
     // The item of the icon pressed last, in any panel; the item action buttons act on it.
     inline static std::shared_ptr<Item> temp;
     // Raised at the end of every press on an icon; nothing in the game subscribes.
-    inline static CallbackList<> updateInventoryList;
+    inline static engine::CallbackList<> updateInventoryList;
     static void resetClassValues();
 
     void onPointerDown(const engine::PointerEvent& event) override;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/GridLayout.h"
@@ -18,7 +19,6 @@
 #include "game/core/InputManager.h"
 #include "game/core/Item.h"
 #include "game/core/ItemDataBaseList.h"
-#include "game/inventory/CallbackList.h"
 
 // The kinds of inventory panel, told by the behaviours on the panel object (Hotbar,
 // EquipmentSystem, CraftSystem); a panel with none of them is ordinary (main inventory, storage).
@@ -50,9 +50,9 @@ inline constexpr std::array<InventoryLayoutDefaults, 4> kInventoryLayoutDefaults
 class Inventory : public engine::Behaviour {
 public:
     // ---- Class-wide events, shared by every panel ----
-    inline static CallbackList<std::shared_ptr<Item>> ItemConsumed, ItemEquip, UnEquipItem;
+    inline static engine::CallbackList<std::shared_ptr<Item>> ItemConsumed, ItemEquip, UnEquipItem;
     // Nothing in the game subscribes to these two.
-    inline static CallbackList<> InventoryOpen, AllInventoriesClosed;
+    inline static engine::CallbackList<> InventoryOpen, AllInventoriesClosed;
     // Drops every subscriber (a fresh run).
     static void resetClassValues();
 
@@ -225,6 +225,9 @@ public:
     // Shows the resource's help dialog on the gameplay controller once per saved game.
     void HandleHelpDlg(std::string_view itemhelp);
 
+    // width × height; a negative number counts as 0.
+    std::size_t capacity() const;
+
 protected:
     void onCreate() override;
     void onFrame() override { updateItemIndex(); }
@@ -232,8 +235,6 @@ protected:
 private:
     // The slots of the container in order (every child), or none without a container.
     std::vector<engine::Object*> slots() const;
-    // width × height; a negative number counts as 0.
-    std::size_t capacity() const;
     // A template instance under `parent`; the field is filled with the default path when empty.
     engine::Object* instantiate(std::string& templateField, std::string_view defaultPath,
                                 engine::Object& parent);

@@ -21,12 +21,12 @@ void Inventory::SaveStorageData() {
 }
 
 void Inventory::ReturnInventoryData() {
-    if (auto items = SaveLists::read(engine(), SaveLists::kInventory))
+    if (auto items = SaveLists::read(engine(), SaveLists::kInventory, capacity()))
         LoadInventoryList = std::move(*items);
 }
 
 void Inventory::ReturnStorageData() {
-    auto items = SaveLists::read(engine(), SaveLists::kStorage);
+    auto items = SaveLists::read(engine(), SaveLists::kStorage, capacity());
     if (!items)
         return;
     LoadStorageList = std::move(*items);
@@ -47,8 +47,10 @@ void Inventory::FetchDataBaseStroage() {
 void Inventory::FetchFromdata() {
     ReturnInventoryData();
     for (const auto& item : LoadInventoryList) {
+        // Stacks beyond the last slot are dropped; unknown ids are skipped (logged).
+        if (!firstEmptySlot(std::nullopt))
+            break;
         isFetch = true;
-        // Unknown ids are skipped (logged) and stacks beyond the last slot are dropped.
         addItemToInventory(item->itemID, item->itemValue);
     }
     isFetch = false;

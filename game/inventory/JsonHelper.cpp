@@ -80,9 +80,28 @@ std::shared_ptr<Item> itemFromJson(const nlohmann::json& element, std::string& e
     return item;
 }
 
-std::optional<std::vector<std::shared_ptr<Item>>> readItems(std::string_view text,
+// The saved text parsed with every element of "Items" past the first `room` objects dropped as
+// soon as it is complete, so the parse holds at most `room` of them.
+std::optional<nlohmann::json> parseBounded(std::string_view text, std::size_t room,
+                                           std::size_t& beyondRoom, std::string& error) {
+    std::size_t objects = 0;
+    const nlohmann::json::parser_callback_t keep =
+        [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+            // Depth 2 is an element of the top object's member list.
+            if (depth != 2 || event != nlohmann::json::parse_event_t::object_end)
+                return true;
+            if (++objects <= room)
+                return true;
+            ++beyondRoom;
+            return false;
+        };
+    return parseJsonText(text, error, keep);
+}
+
+std::optional<std::vector<std::shared_ptr<Item>>> readItems(std::string_view text, std::size_t room,
+                                                            JsonHelper::Salvage& salvage,
                                                             std::string& error) {
-    const auto parsed = parseJsonText(text, error);
+    const auto parsed = parseBounded(text, room, salvage.beyondRoom, error);
     if (!parsed)
         return std::nullopt;
     const auto items = parsed->is_object() ? parsed->find("Items") : parsed->end();
@@ -95,12 +114,12 @@ std::optional<std::vector<std::shared_ptr<Item>>> readItems(std::string_view tex
         const auto& element = (*items)[i];
         if (!element.is_object())
             continue;
-        auto item = itemFromJson(element, error);
-        if (!item) {
-            error = "item " + std::to_string(i) + ": " + error;
-            return std::nullopt;
+        std::string why;
+        if (auto item = itemFromJson(element, why)) {
+            list.push_back(std::move(item));
+        } else if (salvage.damaged++ == 0) {
+            error = "item " + std::to_string(i) + ": " + why;
         }
-        list.push_back(std::move(item));
     }
     return list;
 }
@@ -122,10 +141,25 @@ std::string JsonHelper::ToJson(const std::vector<std::shared_ptr<Item>>& array, 
 }
 
 std::optional<std::vector<std::shared_ptr<Item>>> JsonHelper::FromJson(std::string_view text,
-                                                                       engine::Log& log) {
+                                                                       engine::Log& log,
+                                                                       std::size_t room,
+                                                                       Salvage* salvage) {
+    Salvage found;
     std::string error;
-    auto items = readItems(text, error);
-    if (!items)
+    auto items = readItems(text, room, found, error);
+    if (!items) {
         log.error(kLog, "saved item list is damaged and not read: " + error);
+    } else if (found.damaged > 0) {
+        log.error(kLog, "saved item list is damaged: " + std::to_string(found.damaged) +
+                            " items left out, " + std::to_string(items->size()) +
+                            " kept; first: " + error);
+    }
+    if (found.beyondRoom > 0) {
+        log.warning(kLog, "saved item list holds " + std::to_string(found.beyondRoom) +
+                              " items more than its " + std::to_string(room) +
+                              " slots; they are not read");
+    }
+    if (salvage)
+        *salvage = found;
     return items;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,10 +25,21 @@ public:
     // The same, indented over several lines when prettyPrint is set.
     static std::string ToJson(const std::vector<std::shared_ptr<Item>>& array, bool prettyPrint);
 
+    // What a read left out.
+    struct Salvage {
+        // Elements that are objects but hold a member of the wrong type or range.
+        std::size_t damaged = 0;
+        // Elements past `room`.
+        std::size_t beyondRoom = 0;
+    };
+
     // The items of a saved text, whoever wrote it: members in any order, unknown members ignored,
     // missing members at their defaults, elements that are not objects skipped. Icons and models
-    // stay empty. A text that does not parse, has no "Items" list or holds a member of the wrong
-    // type or range is damaged: nothing comes back and the log says why.
-    static std::optional<std::vector<std::shared_ptr<Item>>> FromJson(std::string_view text,
-                                                                      engine::Log& log);
+    // stay empty. A damaged element (a member of the wrong type or range) is left out and the
+    // others kept; at most `room` items are read, the rest skipped as they are parsed, so a huge
+    // text costs time in its length and memory in `room`. A text that does not parse or has no
+    // "Items" list gives nothing. The log says what was left out and why.
+    static std::optional<std::vector<std::shared_ptr<Item>>> FromJson(
+        std::string_view text, engine::Log& log,
+        std::size_t room = std::numeric_limits<std::size_t>::max(), Salvage* salvage = nullptr);
 };

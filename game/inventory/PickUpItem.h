@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/Item.h"
 #include "game/core/ItemDataBaseList.h"
+#include "game/core/ItemIds.h"
 
 class Inventory;
 
@@ -19,13 +20,13 @@ struct ResourceTagItem {
     std::int32_t itemID;
 };
 inline constexpr std::array<ResourceTagItem, 7> kResourceTagItems = {{
-    {"Apple", 36},
-    {"Coconut", 37},
-    {"Fiber", 38},
-    {"metal", 40},
-    {"Stone", 43},
-    {"Wood", 45},
-    {"Screw", 48},
+    {"Apple", items::kApple.id},
+    {"Coconut", items::kCoconut.id},
+    {"Fiber", items::kFiber.id},
+    {"metal", items::kMetal.id},
+    {"Stone", items::kStone.id},
+    {"Wood", items::kWood.id},
+    {"Screw", items::kScrew.id},
 }};
 
 // An item lying in the world. Within reach of the player it is taken into the main inventory at

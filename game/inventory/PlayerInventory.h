@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "game/core/InputManager.h"
 #include "game/core/Item.h"
 #include "game/core/ItemDataBaseList.h"
-#include "game/inventory/CallbackList.h"
 
 class CraftSystem;
 class Inventory;
@@ -82,7 +82,7 @@ private:
     // Opens a closed panel or closes an open one.
     void togglePanel(const engine::Ref<engine::Object>& panel, const engine::Ref<Inventory>& inv);
 
-    CallbackList<std::shared_ptr<Item>>::Subscription equipSubscription_ = 0,
-                                                      unequipSubscription_ = 0,
-                                                      consumeSubscription_ = 0;
+    engine::CallbackList<std::shared_ptr<Item>>::Subscription equipSubscription_ = 0,
+                                                              unequipSubscription_ = 0,
+                                                              consumeSubscription_ = 0;
 };

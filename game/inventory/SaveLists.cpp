@@ -1,6 +1,8 @@
 #include "game/inventory/SaveLists.h"
 
+#include <cstdio>
 #include <string>
+#include <variant>
 
 #include "engine/core/Engine.h"
 #include "game/inventory/Inventory.h"
@@ -53,11 +55,49 @@ bool save(engine::Engine& engine, const SavedList& list, std::shared_ptr<ItemDat
     return write(engine, list, field);
 }
 
+namespace {
+
+constexpr std::string_view kDamagedMark = ".damaged-";
+
+// Keeps a damaged text once: a text already kept aside is not copied again by the next read.
+// False when it was kept before.
+bool setAside(engine::PrefStore& prefs, std::string_view key, const std::string& text,
+              const engine::LocalDateTime& when) {
+    const std::string prefix = std::string(key) + std::string(kDamagedMark);
+    for (auto it = prefs.values().lower_bound(prefix);
+         it != prefs.values().end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
+        if (const auto* kept = std::get_if<std::string>(&it->second); kept && *kept == text)
+            return false;
+    }
+    prefs.setString(damagedKey(key, when), text);
+    prefs.save();
+    return true;
+}
+
+}  // namespace
+
+std::string damagedKey(std::string_view key, const engine::LocalDateTime& when) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", when.year, when.month, when.day,
+                  when.hour, when.minute, when.second);
+    return std::string(key) + std::string(kDamagedMark) + stamp;
+}
+
 std::optional<std::vector<std::shared_ptr<Item>>> read(engine::Engine& engine,
-                                                       const SavedList& list) {
+                                                       const SavedList& list, std::size_t room) {
     if (!SavedKeys::has(engine.prefs(), list.key))
         return std::nullopt;
-    auto items = JsonHelper::FromJson(SavedKeys::read(engine.prefs(), list.key), engine.log());
+    const std::string text = SavedKeys::read(engine.prefs(), list.key);
+    JsonHelper::Salvage salvage;
+    auto items = JsonHelper::FromJson(text, engine.log(), room, &salvage);
+    if ((!items || salvage.damaged > 0) &&
+        setAside(engine.prefs(), list.key.name, text, engine.app().clock().now())) {
+        const std::size_t kept = items ? items->size() : 0;
+        // How many stacks a text that does not parse held is not known (0).
+        const std::size_t lost = items ? salvage.damaged : 0;
+        engine.prefs().notify(
+            {engine::SaveNotice::Kind::Damaged, std::string(list.key.name), kept, lost});
+    }
     return items ? std::move(*items) : std::vector<std::shared_ptr<Item>>{};
 }
 

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/LocalClock.h"
 #include "engine/core/Object.h"
 #include "game/core/Item.h"
 #include "game/core/ItemDataBaseList.h"
@@ -40,10 +42,14 @@ bool write(engine::Engine& engine, const SavedList& list, std::shared_ptr<ItemDa
 // Refills the list from the container, then writes it.
 bool save(engine::Engine& engine, const SavedList& list, std::shared_ptr<ItemDataBaseList>& field,
           const engine::Object* container);
-// The list stored under the key, or nothing when the key is absent. A damaged text gives an
-// empty list (and a logged error) and stays stored until the next real save replaces it.
+// The list stored under the key (at most `room` items), or nothing when the key is absent. A
+// damaged text gives the items that still read back (none when it does not parse); before the
+// next save can replace it, the text is copied to a key beside it named with the time
+// (damagedKey) and the player is told what was kept.
 std::optional<std::vector<std::shared_ptr<Item>>> read(engine::Engine& engine,
-                                                       const SavedList& list);
+                                                       const SavedList& list, std::size_t room);
+// The key a damaged text of `key` is kept under: "DataInventory.damaged-20260102-030405".
+std::string damagedKey(std::string_view key, const engine::LocalDateTime& when);
 // Whether a panel is restoring the saved inventory.
 bool restoreRunning(const engine::Engine& engine);
 

@@ -1,6 +1,7 @@
 #include "game/world/CoconutCut.h"
 
 #include "engine/core/Engine.h"
+#include "game/core/ItemIds.h"
 #include "game/core/SavedKeys.h"
 #include "game/world/GatheringYield.h"
 #include "game/world/TreeCut.h"
@@ -21,13 +22,13 @@ void CoconutCut::onCreate() {
 void CoconutCut::increaseCounter() {
     ++hitcount;
     if (hitcount < kFellingHit) {
-        additeminventory(gathering::kWood, 1);
+        additeminventory(items::kWood.id, 1);
         setNotice(kWoodNotice, true);
         callLater("Wood", gathering::kNoticeSeconds, [this] { Wood(); });
     } else if (hitcount == kFellingHit) {
         wearTool(TreeCut::countaxe, SavedKeys::AxeCount, FillImageAxe.get());
         ++TreeCut::MissionCount;
-        additeminventory(gathering::kCoconut, kCoconutsPerTree);
+        additeminventory(items::kCoconut.id, kCoconutsPerTree);
         setNotice(kCoconutNotice, true);
         callLater("Coconut", gathering::kNoticeSeconds, [this] { Coconut(); });
         callLater("Effect", gathering::kFallDelay, [this] { Effect(); });
@@ -44,7 +45,7 @@ void CoconutCut::Coconut() {
 
 void CoconutCut::Effect() {
     fall(0);
-    checkGoals(gathering::kTreeGoals, TreeCut::MissionCount);
+    checkGoal(GoalKind::FellTrees, TreeCut::MissionCount);
 }
 
 void CoconutCut::additeminventory(std::int32_t itemid, std::int32_t itemvalue) {

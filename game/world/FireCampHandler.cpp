@@ -1,5 +1,7 @@
 #include "game/world/FireCampHandler.h"
 
+#include "game/core/ItemIds.h"
+
 namespace {
 
 constexpr StationRules kCampfire{
@@ -10,9 +12,8 @@ constexpr StationRules kCampfire{
     .saveDelay = 1.0,
     .saveLogLine = {},
     .hasFire = true,
-    .product = 49,
+    .product = items::kCookedMeat.id,
     .productNotice = GameController::MeatCooked,
-    .countsForLeatherMission = false,
     .flag = &FireCampHandler::flag,
     .Buttonflag = &FireCampHandler::Buttonflag,
 };

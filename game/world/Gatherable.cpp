@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/gameplay/GameController.h"
 #include "game/inventory/Inventory.h"
 #include "game/world/GatheringRouter.h"
 #include "game/world/WorldLookups.h"
@@ -17,6 +18,10 @@ constexpr double kRemoveFallenAfter = 6.0;
 
 void Gatherable::onCreate() {
     installGatheringRouter();
+}
+
+void Gatherable::noteStruck() {
+    struckAt_ = engine().time().time();
 }
 
 void Gatherable::onStart() {
@@ -65,10 +70,8 @@ void Gatherable::removeAfter(double seconds) {
     callLater("Destroy", seconds, [this] { engine().destroy(object()); });
 }
 
-void Gatherable::checkGoals(std::span<const GatheringGoal> goals, std::int32_t tally) {
-    engine::Engine& e = engine();
-    for (const GatheringGoal& goal : goals) {
-        if (SavedKeys::read(e.prefs(), SavedKeys::Mission) == goal.mission && tally == goal.tally)
-            world::completeMission(e);
-    }
+void Gatherable::checkGoal(GoalKind kind, std::int32_t tally) {
+    const Mission* goal = findGoal(SavedKeys::read(engine().prefs(), SavedKeys::Mission), kind);
+    if (goal && tally == goal->count)
+        GameController::completeMission(engine());
 }

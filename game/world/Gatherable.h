@@ -2,22 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
 
 class Inventory;
-
-// A felling or breaking count that completes a mission: the tally must be exactly `tally` while
-// "Mission" reads `mission`.
-struct GatheringGoal {
-    std::int32_t mission;
-    std::int32_t tally;
-};
 
 // What trees, coconut trees and rocks share: the hit count, the player's main inventory, the
 // gathering notices ("WoodCut", one child per resource) and the steps their hits are made of. The
@@ -33,6 +26,11 @@ public:
 
     // One hit with the right tool; the hit routing calls it.
     virtual void increaseCounter() = 0;
+
+    // The game time of the last strike that counted, for the shake and chips the world draws;
+    // the hit routing notes it. Below 0 before the first.
+    double struckAt() const { return struckAt_; }
+    void noteStruck();
 
 protected:
     // Notices of "WoodCut", by child index.
@@ -56,6 +54,9 @@ protected:
     // z (no push for 0), and removes it 6 s later.
     void fall(float impulseZ);
     void removeAfter(double seconds);
-    // Each goal in order completes its mission when met; "Mission" is read afresh for each.
-    void checkGoals(std::span<const GatheringGoal> goals, std::int32_t tally);
+    // Completes the current mission when its goal is of `kind` and `tally` is exactly its count.
+    void checkGoal(GoalKind kind, std::int32_t tally);
+
+private:
+    double struckAt_ = -1;
 };

@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/ItemDataBaseList.h"
+#include "game/core/ItemIds.h"
+#include "game/core/MissionTable.h"
 #include "game/gameplay/NoticeDialog.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/PickUpItem.h"
@@ -18,8 +20,6 @@ constexpr double kProductDelay = 1.0;
 constexpr double kNoticeSeconds = 2.0;
 constexpr std::size_t kDisplayChild = 0;
 constexpr std::size_t kFireChild = 1;
-constexpr std::int32_t kLeatherMission = 20;
-constexpr std::int32_t kLeatherGoal = 10;
 // Where a product that found no room is set down, from the station.
 constexpr engine::Vec3 kBesideStation{1.5f, 0, 0};
 
@@ -156,8 +156,7 @@ engine::Task ProcessingStation::CraftButtonFill() {
 // ---- Handing out ----
 
 void ProcessingStation::additem() {
-    if (rules_.countsForLeatherMission)
-        countLeatherMission();
+    countTowardsGoal();
     showNotice(rules_.productNotice);
     Inventory* inventory = _inventory.get();
     if (!inventory) {
@@ -170,15 +169,16 @@ void ProcessingStation::additem() {
         placeBeside(rules_.product);
 }
 
-void ProcessingStation::countLeatherMission() {
+void ProcessingStation::countTowardsGoal() {
     engine::PrefStore& prefs = engine().prefs();
-    if (SavedKeys::read(prefs, SavedKeys::Mission) != kLeatherMission)
+    const Mission* goal = findGoal(SavedKeys::read(prefs, SavedKeys::Mission), GoalKind::Tanning);
+    if (!goal || items::idOf(goal->item) != rules_.product)
         return;
     const std::int32_t count = SavedKeys::read(prefs, SavedKeys::AllCounter) + 1;
     SavedKeys::write(prefs, SavedKeys::AllCounter, count);
-    if (count < kLeatherGoal)
+    if (count < goal->count)
         return;
-    world::completeMission(engine());
+    GameController::completeMission(engine());
     SavedKeys::write(prefs, SavedKeys::AllCounter, 0);
 }
 

@@ -41,8 +41,6 @@ struct StationRules {
     std::int32_t product;
     // The notice of the notification dialog that announces the product.
     std::size_t productNotice;
-    // During mission 20 every product counts towards the mission's goal of ten.
-    bool countsForLeatherMission;
     // The class-wide flags of the kind: idle (may start) and the button may be shown.
     bool* flag;
     bool* Buttonflag;
@@ -92,7 +90,8 @@ private:
     void start();
     void showNotice(std::size_t notice);
     void setFill(float amount);
-    void countLeatherMission();
+    // A product of the current mission's tanning goal counts in "AllCounter".
+    void countTowardsGoal();
     // Sets the product down beside the station, as an item to pick up, when the main inventory
     // has no room for it: the materials are gone already.
     void placeBeside(std::int32_t itemID);

@@ -1,6 +1,7 @@
 #include "game/world/StoneCut.h"
 
 #include "engine/core/Engine.h"
+#include "game/core/ItemIds.h"
 #include "game/core/SavedKeys.h"
 #include "game/world/GatheringYield.h"
 #include "game/world/MinimapMarker.h"
@@ -29,7 +30,7 @@ void StoneCut::increaseCounter() {
     ++hitcount;
     if (hitcount != kBreakingHit)
         return;
-    addResource(gathering::kStone, kStonesPerRock);
+    addResource(items::kStone.id, kStonesPerRock);
     wearTool(pickaxecount, SavedKeys::PickAxeCount, FillImagePickAxe.get());
     ++MissionCount;
     setNotice(kStoneNotice, true);
@@ -39,7 +40,7 @@ void StoneCut::increaseCounter() {
 
 void StoneCut::Wood() {
     setNotice(kStoneNotice, false);
-    checkGoals(gathering::kRockGoals, MissionCount);
+    checkGoal(GoalKind::BreakRocks, MissionCount);
     if (object().name() != "Hint")
         return;
     if (auto* marker = object().getInChildren<MinimapMarker>(true))

@@ -1,5 +1,7 @@
 #include "game/world/TanningRackHandler.h"
 
+#include "game/core/ItemIds.h"
+
 namespace {
 
 constexpr StationRules kTanningRack{
@@ -10,9 +12,8 @@ constexpr StationRules kTanningRack{
     .saveDelay = 0.5,
     .saveLogLine = "Del",
     .hasFire = false,
-    .product = 39,
+    .product = items::kLeather.id,
     .productNotice = GameController::LeatherMade,
-    .countsForLeatherMission = true,
     .flag = &TanningRackHandler::flag,
     .Buttonflag = &TanningRackHandler::Buttonflag,
 };

@@ -1,6 +1,7 @@
 #include "game/world/TreeCut.h"
 
 #include "engine/core/Engine.h"
+#include "game/core/ItemIds.h"
 #include "game/core/SavedKeys.h"
 #include "game/world/GatheringYield.h"
 #include "game/world/WorldLookups.h"
@@ -27,7 +28,7 @@ void TreeCut::onStart() {
 void TreeCut::increaseCounter() {
     ++hitcount;
     if (hitcount <= kFellingHit) {
-        addResource(gathering::kWood, 1);
+        addResource(items::kWood.id, 1);
         setNotice(kWoodNotice, true);
         callLater("Wood", gathering::kNoticeSeconds, [this] { Wood(); });
     }
@@ -46,5 +47,5 @@ void TreeCut::Wood() {
 
 void TreeCut::Effect() {
     fall(kFallImpulseZ);
-    checkGoals(gathering::kTreeGoals, MissionCount);
+    checkGoal(GoalKind::FellTrees, MissionCount);
 }

@@ -28,11 +28,4 @@ void setChildActive(engine::Object* parent, std::size_t index, bool active) {
         child->setActive(active);
 }
 
-void completeMission(engine::Engine& engine) {
-    if (GameController* controller = gameController(engine); controller && controller->TaskDoneDlg)
-        controller->TaskDoneDlg->setActive(true);
-    engine::PrefStore& prefs = engine.prefs();
-    SavedKeys::write(prefs, SavedKeys::Mission, SavedKeys::read(prefs, SavedKeys::Mission) + 1);
-}
-
 }  // namespace world

@@ -26,8 +26,5 @@ GameController* gameController(engine::Engine& engine);
 engine::Image* fireControlGauge(engine::Engine& engine, std::size_t overlay);
 // Sets a child's active flag; nothing for a missing parent or child.
 void setChildActive(engine::Object* parent, std::size_t index, bool active);
-// Announces a finished mission: activates the controller's task-done dialog and stores
-// "Mission" + 1.
-void completeMission(engine::Engine& engine);
 
 }  // namespace world

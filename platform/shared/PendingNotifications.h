@@ -44,7 +44,12 @@ private:
     };
 
     void load();
+    // Moves an unreadable file aside, so the next store does not write over it.
+    void setAside();
+    // Written atomically: a crash leaves the old or the new list.
     void store();
+    // The next free id.
+    int takeId();
     void show(const Pending& reminder);
 
     std::filesystem::path file_;

@@ -1,7 +1,8 @@
 #include "platform/shared/TextPrefBackend.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
+
+#include "platform/shared/PrefValueJson.h"
 
 namespace platform {
 
@@ -10,38 +11,12 @@ namespace {
 using engine::PrefValue;
 using Values = std::map<std::string, PrefValue>;
 
-nlohmann::json valueJson(const PrefValue& value) {
-    if (const auto* whole = std::get_if<std::int32_t>(&value))
-        return {{"int", *whole}};
-    if (const auto* real = std::get_if<float>(&value))
-        // JSON has no infinity or NaN; such a float is kept as 0 rather than lost.
-        return {{"float", std::isfinite(*real) ? *real : 0.0f}};
-    return {{"string", std::get<std::string>(value)}};
-}
-
-std::optional<PrefValue> valueFrom(const nlohmann::json& entry) {
-    if (!entry.is_object() || entry.size() != 1)
-        return std::nullopt;
-    const auto only = entry.begin();
-    const std::string& type = only.key();
-    const nlohmann::json& value = only.value();
-    if (type == "int" && value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number >= INT32_MIN && number <= INT32_MAX)
-            return static_cast<std::int32_t>(number);
-    }
-    if (type == "float" && value.is_number())
-        return value.get<float>();
-    if (type == "string" && value.is_string())
-        return value.get<std::string>();
-    return std::nullopt;
-}
-
 std::string textOf(const Values& values) {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : values)
-        json[key] = valueJson(value);
-    return json.dump();
+        json[key] = prefValueJson(value);
+    // A text that is not UTF-8 is stored with replacement characters, not refused for ever.
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 class TextPrefBackend : public engine::PrefBackend {
@@ -57,17 +32,19 @@ public:
         bool damaged = !json.is_object();
         if (!damaged) {
             for (const auto& [key, entry] : json.items()) {
-                const auto value = valueFrom(entry);
+                const auto value = prefValueFrom(entry);
                 damaged = damaged || !value;
                 if (value)
                     values_[key] = *value;
             }
         }
         if (damaged) {
-            // One unreadable entry makes the whole text suspect: keep it aside and start over.
-            log_.error("PREFS", "stored settings are damaged; set aside, defaults used");
+            // The text is kept aside as found; every entry that still reads back stays.
+            log_.error("PREFS", "stored settings are damaged; set aside, " +
+                                    std::to_string(values_.size()) + " readable entries kept");
             slot_.setAside(*text);
-            values_.clear();
+            notice({engine::SaveNotice::Kind::Damaged, "settings", values_.size(),
+                    json.is_object() ? json.size() - values_.size() : 0});
         }
         return values_;
     }
@@ -86,6 +63,10 @@ public:
         }
         values_ = std::move(next);
         return true;
+    }
+
+    engine::SaveFault lastFault() const override {
+        return slot_.writeFault ? slot_.writeFault() : engine::SaveFault::Other;
     }
 
 private:

@@ -17,10 +17,12 @@ struct TextSlot {
     std::function<bool(const std::string&)> write;
     // Keeps damaged text aside under a name of its own, so nothing is lost.
     std::function<void(const std::string&)> setAside;
+    // Why the last write failed, when the slot can tell (full, or turned off).
+    std::function<engine::SaveFault()> writeFault;
 };
 
 // The settings as one JSON text: {"key": {"int": 5}, "other": {"string": "x"}}, each value with
-// its type. A text that does not read back is set aside and logged, and the store starts empty.
+// its type. A text that does not read back is set aside and logged; its readable entries are kept.
 std::unique_ptr<engine::PrefBackend> makeTextPrefBackend(TextSlot slot, engine::Log& log);
 
 }  // namespace platform

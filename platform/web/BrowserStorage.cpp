@@ -19,12 +19,13 @@ EM_JS(char*, storage_read, (const char* name), {
     }
 });
 
+// 1 written, 2 refused for want of room, 0 refused otherwise (storage turned off).
 EM_JS(int, storage_write, (const char* name, const char* text), {
     try {
         window.localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
         return 1;
     } catch (e) {
-        return 0;
+        return e && (e.name === "QuotaExceededError" || e.code === 22) ? 2 : 0;
     }
 });
 
@@ -96,8 +97,11 @@ std::optional<std::string> read(const std::string& name) {
     return std::string(text.get());
 }
 
-bool write(const std::string& name, const std::string& text) {
-    return storage_write(name.c_str(), text.c_str()) != 0;
+bool write(const std::string& name, const std::string& text, bool* full) {
+    const int result = storage_write(name.c_str(), text.c_str());
+    if (full)
+        *full = result == 2;
+    return result == 1;
 }
 
 void remove(const std::string& name) {

@@ -10,8 +10,8 @@ namespace platform {
 namespace browserStorage {
 
 std::optional<std::string> read(const std::string& name);
-// False when the browser refused (storage full, or turned off).
-bool write(const std::string& name, const std::string& text);
+// False when the browser refused (storage full, or turned off); `full` tells which.
+bool write(const std::string& name, const std::string& text, bool* full = nullptr);
 void remove(const std::string& name);
 
 // Bytes of any kind, kept as base64 text under prefix + name; every item under the prefix.

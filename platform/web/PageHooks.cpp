@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectLookup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebPlatform.h"
-#include "runner/ObjectLookup.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ const char* reply(std::string text) {
 // The object a hook asks about, the way scripts name it; nullptr when there is none.
 const engine::Object* hookedObject(const char* path) {
     std::string error;
-    return hooked && path ? findScriptObject(*hooked, path, error) : nullptr;
+    return hooked && path ? engine::findObjectByPath(*hooked, path, error) : nullptr;
 }
 
 }  // namespace

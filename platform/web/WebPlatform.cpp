@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <memory>
 
 #include "engine/ui/ScreenScale.h"
 #include "platform/shared/TextPrefBackend.h"
@@ -35,15 +36,32 @@ EM_JS(void, page_first_frame, (), {
 std::unique_ptr<engine::PrefBackend> makeLocalStoragePrefBackend(engine::Log& log) {
     TextSlot slot;
     slot.read = [] { return browserStorage::read(WebPlatform::kPrefsItem); };
-    slot.write = [](const std::string& text) {
-        return browserStorage::write(WebPlatform::kPrefsItem, text);
+    auto fault = std::make_shared<engine::SaveFault>(engine::SaveFault::Other);
+    slot.write = [fault](const std::string& text) {
+        bool full = false;
+        const bool written = browserStorage::write(WebPlatform::kPrefsItem, text, &full);
+        *fault = full ? engine::SaveFault::StorageFull : engine::SaveFault::StorageDisabled;
+        return written;
     };
+    slot.writeFault = [fault] { return *fault; };
     slot.setAside = [](const std::string& text) {
         browserStorage::write(
             std::string(WebPlatform::kPrefsItem) + ".damaged-" + std::to_string(std::time(nullptr)),
             text);
     };
     return makeTextPrefBackend(std::move(slot), log);
+}
+
+GoodSaveSlots localStorageGoodSaves() {
+    const auto item = [](int slot) {
+        return std::string(WebPlatform::kPrefsItem) + ".good-" + std::to_string(slot);
+    };
+    GoodSaveSlots slots;
+    slots.read = [item](int slot) { return browserStorage::read(item(slot)); };
+    slots.write = [item](int slot, const std::string& text) {
+        return browserStorage::write(item(slot), text);
+    };
+    return slots;
 }
 
 std::unique_ptr<WebPlatform> WebPlatform::open(engine::Engine& engine, std::string& error) {

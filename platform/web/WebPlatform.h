@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/shared/Autosave.h"
 #include "platform/shared/FolderMirror.h"
+#include "platform/shared/GoodSaves.h"
 #include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebInput.h"
 #include "render/Renderer.h"
@@ -59,5 +60,7 @@ private:
 
 // The settings store kept in local storage, the damaged text kept aside under a name of its own.
 std::unique_ptr<engine::PrefBackend> makeLocalStoragePrefBackend(engine::Log& log);
+// The last good saves as items of the browser's storage: PREFS_ITEM.good-1 to .good-3.
+GoodSaveSlots localStorageGoodSaves();
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "content/scenes/RegisterScenes.h"
 #include "content/scenes/SceneNames.h"
 #include "engine/core/Engine.h"
+#include "game/core/MissionTable.h"
 #include "runner/HeadlessRun.h"
 #include "runner/Session.h"
 #include "runner/autoplay/Bot.h"
@@ -15,9 +16,7 @@
 namespace {
 
 // The mission after the last one that has a task.
-constexpr int kAllMissionsDone = 26;
-// The first mission of a game.
-constexpr int kFirstMission = 5;
+constexpr int kAllMissionsDone = lastMission() + 1;
 
 }  // namespace
 
@@ -33,7 +32,7 @@ int playAutoplay(engine::Engine& engine, double maxSeconds, const engine::Screen
     out << std::fixed << std::setprecision(1);
     while (true) {
         // A mission counts as reached once play is under way.
-        if (const int mission = bot.mission(); mission >= kFirstMission && mission > reported) {
+        if (const int mission = bot.mission(); mission >= firstMission() && mission > reported) {
             reported = mission;
             out << "mission " << mission << " reached at " << session.secondsRun() << " s"
                 << std::endl;

@@ -1,12 +1,12 @@
 // Hunting: the knife against animals that come at the player, the bow (once owned) against the
 // ones that run.
 
-#include <array>
 #include <limits>
 #include <string_view>
 
 #include "engine/core/Engine.h"
 #include "game/core/SavedKeys.h"
+#include "game/gameplay/KillDrops.h"
 #include "game/services/playerkit/AnimalDamage.h"
 #include "game/services/playerkit/AnimalProfiles.h"
 #include "runner/Steps.h"
@@ -17,16 +17,15 @@ namespace {
 // The knife reaches 2.0; the bow shoots far, but an arrow is aimed better from nearer.
 constexpr float kKnifeReach = 1.5f;
 constexpr float kBowReach = 15;
-// The kinds that drop rawhide.
-constexpr std::array<std::string_view, 4> kRawhideKinds = {"Stag", "Bear", "Wolf", "CROCODILE"};
 // Swings at one animal before the bot walks after it again.
 constexpr int kSwingsPerApproach = 4;
 
 bool wanted(std::string_view name, const std::string& kind) {
     if (!kind.empty())
         return name == kind;
-    for (std::string_view rawhide : kRawhideKinds) {
-        if (name == rawhide)
+    // Any kind that drops rawhide.
+    for (const KillDrop& drop : kKillDrops) {
+        if (drop.rawhide && name == drop.animal)
             return true;
     }
     return false;

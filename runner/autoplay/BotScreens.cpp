@@ -4,8 +4,8 @@
 #include "content/scenes/SceneNames.h"
 #include "content/scenes/gameplay/GamePlayScene.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectLookup.h"
 #include "game/core/SavedKeys.h"
-#include "runner/ObjectLookup.h"
 #include "runner/PlayerInput.h"
 #include "runner/autoplay/Bot.h"
 
@@ -18,7 +18,7 @@ constexpr std::uint64_t kSceneWaitFrames = 10;
 
 bool Bot::shown(std::string_view path) {
     std::string unused;
-    const engine::Object* object = findScriptObject(session_.engine(), path, unused);
+    const engine::Object* object = engine::findObjectByPath(session_.engine(), path, unused);
     return object && object->activeInHierarchy();
 }
 

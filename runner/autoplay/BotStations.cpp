@@ -2,8 +2,8 @@
 // inventory by itself when the fill is full, wherever the player is by then.
 
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectLookup.h"
 #include "game/core/SavedKeys.h"
-#include "runner/ObjectLookup.h"
 #include "runner/autoplay/Bot.h"
 
 namespace {
@@ -15,7 +15,8 @@ constexpr float kStationReach = 2;
 
 StepOutcome Bot::tan() {
     std::string error;
-    engine::Object* rack = findScriptObject(session_.engine(), "Buildings/TanningRack", error);
+    engine::Object* rack =
+        engine::findObjectByPath(session_.engine(), "Buildings/TanningRack", error);
     if (!rack || !rack->activeInHierarchy())
         return StepOutcome::failed(rack ? "the tanning rack is not shown" : error);
     const engine::Ref<engine::Object> target(rack);

@@ -1,6 +1,5 @@
 #include "runner/autoplay/GoalPlan.h"
 
-#include <array>
 #include <string_view>
 
 #include "game/core/MissionTable.h"
@@ -11,34 +10,8 @@ namespace {
 
 using Kind = Goal::Kind;
 
-// What each mission asks the player to do over and over until its goal is met: the count and
-// tally goals complete by themselves once enough is done, the others when the thing is made or
-// held.
-struct MissionAim {
-    int mission;
-    Kind kind;
-    std::string_view what;
-};
-
-constexpr std::array<MissionAim, 21> kMissionAims = {{
-    {5, Kind::FellTree, ""},           {6, Kind::BreakRock, ""},
-    {7, Kind::Collect, "Apple"},       {8, Kind::FellTree, ""},
-    {9, Kind::Craft, "Rope"},          {10, Kind::BreakRock, ""},
-    {11, Kind::Craft, "StorageBox"},   {12, Kind::Craft, "Campfire"},
-    {13, Kind::Hunt, "Rabbit"},        {14, Kind::Craft, "Shelter"},
-    {15, Kind::Hunt, "Rabbit"},        {16, Kind::Hunt, "CROCODILE"},
-    {17, Kind::Hunt, "Stag"},          {18, Kind::Tan, ""},
-    {19, Kind::Hunt, "Stag"},          {20, Kind::Tan, ""},
-    {21, Kind::Craft, "ThickClothes"}, {22, Kind::Craft, "Clothes"},
-    {23, Kind::Craft, "Clothes"},      {24, Kind::Hunt, "Wolf"},
-    {25, Kind::Collect, "Screw"},
-}};
-
 // Below this much of the saved hunger or thirst the bot eats or drinks.
 constexpr float kLowVital = 40;
-// The fruit mission counts the apples held, so none is eaten then.
-constexpr int kFruitMission = 7;
-
 // A food that helps against what runs low: cooked meat for both, a coconut for thirst, an apple
 // for hunger.
 const char* foodFor(const BotState& state) {
@@ -48,25 +21,12 @@ const char* foodFor(const BotState& state) {
         return "CookedMeat";
     if (thirsty && state.held("Coconut") > 0)
         return "Coconut";
-    if (hungry && state.held("Apple") > 0 && state.mission != kFruitMission)
+    // The fruit mission counts the apples held, so none is eaten then.
+    const Mission* holding = findGoal(state.mission, GoalKind::HoldStack);
+    const bool counted = holding && holding->item == "Apple";
+    if (hungry && state.held("Apple") > 0 && !counted)
         return "Apple";
     return nullptr;
-}
-
-const MissionAim* aimOf(int mission) {
-    for (const MissionAim& aim : kMissionAims) {
-        if (aim.mission == mission)
-            return &aim;
-    }
-    return nullptr;
-}
-
-bool countGoalNeedsBow(int mission) {
-    for (const CountGoal& goal : kCountGoals) {
-        if (goal.mission == mission)
-            return goal.needsBow;
-    }
-    return false;
 }
 
 // An animal that flees outruns the player; only an arrow reaches it.
@@ -155,32 +115,33 @@ std::string Goal::describe() const {
     return "nothing";
 }
 
+// What each mission asks the player to do over and over until its goal is met: the count and
+// tally goals complete by themselves once enough is done, the others when the thing is made or
+// held.
 Goal nextGoal(const BotState& state) {
-    const MissionAim* aim = aimOf(state.mission);
-    if (!aim)
+    const Mission* mission = findMission(state.mission);
+    if (!mission)
         return {};
     if (const char* food = foodFor(state))
         return {Kind::Eat, food};
-    switch (aim->kind) {
-        case Kind::FellTree:
+    switch (mission->goal) {
+        case GoalKind::FellTrees:
             return withTool(state, state.axe, "Axe", {Kind::FellTree, ""});
-        case Kind::BreakRock:
+        case GoalKind::BreakRocks:
             return withTool(state, state.pickAxe, "PickAxe", {Kind::BreakRock, ""});
-        case Kind::Collect:
-            return {Kind::Collect, std::string(aim->what)};
-        case Kind::Craft:
-            return obtain(state, aim->what);
-        case Kind::Tan:
+        case GoalKind::HoldStack:
+            return acquire(state, std::string(mission->item));
+        case GoalKind::CraftCount:
+        case GoalKind::Make:
+            return obtain(state, mission->recipe);
+        case GoalKind::Tanning:
             return tan(state);
-        case Kind::Hunt: {
-            const Goal hunt{Kind::Hunt, std::string(aim->what)};
-            if (countGoalNeedsBow(state.mission) || (runsAway(aim->what) && bowAllowed(state)))
+        case GoalKind::Kills: {
+            const Goal hunt{Kind::Hunt, std::string(mission->animal)};
+            if (mission->needsBow || (runsAway(mission->animal) && bowAllowed(state)))
                 return withTool(state, state.bow, "Bow", hunt);
             return withTool(state, state.knife, "Knife", hunt);
         }
-        case Kind::Eat:
-        case Kind::Done:
-            break;
     }
     return {};
 }

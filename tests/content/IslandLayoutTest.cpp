@@ -109,12 +109,14 @@ TEST_F(IslandLayoutTest, ResourcesAndAnimalsAreThereToPickAndHunt) {
     for (const auto& row : herds)
         EXPECT_EQ(animals(row.kind), row.count) << row.kind;
     // Each hunting mission's group holds enough of its own quarry for its goal.
-    for (const CountGoal& goal : kCountGoals) {
+    for (const Mission& goal : kMissions) {
+        if (goal.goal != GoalKind::Kills)
+            continue;
         const engine::Object& group =
-            *island.missions->child(static_cast<std::size_t>(goal.mission));
+            *island.missions->child(static_cast<std::size_t>(goal.number));
         const auto quarry =
             all([&](engine::Object& o) { return o.parent() == &group && has<AnimalDamage>(o); });
-        EXPECT_GE(quarry.size(), static_cast<std::size_t>(goal.needed)) << goal.mission;
+        EXPECT_GE(quarry.size(), static_cast<std::size_t>(goal.count)) << goal.number;
     }
 }
 

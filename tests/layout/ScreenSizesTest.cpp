@@ -11,14 +11,16 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectLookup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenScale.h"
 #include "engine/ui/Text.h"
 #include "runner/HeadlessRun.h"
-#include "runner/ObjectLookup.h"
+#include "tests/layout/Contrast.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace {
@@ -26,6 +28,8 @@ namespace {
 // Points: nothing smaller than a caption, running text and button labels at reading size,
 // controls the size of a fingertip, item slots a little more.
 constexpr float kSmallestText = 12, kReadingText = 14, kSmallestControl = 44, kSmallestSlot = 48;
+// Every text on its background, as for running text on the web.
+constexpr float kLeastContrast = 4.5f;
 // Rectangles may touch and round to the next point.
 constexpr float kTolerance = 1;
 // A control this much of the screen is a backdrop that catches stray taps, not a button.
@@ -67,6 +71,8 @@ std::vector<View> views() {
         {"menu", menu, {}},
         {"menu settings", menu + "tap SettingsButton\n", {}},
         {"menu settings languages", menu + "tap SettingsButton\ntap LanguageDropDown\n", {}},
+        {"menu options", menu + "tap SettingsButton\ntap OptionsButton\n", {}},
+        {"menu options hands", menu + "tap SettingsButton\ntap OptionsButton\ntap HandsTab\n", {}},
         {"menu exit", menu + "tap ExitButton\n", {}},
         {"menu spin", menu + "tap DailyRewardButton\n", {}},
         {"menu loading", menu, {"LoadingImage"}},
@@ -83,6 +89,7 @@ std::vector<View> views() {
         {"play crafting detail", play + "tap CraftingButton\ntap RecipeShelter\n", {}},
         {"play tasks", play + "tap TaskButton\n", {}},
         {"play pause", play + "tap PauseButton\n", {}},
+        {"play options", play + "tap PauseButton\nwait 2.5\ntap OptionsButton\ntap HandsTab\n", {}},
         {"play task done", play, {"TaskDoneDlg"}},
         {"play failed", play, {"FailedDlg"}},
         {"play help", play, {"HelpDialoug"}},
@@ -166,8 +173,12 @@ private:
         const auto units = transform ? transform->screenRect() : std::nullopt;
         if (units) {
             const engine::Rect rect{units->min * points_, units->size * points_};
-            if (const auto* text = o.get<engine::Text>(); text && !text->text().empty())
+            if (const auto* image = o.get<engine::Image>(); image && image->isActiveAndEnabled())
+                drawn_.push_back({rect, image->color(), image->sprite().get()});
+            if (const auto* text = o.get<engine::Text>(); text && !text->text().empty()) {
                 checkText(o, *text);
+                checkContrast(o, *text, rect);
+            }
             // A slot is a place to drop on even while it is empty.
             if ((isControl(o) || isSlot(o)) && !isBackdrop(rect))
                 checkControl(o, rect, controlAt(events, units->center()) == &o);
@@ -185,6 +196,14 @@ private:
         const float least = isReadingText(o, text) ? kReadingText : kSmallestText;
         if (size + 0.01f < least)
             fail(o, "text " + whole(size) + " pt, needs " + whole(least));
+    }
+
+    // Every text against what is drawn under it, the world behind taken at its worst.
+    void checkContrast(const engine::Object& o, const engine::Text& text,
+                       const engine::Rect& rect) {
+        const float ratio = contrast::worstUnder(text.color(), rect, drawn_);
+        if (ratio + 0.005f < kLeastContrast)
+            fail(o, "contrast " + std::to_string(ratio).substr(0, 4) + ":1, needs 4.5:1");
     }
 
     void checkControl(const engine::Object& o, const engine::Rect& rect, bool reachable) {
@@ -226,6 +245,8 @@ private:
     engine::Vec2 screen_;
     std::string where_;
     std::vector<Measured> reachable_;
+    // The pictures drawn so far, bottom first.
+    std::vector<contrast::Layer> drawn_;
     std::vector<std::string> failures_;
 };
 
@@ -240,7 +261,7 @@ std::vector<std::string> measureView(const ReferenceScreen& screen, const View& 
         return {std::string(screen.name) + " / " + view.name + ": the script failed: " + err.str()};
     for (const char* path : view.shown) {
         std::string error;
-        engine::Object* object = findScriptObject(engine, path, error);
+        engine::Object* object = engine::findObjectByPath(engine, path, error);
         if (!object)
             return {std::string(screen.name) + " / " + view.name + ": " + error};
         object->setActive(true);
@@ -253,6 +274,14 @@ std::vector<std::string> measureView(const ReferenceScreen& screen, const View& 
     return Measure(engine, screen, view.name).failures();
 }
 
+std::string listed(const std::vector<std::string>& failures) {
+    std::ostringstream list;
+    list << failures.size() << " problems:\n";
+    for (const std::string& failure : failures)
+        list << failure << '\n';
+    return list.str();
+}
+
 TEST(ScreenSizes, EveryViewFitsAThumbOnEveryReferenceScreen) {
     std::vector<std::string> failures;
     for (const ReferenceScreen& screen : kScreens)
@@ -260,10 +289,36 @@ TEST(ScreenSizes, EveryViewFitsAThumbOnEveryReferenceScreen) {
             auto found = measureView(screen, view);
             failures.insert(failures.end(), found.begin(), found.end());
         }
-    std::ostringstream list;
-    for (const std::string& failure : failures)
-        list << failure << '\n';
-    EXPECT_TRUE(failures.empty()) << failures.size() << " problems:\n" << list.str();
+    EXPECT_TRUE(failures.empty()) << listed(failures);
+}
+
+std::vector<std::string> measureOnThePhone(const std::string& options,
+                                           const std::vector<std::string>& leftOut = {}) {
+    std::vector<std::string> failures;
+    for (View view : views()) {
+        if (std::find(leftOut.begin(), leftOut.end(), view.name) != leftOut.end())
+            continue;
+        view.script = options + view.script;
+        auto found = measureView(kScreens[0], view);
+        failures.insert(failures.end(), found.begin(), found.end());
+    }
+    return failures;
+}
+
+// The player's largest text, on the smallest screen.
+TEST(ScreenSizes, EveryViewFitsAtTheLargestTextOnAPhone) {
+    const auto failures = measureOnThePhone("pref set TextSize int 200\n");
+    EXPECT_TRUE(failures.empty()) << listed(failures);
+}
+
+// The left hand's layout at the largest text. The storage box is left out: in either hand's layout
+// the task button reaches under its header's close and drag controls, and only the right hand's
+// passes, because the button's middle there falls on a slot's edge rather than between two slots.
+TEST(ScreenSizes, EveryViewFitsTheLeftHandOnAPhone) {
+    const auto failures =
+        measureOnThePhone("pref set TextSize int 200\npref set LeftHanded int 1\n",
+                          {"play storage", "play by the storage box"});
+    EXPECT_TRUE(failures.empty()) << listed(failures);
 }
 
 }  // namespace

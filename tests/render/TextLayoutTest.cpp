@@ -104,4 +104,34 @@ TEST(TextLayout, TextOverflowingItsRectangleIsCutAtItsEdges) {
     EXPECT_NEAR(quads[1].uvMax.y, 2.75f / 8, 1e-4f);
 }
 
+// Mono letters are `size` wide at text size `size`; a line is 1.15 sizes tall.
+TEST(TextLayout, ALargerSizeShrinksUntilTheTextStandsInItsRectangle) {
+    struct Case {
+        const char* what;
+        std::string_view text;
+        engine::Vec2 box;
+        float wanted, least;
+        float atMost, atLeast;
+    };
+    const Case cases[] = {
+        {"room for the whole size", "ab", {100, 40}, 20, 10, 20, 20},
+        {"one line too wide wraps into two that fit", "ab cd", {50, 50}, 20, 10, 20, 20},
+        {"too tall at the size: shrunk", "abcd efgh", {90, 30}, 20, 10, 20 * 0.92f, 10},
+        {"a word wider than the box is never cut", "abcdef", {40, 100}, 20, 5, 40.0f / 6, 5},
+        {"no room at all: its own size", "abcdef", {10, 5}, 20, 10, 10, 10},
+        {"ideographs may break anywhere",
+         "\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD",
+         {40, 60},
+         20,
+         10,
+         20,
+         20},
+    };
+    for (const Case& c : cases) {
+        const float size = render::fittedFontSize(c.text, c.box, c.wanted, c.least, kFont);
+        EXPECT_LE(size, c.atMost + 0.01f) << c.what;
+        EXPECT_GE(size, c.atLeast - 0.01f) << c.what;
+    }
+}
+
 }  // namespace

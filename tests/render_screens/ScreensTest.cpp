@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "content/scenes/SpinWheelLook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectLookup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenScale.h"
 #include "engine/ui/Text.h"
@@ -22,7 +24,6 @@
 #include "platform/sdl/Screenshot.h"
 #include "render/MinimapGeometry.h"
 #include "runner/HeadlessRun.h"
-#include "runner/ObjectLookup.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace {
@@ -58,7 +59,7 @@ struct Shot {
     // The object's rectangle on the picture, from canvas units to the picture's pixels.
     engine::Object* find(const std::string& path) {
         std::string error;
-        engine::Object* object = findScriptObject(engine, path, error);
+        engine::Object* object = engine::findObjectByPath(engine, path, error);
         EXPECT_NE(object, nullptr) << error;
         return object;
     }
@@ -536,4 +537,77 @@ TEST(Screens, ADimmedBackdropStandsBehindEveryDialog) {
         EXPECT_LT(brightness(open->picture, above), 0.75 * brightness(plain->picture, above));
         EXPECT_TRUE(holdsContrastingInk(open->picture, open->regionOf("Graphicdlg/Title")));
     }
+}
+
+namespace {
+
+// The mean of the region's pixels, channel by channel.
+std::array<double, 3> meanColour(const platform::Picture& picture, Region r) {
+    std::array<double, 3> sum{};
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            const std::uint8_t* p = picture.at(x, y);
+            for (int c = 0; c < 3; ++c)
+                sum[c] += p[c];
+        }
+    }
+    for (double& s : sum)
+        s /= std::max(r.area(), 1);
+    return sum;
+}
+
+// A share of the picture, from its left and top edges.
+Region share(double left, double top, double right, double bottom) {
+    return {static_cast<int>(left * kWidth), static_cast<int>(top * kHeight),
+            static_cast<int>(right * kWidth), static_cast<int>(bottom * kHeight)};
+}
+
+std::string inPlayAt(double timeOfDay, const std::string& prefs = "") {
+    return std::string(kAgreed) + "pref set TimeOfDay float " + std::to_string(timeOfDay) + "\n" +
+           prefs + kInPlay;
+}
+
+}  // namespace
+
+// The sand by the camp keeps its colour at noon, and by night the moon leaves it dark but never
+// near-black.
+TEST(Screens, NoonSandKeepsItsColourAndNightsStayPlayable) {
+    // Ground beside the castaway, clear of the controls.
+    const Region ground = share(0.26, 0.64, 0.40, 0.78);
+    auto noon = shoot(inPlayAt(0.5), "world_noon");
+    auto night = shoot(inPlayAt(0.95), "world_night");
+    const auto day = meanColour(noon->picture, ground);
+    const auto dark = meanColour(night->picture, ground);
+    EXPECT_LT(*std::max_element(day.begin(), day.end()), 240);
+    EXPECT_GT(day[0], day[2] + 30);  // sand, not grey
+    const double dayLight = day[0] + day[1] + day[2], nightLight = dark[0] + dark[1] + dark[2];
+    EXPECT_GT(nightLight, 3 * 40.0);
+    EXPECT_LT(nightLight, dayLight * 0.55);
+}
+
+// By the shore the sea moves in many shades, with foam along the beach.
+TEST(Screens, TheSeaHasWavesAndFoam) {
+    auto shot = shoot(inPlayAt(0.45) + "walk-to Rabbit\nwait 0.5\n", "world_shore");
+    const Region sea = share(0.36, 0.24, 0.70, 0.36);
+    EXPECT_GT(distinctColours(shot->picture, sea), 60u);
+    std::size_t foam = 0;
+    const Region beach = share(0.36, 0.24, 0.70, 0.42);
+    for (int y = beach.top; y < beach.bottom; ++y) {
+        for (int x = beach.left; x < beach.right; ++x) {
+            const std::uint8_t* p = shot->picture.at(x, y);
+            foam += p[0] > 215 && p[1] > 215 && p[2] > 215;
+        }
+    }
+    EXPECT_GT(foam, 20u);
+}
+
+// In first person the axe in hand shows at the lower right of the view, where the bare hands
+// leave the world alone.
+TEST(Screens, TheToolInHandShowsInFirstPerson) {
+    const std::string firstPerson =
+        inPlayAt(0.45, "pref set AxeHave string Yes\npref set Mode string First\n");
+    auto bare = shoot(firstPerson, "world_first_person_hands");
+    auto axe = shoot(firstPerson + "select-weapon 1\n", "world_first_person_axe");
+    const Region hand = share(0.55, 0.55, 0.70, 0.80);
+    EXPECT_GT(changedShare(bare->picture, axe->picture, hand), 0.1);
 }

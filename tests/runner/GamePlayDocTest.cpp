@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectLookup.h"
 #include "engine/ui/Selectable.h"
 #include "runner/HeadlessRun.h"
-#include "runner/ObjectLookup.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace {
@@ -78,7 +78,8 @@ TEST_F(GamePlayDoc, EveryObjectOfTheTablesIsInTheScene) {
             continue;
         for (const std::string& name : namesIn(cellsOf(line).front())) {
             std::string error;
-            EXPECT_NE(findScriptObject(engine, name, error), nullptr) << line << ": " << error;
+            EXPECT_NE(engine::findObjectByPath(engine, name, error), nullptr)
+                << line << ": " << error;
             ++checked;
         }
     }
@@ -92,7 +93,8 @@ TEST_F(GamePlayDoc, EnvRangesNameEveryChild) {
             continue;
         const auto cells = cellsOf(line);
         std::string error;
-        const engine::Object* group = findScriptObject(engine, namesIn(cells[0]).front(), error);
+        const engine::Object* group =
+            engine::findObjectByPath(engine, namesIn(cells[0]).front(), error);
         ASSERT_NE(group, nullptr) << error;
         std::size_t next = 0;
         for (std::sregex_iterator it(cells[1].begin(), cells[1].end(), range), end; it != end;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -102,3 +104,22 @@ TEST(HeadlessRun, StoreStepsBeforeTheGameStartsAreWhatTheFirstSceneReads) {
 }
 
 }  // namespace
+
+TEST(HeadlessRun, ScriptsThatAreNoRegularFileOrTooLargeAreRefused) {
+    const auto folder = std::filesystem::temp_directory_path() / "tidewild-script-test";
+    std::filesystem::create_directories(folder);
+    const auto huge = folder / "huge.scn";
+    std::ofstream(huge).put('\n');
+    std::filesystem::resize_file(huge, kMostScriptBytes + 1);
+    for (const std::filesystem::path& script : {folder, std::filesystem::path("/dev/zero"), huge}) {
+        SCOPED_TRACE(script.string());
+        engine::Engine engine;
+        useShippedAssets(engine);
+        HeadlessRun run;
+        run.script = script;
+        std::ostringstream out, err;
+        EXPECT_EQ(playHeadless(engine, run, out, err), kScriptMalformed);
+        EXPECT_NE(err.str().find("script error"), std::string::npos);
+    }
+    std::filesystem::remove_all(folder);
+}

@@ -186,6 +186,20 @@ async function runSteps(page, site, watched) {
         const prefs = await game.prefsOf(page);
         expectSavedKeys(prefs, {Privcy: saved.Privcy, Mission: saved.Mission});
     });
+    await step('plays offline after the first visit, and after a reload', async () => {
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.context().setOffline(true);
+        try {
+            for (let visit = 0; visit < 2; ++visit) {
+                await page.reload({waitUntil: 'load', timeout: game.kWaitMs});
+                await game.waitForScene(page, 'MainMenu', watched);
+                await game.waitForPageShowingGame(page);
+            }
+            expectSavedKeys(await game.prefsOf(page), {Privcy: saved.Privcy});
+        } finally {
+            await page.context().setOffline(false);
+        }
+    });
     await step('the materials of an axe in the saved game', async () => {
         // Set-up, as a script's `pref set`: the next load finds them in the saved inventory.
         await page.addInitScript(([item, inventory]) => {

@@ -5,7 +5,6 @@
 // hand against the amount needed, a tick or a cross), and at the foot what is still missing
 // beside the craft button. Every piece hangs from the dialog's top-left corner; the field and the
 // craft button reach down to its foot.
-#include <array>
 #include <string>
 
 #include "content/scenes/ButtonLook.h"
@@ -29,16 +28,6 @@
 namespace places = panel_places;
 
 namespace {
-
-// The label key of each recipe, in panel order (the order of kRecipes); + ".desc" its use.
-constexpr std::array<std::string_view, 13> kRecipeKeys = {
-    "craft.recipe.axe",         "craft.recipe.pickAxe",      "craft.recipe.knife",
-    "craft.recipe.storageBox",  "craft.recipe.shelter",      "craft.recipe.campfire",
-    "craft.recipe.rope",        "craft.recipe.woodBoard",    "craft.recipe.bow",
-    "craft.recipe.tanningRack", "craft.recipe.thickClothes", "craft.recipe.clothes",
-    "craft.recipe.boat",
-};
-static_assert(kRecipeKeys.size() == kRecipes.size());
 
 // The recipe shown before the player picks one, as the controller takes it.
 constexpr std::size_t kFirstRecipe = 0;
@@ -124,15 +113,14 @@ void buildPage(engine::Object& pages, std::size_t index) {
     engine::Image& card = gameplay_widgets::decoration(page, "ResultCard", {}, 1);
     theme::dressFace(card, theme::Face::Card);
     fromTopLeft(card.object(), onField(kPad, kResultTop), {kResultPicture, kResultPicture});
-    engine::Image& result = gameplay_widgets::drawnDecoration(
-        card.object(), "Picture", {{0.12f, 0.14f}, {0.88f, 0.9f}}, recipePicture(recipe.name));
-    (void)result;
-    engine::Text& name = aligned(ui_parts::label(page, "Name", kRecipeKeys[index], {}),
+    gameplay_widgets::drawnDecoration(card.object(), "Picture", {{0.12f, 0.14f}, {0.88f, 0.9f}},
+                                      recipePicture(recipe.name));
+    engine::Text& name = aligned(ui_parts::label(page, "Name", recipe.labelKey, {}),
                                  engine::TextAlignment::MiddleLeft);
     name.setFontSize(18);
     fromTopLeft(name.object(), onField(kNameLeft, kResultTop), {kNameWidth, kNameHeight});
     engine::Text& use =
-        aligned(ui_parts::label(page, "Use", std::string(kRecipeKeys[index]) + ".desc", {}),
+        aligned(ui_parts::label(page, "Use", std::string(recipe.labelKey) + ".desc", {}),
                 engine::TextAlignment::UpperLeft);
     use.setColor(theme::kWoodDark);
     fromTopLeft(use.object(), onField(kNameLeft, kResultTop + kNameHeight),
@@ -189,7 +177,7 @@ void buildRecipeGroup(engine::Object& dialog, GameController& game, RecipeCheck&
     engine::Object& group = ui_parts::area(dialog, "Recipes", {{0, 0}, {1, 1}});
     for (std::size_t i = 0; i < kRecipes.size(); ++i)
         check.recipeButtons.push_back(recipeButton(group, i, game).object().get<ButtonLook>());
-    // Four more children after the buttons; the detail pages must be the second (child 14).
+    // The four children after the buttons; the detail pages are the second (kRecipeDetailPages).
     engine::Text& required = aligned(ui_parts::label(group, "RequiredLabel", "craft.required", {}),
                                      engine::TextAlignment::MiddleLeft);
     required.setColor(theme::kWood);

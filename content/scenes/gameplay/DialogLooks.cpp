@@ -1,7 +1,6 @@
 #include "content/scenes/gameplay/DialogLooks.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -27,15 +26,6 @@ namespace {
 constexpr float kLineSpacing = 1.15f;
 // An average advance over the font size: Latin, Cyrillic and Vietnamese letters, and wide ones.
 constexpr float kNarrow = 0.56f, kWide = 1.0f;
-
-// The label key of each recipe's name, in panel order.
-constexpr std::array<std::string_view, 13> kRecipeNames = {
-    "craft.recipe.axe",         "craft.recipe.pickAxe",      "craft.recipe.knife",
-    "craft.recipe.storageBox",  "craft.recipe.shelter",      "craft.recipe.campfire",
-    "craft.recipe.rope",        "craft.recipe.woodBoard",    "craft.recipe.bow",
-    "craft.recipe.tanningRack", "craft.recipe.thickClothes", "craft.recipe.clothes",
-    "craft.recipe.boat",
-};
 
 }  // namespace
 
@@ -129,19 +119,17 @@ void MissionGainLook::onFrame() {
             first = &kRecipes[i];
         if (!opened.empty())
             opened += ", ";
-        opened += LocalizationManager::textOr(kRecipeNames[i], kRecipes[i].name);
+        opened += LocalizationManager::textOr(kRecipes[i].labelKey, kRecipes[i].name);
     }
     std::string text;
     if (first) {
         text = fillIn(LocalizationManager::textOr("dialog.taskDone.unlocked", "New recipe: {0}"),
                       {opened});
     } else {
-        for (const MissionText& row : kMissionTexts) {
-            if (row.mission == mission)
-                text = fillIn(LocalizationManager::textOr("dialog.taskDone.nextTask", "Next: {0}"),
-                              {LocalizationManager::textOr(
-                                  "Mission" + std::to_string(mission) + "B", row.task)});
-        }
+        if (const Mission* row = findMission(mission))
+            text = fillIn(LocalizationManager::textOr("dialog.taskDone.nextTask", "Next: {0}"),
+                          {LocalizationManager::textOr("Mission" + std::to_string(mission) + "B",
+                                                       row->task)});
     }
     if (engine::Text* label = words.get())
         label->setText(text);
@@ -167,9 +155,9 @@ void CraftedLook::onFrame() {
         return;
     shownFor_ = showing;
     const Recipe* recipe = findRecipe(name);
-    const auto index = recipe ? static_cast<std::size_t>(recipe - kRecipes.data()) : 0;
     if (engine::Text* label = words.get())
-        label->setText(LocalizationManager::textOr(kRecipeNames[index], name));
+        label->setText(
+            LocalizationManager::textOr((recipe ? *recipe : kRecipes.front()).labelKey, name));
     if (engine::Image* shown = picture.get())
         shown->setSprite(engine().resources().loadSprite(std::string(kRecipePictureFolder) + name));
 }

@@ -39,3 +39,7 @@ void buildPauseDialog(GamePlayParts& parts);
 void buildNotifications(GamePlayParts& parts);
 void buildPointerLayer(GamePlayParts& parts);
 void buildLoadingScreen(GamePlayParts& parts);
+// The options page over everything, and the pause dialog's button that opens it.
+void buildPauseOptions(GamePlayParts& parts);
+// The words beside the hint chain's glow, last on the heads-up display.
+void buildHintCallout(GamePlayParts& parts);

@@ -3,6 +3,7 @@
 #include "content/InventoryTemplates.h"
 #include "content/scenes/SavedLanguageLoader.h"
 #include "content/scenes/Services.h"
+#include "content/scenes/gameplay/BandFollowsHand.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "engine/core/Engine.h"
@@ -81,4 +82,7 @@ void buildGamePlay(engine::Scene& scene) {
     buildNotifications(parts);
     buildPointerLayer(parts);
     buildLoadingScreen(parts);
+    buildPauseOptions(parts);
+    buildHintCallout(parts);
+    canvas.add<BandFollowsHand>();
 }

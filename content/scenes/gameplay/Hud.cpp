@@ -7,6 +7,7 @@
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "content/scenes/gameplay/HudLooks.h"
+#include "content/scenes/gameplay/HudOptionsView.h"
 #include "content/scenes/gameplay/MinimapView.h"
 #include "content/scenes/gameplay/PanelPlaces.h"
 #include "engine/core/Engine.h"
@@ -155,6 +156,7 @@ void buildHud(GamePlayParts& parts) {
         engine::createCanvas(parts.canvas.scene(), "Canvess", kGamePlayScreenSize);
     hud.get<engine::Canvas>()->setSortOrder(parts.canvas.get<engine::Canvas>()->sortOrder() - 1);
     game.Canvess = hud;
+    hud.add<HudOptionsView>();
     buildTaskButton(hud, game);
     buildBar(hud, game);
     buildMinimap(hud);

@@ -40,12 +40,6 @@ void PickModeLook::onFrame() {
         look->setFace(automatic ? theme::Face::Wood : theme::Face::Card);
     if (engine::Object* tick = childNamed(object(), "Tick"))
         tick->setActive(automatic);
-    if (engine::Object* word = childNamed(object(), "Text")) {
-        if (auto* text = word->get<LocalizedText>()) {
-            text->key = automatic ? "settings.auto" : "settings.manual";
-            text->gETTEXT();
-        }
-    }
 }
 
 void BarSlide::onFrame() {

@@ -16,7 +16,7 @@ class Text;
 }  // namespace engine
 
 // The pick-up mode button shows its mode, not by the lamp's colour alone: in the automatic mode
-// its face is filled wood with a tick and the word "Auto", otherwise a sand card saying "Manual".
+// its face is filled wood with a tick, otherwise a sand card (its word is PickUpModeWord's).
 // The mode is read from the saved key every frame (the game switches it back on a full
 // inventory).
 class PickModeLook : public engine::Behaviour {

@@ -10,6 +10,7 @@
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/SideFollowsHand.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -185,8 +186,11 @@ void buildHelpDialog(engine::Object& canvas, GameController& game) {
         help, "HelpText",
         at(size, kMargin, textTop, size.x - 2 * kMargin, size.y - textTop - kMargin));
     game.HelpText->setColor(theme::kInk);
+    // The sheet reaches under the task button's corner: the close control keeps to the other.
     ui_parts::iconButton(help, "CloseHelp", "", "Close", closeCorner(size),
-                         gameplay_widgets::hide(help));
+                         gameplay_widgets::hide(help))
+        .object()
+        .add<SideFollowsHand>();
     game.HelpDialoug = help;
 }
 

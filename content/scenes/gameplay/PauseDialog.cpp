@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/Handlers.h"
+#include "content/scenes/OptionsPage.h"
 #include "content/scenes/Theme.h"
 #include "content/scenes/gameplay/DialogLooks.h"
 #include "content/scenes/gameplay/DialogSheet.h"
@@ -57,7 +58,9 @@ constexpr float kRewardLeft = kControlLeft + kControlWidth + 3 * kGap;
 constexpr float kRewardWidth = kSize.x - kMargin - kRewardLeft;
 // Set off from the rows above: they leave the dialog, the rows change things in it.
 constexpr float kBottomTop = kSize.y - 1.5f * kGap - kRow;
-constexpr float kBottomWidth = (kSize.x - 2 * kMargin - 2 * kGap) / 3;
+constexpr int kBottomButtons = 4;
+constexpr float kBottomWidth =
+    (kSize.x - 2 * kMargin - (kBottomButtons - 1) * kGap) / kBottomButtons;
 
 constexpr engine::Vec2 kRateSize{460, 240};
 
@@ -114,7 +117,7 @@ void buildSettings(engine::Object& dialog, GameController& game) {
     pair.on = *on.object().get<engine::Image>();
     pair.off = *off.object().get<engine::Image>();
 
-    ui_parts::label(dialog, "VolumeLabel", "settings.volume", rowLabel(3));
+    ui_parts::label(dialog, "VolumeLabel", "settings.musicVolume", rowLabel(3));
     auto& volume = ui_parts::rangeSlider(dialog, "Volumeslider", rowControl(3));
     volume.onValueChanged().add(
         ignoringValue<float>(handlerOf(game, [](GameController& c) { c.SoundControl("Volume"); })));
@@ -155,6 +158,15 @@ void buildRateDialog(engine::Object& canvas, GameController& game) {
 }
 
 }  // namespace
+
+void buildPauseOptions(GamePlayParts& parts) {
+    engine::Object* dialog = parts.game.PasueDlg.get();
+    if (!dialog)
+        return;
+    OptionsPage& options = buildOptionsPage(parts.canvas);
+    ui_parts::button(*dialog, "OptionsButton", "options.title", bottomButton(3),
+                     handlerOf(options, [](OptionsPage& o) { o.open(); }));
+}
 
 void buildPauseDialog(GamePlayParts& parts) {
     GameController& game = parts.game;

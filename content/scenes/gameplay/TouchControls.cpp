@@ -13,7 +13,9 @@
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/HintCallout.h"
 #include "content/scenes/gameplay/HudLooks.h"
+#include "content/scenes/gameplay/PickUpModeWord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -21,11 +23,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/dialogs/TutorialHandler.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ToolTray.h"
 #include "game/inventory/StorageInventory.h"
+#include "game/services/localization/LocalizedText.h"
+#include "game/services/playerkit/HoldToStrike.h"
 #include "game/services/playerkit/MoveStickView.h"
 #include "game/services/playerkit/WeaponsHolder.h"
 #include "game/world/FireCampHandler.h"
@@ -119,6 +124,7 @@ void buildFireControl(engine::Object& hud, WeaponsHolder& holder, HintChain& cha
     // The control is its picture; the word stays for screen readers and scripts, unshown.
     ui_parts::label(fire, "Text", "control.attack", {{0, 0.74f}, {1, 1}}).object().setActive(false);
     pictures["Hands"] = &firePicture(fire, "Hands");
+    fire.add<HoldToStrike>().holder = holder;
     chain.fire = &fire.add<TutorialHandler>();
     fire.get<engine::Button>()->onClick().add(hintTaken(*chain.fire));
 }
@@ -173,9 +179,9 @@ void buildHintedControls(engine::Object& hud, GameController& game, HintChain& c
     inventory.onClick().add(hintTaken(*chain.inventory));
 
     // The pick-up mode: a hand on a lamp the game lights green in the automatic mode, with the
-    // mode's word and, while automatic, a filled face and a tick (PickModeLook).
-    engine::Button& autoPick = gameplay_widgets::highlightedButton(
-        hud, "AutoButton", "settings.manual", {{0, 0}, {1, 1}},
+    // mode's word (PickUpModeWord) and, while automatic, a filled face and a tick (PickModeLook).
+    engine::Button& autoPick = highlightedButton(
+        hud, "AutoButton", "pickup.modeManual", {{0, 0}, {1, 1}},
         handlerOf(game, [](GameController& c) { c.AutoPickItemHandler(); }), false);
     engine::Object& autoObject = autoPick.object();
     gameplay_widgets::pin(autoObject, kAutoPickAt);
@@ -186,6 +192,7 @@ void buildHintedControls(engine::Object& hud, GameController& game, HintChain& c
     wordRect.setAnchors({0, 0}, {1, 1});
     wordRect.setSizeDelta({-40, 0});
     wordRect.setAnchoredPosition({18, 0});
+    word.add<PickUpModeWord>();
     engine::Image& lamp = gameplay_widgets::decoration(autoObject, "Lamp", {}, 1);
     lamp.setSprite(hud.engine().resources().loadSprite(theme::sign("Lamp")));
     gameplay_widgets::pin(lamp.object(), {{0, 0.5f}, {5, 0}, {34, 34}});
@@ -264,6 +271,23 @@ void buildMoveStick(engine::Object& hud) {
 }
 
 }  // namespace
+
+// After everything else on the display, so the controls' places among its children stay.
+void buildHintCallout(GamePlayParts& parts) {
+    engine::Object& hud = *parts.game.Canvess;
+    constexpr Pin kAt{{1, 0}, {0, 0}, {176, 40}};
+    engine::Object& callout = gameplay_widgets::pinnedArea(hud, "HintCallout", kAt);
+    ui_parts::textPlate(callout, "Plate", {{0, 0}, {1, 1}});
+    engine::Text& text = ui_parts::label(callout, "Text", "hint.nextRight", {{0, 0}, {1, 1}});
+    text.setColor(ui_parts::kOnPlateText);
+    auto& words = hud.add<HintCallout>();
+    words.callout = callout;
+    words.words = *text.object().get<LocalizedText>();
+    for (const char* name : {"Button-Fire", "MapButton", "Button-InevDlg", "AutoButton"})
+        if (engine::Object* control = hud.find(name))
+            words.controls.push_back(*control);
+    callout.setActive(false);
+}
 
 void buildTouchControls(GamePlayParts& parts) {
     engine::Object& hud = *parts.game.Canvess;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -45,8 +44,6 @@ struct Scatter {
     std::size_t count;
     engine::Vec3 centre;
     float minRadius, maxRadius;
-    // A resource lying about: its item id (the kind is its item name).
-    std::int32_t itemID = 0;
 };
 
 // Trees, coconut trees, rocks (the hint rock comes on top) and apple bushes. The camp stays clear
@@ -64,14 +61,13 @@ inline constexpr std::array<Growing, 4> kGrowing = {{
 }};
 // Resources lying about, by item name: metal at the foot of the hill, screws on the seashore.
 inline constexpr std::array<Scatter, 5> kLyingAbout = {{
-    {"Fiber", 30, kIslandCentre, 12, 56, 38},
-    {"Wood", 15, kIslandCentre, 12, 56, 45},
-    {"Stone", 15, kIslandCentre, 12, 56, 43},
-    {"Metal", 12, kHillCentre, 19, 23, 40},
-    {"Screw", 12, kIslandCentre, 64, 70, 48},
+    {"Fiber", 30, kIslandCentre, 12, 56},
+    {"Wood", 15, kIslandCentre, 12, 56},
+    {"Stone", 15, kIslandCentre, 12, 56},
+    {"Metal", 12, kHillCentre, 19, 23},
+    {"Screw", 12, kIslandCentre, 64, 70},
 }};
 inline constexpr std::size_t kApplesPerBush = 3;
-inline constexpr std::int32_t kAppleID = 36;
 // Apples hang around their bush at this distance.
 inline constexpr float kAppleSpread = 0.8f;
 
@@ -90,27 +86,7 @@ inline constexpr std::array<Herd, 3> kRoamingHerds = {{
 }};
 inline constexpr float kHerdRadius = 8;
 
-// What a mission's group holds besides its start point: the animals it hunts, one more than the
-// goal needs, and the screws on the seashore for mission 25.
-struct MissionContent {
-    std::size_t mission;
-    std::string_view kind;
-    std::size_t count;
-    engine::Vec3 centre;
-    // Resources lying about instead of animals: their item id.
-    std::int32_t itemID = 0;
-};
-
-inline constexpr std::array<MissionContent, 7> kMissionContent = {{
-    {13, "Rabbit", 3, {112, 0, 122}},
-    {15, "Rabbit", 6, {72, 0, 132}},
-    {16, "CROCODILE", 5, {100, 0, 36}},
-    {17, "Stag", 6, {140, 0, 78}},
-    {19, "Stag", 11, {146, 0, 124}},
-    {24, "Wolf", 7, {62, 0, 76}},
-    {25, "Screw", 8, {160, 0, 60}, 48},
-}};
-// Mission groups 0 to 27; play uses 5 to 25.
+// Mission groups 0 to 27; play uses those of the mission table, which says what each holds.
 inline constexpr std::size_t kMissionGroups = 28;
 
 // Seconds until a thing that is gone comes back.

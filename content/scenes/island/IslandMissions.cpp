@@ -5,6 +5,8 @@
 #include "content/scenes/island/IslandThings.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "game/core/ItemIds.h"
+#include "game/core/MissionTable.h"
 #include "game/world/MinimapMarker.h"
 
 namespace island {
@@ -18,22 +20,23 @@ engine::Vec3 startPoint(std::size_t mission) {
         {kCamp.x + kStartRing * std::cos(angle), 0, kCamp.z + kStartRing * std::sin(angle)});
 }
 
-void addContent(engine::Object& group, const MissionContent& content, Respawner& respawner,
+// The animals a hunting mission counts, or the items it wants lying about.
+void addContent(engine::Object& group, const Mission& mission, Respawner& respawner,
                 engine::Random& random) {
-    const bool resource = content.itemID != 0;
-    if (resource) {
-        // The map shows where the mission's screws lie.
+    const MissionSpawn& spawn = mission.spawn;
+    if (spawn.mapPoint) {
         engine::Object& point = group.createChild("MapPoint");
-        point.transform().setPosition(onGround(content.centre));
+        point.transform().setPosition(onGround(spawn.centre));
         point.add<MinimapMarker>();
     }
-    for (std::size_t i = 0; i < content.count; ++i) {
-        const engine::Vec3 at = herdPoint(random, content.centre);
-        if (resource)
-            plantResource(respawner, group, content.kind, content.itemID, at,
-                          regrowthSeconds("Resource"));
+    const bool animals = !mission.animal.empty();
+    for (std::size_t i = 0; i < spawn.count; ++i) {
+        const engine::Vec3 at = herdPoint(random, spawn.centre);
+        if (animals)
+            plantAnimal(respawner, group, mission.animal, at);
         else
-            plantAnimal(respawner, group, content.kind, at);
+            plantResource(respawner, group, mission.item, items::idOf(mission.item), at,
+                          regrowthSeconds("Resource"));
     }
 }
 
@@ -45,10 +48,8 @@ engine::Object& buildMissions(engine::Scene& scene, Respawner& respawner, engine
         engine::Object& group = missions.createChild("Mission" + std::to_string(m));
         group.setActive(false);
         group.createChild("StartPoint").transform().setPosition(startPoint(m));
-        for (const MissionContent& content : kMissionContent) {
-            if (content.mission == m)
-                addContent(group, content, respawner, random);
-        }
+        if (const Mission* mission = findMission(static_cast<int>(m)))
+            addContent(group, *mission, respawner, random);
     }
     return missions;
 }

@@ -6,6 +6,7 @@
 #include "content/scenes/island/IslandThings.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "game/core/ItemIds.h"
 
 namespace island {
 
@@ -39,7 +40,8 @@ void buildBush(engine::Object& bushes, Respawner& respawner, engine::Vec3 at) {
         const float angle = kTurn * static_cast<float>(k) / kApplesPerBush;
         const engine::Vec3 spot{at.x + kAppleSpread * std::cos(angle), 0,
                                 at.z + kAppleSpread * std::sin(angle)};
-        plantResource(respawner, bush, "Apple", kAppleID, spot, regrowthSeconds("Apple"));
+        plantResource(respawner, bush, items::kApple.name, items::kApple.id, spot,
+                      regrowthSeconds("Apple"));
     }
 }
 
@@ -94,8 +96,8 @@ void buildNature(engine::Object& env, Respawner& respawner, engine::Random& rand
     engine::Object& resources = env.createChild("Resources");
     for (const Scatter& kind : kLyingAbout) {
         for (std::size_t i = 0; i < kind.count; ++i) {
-            plantResource(respawner, resources, kind.kind, kind.itemID, scatterPoint(random, kind),
-                          regrowthSeconds("Resource"));
+            plantResource(respawner, resources, kind.kind, items::idOf(kind.kind),
+                          scatterPoint(random, kind), regrowthSeconds("Resource"));
         }
     }
 

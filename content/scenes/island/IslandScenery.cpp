@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kRopeSegments = 8;
 constexpr engine::Vec3 kRaftAt{120, 0, 172};
+constexpr engine::Vec3 kSailsHub{0, 7.4f, -1.45f};
 constexpr std::int32_t kLootItems = 20;
 // The minimap looks straight down on the whole island.
 constexpr float kMinimapHeight = 120;
@@ -56,7 +57,10 @@ void addMovingThings(engine::Object& scenery) {
     drift.Board = raft;
     drift.KeyHit = true;
     engine::Object& windmill = standing(scenery, "Windmill", {88, 0, 112});
-    windmill.createChild("Sails").add<RotateScript>();
+    // The sails turn about their own hub, before the tower's cap on the side of the camp.
+    engine::Object& sails = windmill.createChild("Sails");
+    sails.transform().setLocalPosition(kSailsHub);
+    sails.add<RotateScript>();
 }
 
 void addMinimapCamera(engine::Object& scenery) {

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 
 void AdGlue::onCreate() {
-    Singleton<AdGlue>::onCreate();
+    engine::Singleton<AdGlue>::onCreate();
     if (instance.get() != this)
         return;
     if (const auto settings = engine().resources().loadData<AdSettings>(AdSettings::kPath))

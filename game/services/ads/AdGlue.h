@@ -4,16 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Singleton.h"
 #include "engine/ui/HandlerList.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/NoVideoNetwork.h"
 #include "game/services/ads/VideoNetwork.h"
-#include "game/services/sound/Singleton.h"
 
 // The one ad service of the run, wrapping the video network and a second network. Reach it
 // through Instance(engine); the first glue created is kept across scene changes and any later one
 // removes itself. Its networks and identifiers come from the ad settings, read at its creation.
-class AdGlue : public Singleton<AdGlue> {
+class AdGlue : public engine::Singleton<AdGlue> {
 public:
     static constexpr std::string_view kObjectName = "AdGlue";
 

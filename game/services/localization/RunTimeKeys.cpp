@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Engine.h"
+#include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
 #include "game/services/localization/LoadingHintSource.h"
 
@@ -37,14 +38,15 @@ constexpr std::int32_t kMissionWhenUnsaved = 1;
 
 std::optional<std::string> keyByRule(engine::Engine& engine, KeyRule rule) {
     const auto savedMission = [&engine] {
-        return std::to_string(engine.prefs().getInt(SavedKeys::Mission.name, kMissionWhenUnsaved));
+        return engine.prefs().getInt(SavedKeys::Mission.name, kMissionWhenUnsaved);
     };
     switch (rule) {
         case KeyRule::LoadingHint: {
             const auto* source = engine.findOfType<LoadingHintSource>(true);
             if (!source) {
-                engine.log().warning(kLog, "no controller draws a loading hint here; the hint "
-                                           "label keeps its own key");
+                engine.log().warning(kLog,
+                                     "no controller draws a loading hint here; the hint "
+                                     "label keeps its own key");
                 return std::nullopt;
             }
             return "hint" + std::to_string(source->loadingHintNumber());
@@ -52,9 +54,9 @@ std::optional<std::string> keyByRule(engine::Engine& engine, KeyRule rule) {
         case KeyRule::FirstHint:
             return "hint1";
         case KeyRule::MissionStory:
-            return "Mission" + savedMission();
+            return missionStoryKey(savedMission());
         case KeyRule::MissionButton:
-            return "Mission" + savedMission() + "B";
+            return missionButtonKey(savedMission());
     }
     return std::nullopt;
 }

@@ -38,6 +38,7 @@ bool Animal::alarmed() const {
 }
 
 void Animal::onFrame() {
+    speed_ = 0;
     if (damage_ && damage_->dead())
         return;
     const float dt = engine().time().deltaTime();
@@ -96,6 +97,8 @@ void Animal::move(engine::Vec3 direction, float speed, float dt) {
     euler.y = std::atan2(heading.x, heading.z) * kRadToDeg;
     t.setLocalEulerAngles(euler);
     engine::Vec3 p = t.position() + heading * (speed * dt);
+    travelled_ += speed * dt;
+    speed_ = speed;
     const engine::Terrain* terrain = engine::PhysicsWorld::of(engine()).activeTerrain();
     if (terrain && terrain->covers(p.x, p.z))
         p.y = terrain->heightAt(p.x, p.z);

@@ -20,6 +20,10 @@ public:
     float alarmSeconds = 5;
 
     const AnimalProfile& profile() const { return profile_; }
+    // How far it has walked or run since it was made, and how fast it went in the last frame:
+    // what its legs swing by.
+    float travelled() const { return travelled_; }
+    float speed() const { return speed_; }
 
 protected:
     void onCreate() override;
@@ -42,4 +46,6 @@ private:
     engine::Vec3 wanderGoal_;
     double nextWanderGoal_ = 0;
     double nextBite_ = 0;
+    float travelled_ = 0;
+    float speed_ = 0;
 };

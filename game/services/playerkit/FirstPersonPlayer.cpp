@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "game/core/PlayerOptions.h"
 #include "game/core/SavedKeys.h"
 
 std::function<void()> FirstPersonPlayer::onDeath;
@@ -127,7 +128,7 @@ void FirstPersonPlayer::die() {
     SavedKeys::write(prefs, SavedKeys::Hunger, 100.0f);
     SavedKeys::write(prefs, SavedKeys::Thirst, 100.0f);
     if (voiceSource && voice().death)
-        voiceSource->playOneShot(voice().death);
+        playVoice(voice().death);
     engine().log().debug("PLAYERKIT", "the player died");
     if (onDeath)
         onDeath();
@@ -143,5 +144,11 @@ const VoiceClips& FirstPersonPlayer::voice() const {
 
 void FirstPersonPlayer::playJumpSound() {
     if (voiceSource && voice().jump)
-        voiceSource->playOneShot(voice().jump);
+        playVoice(voice().jump);
+}
+
+void FirstPersonPlayer::playVoice(const engine::SharedAudioClip& clip) {
+    // The voice is an effect: it takes the effects' volume.
+    voiceSource->playOneShot(
+        clip, PlayerOptions::share(engine().prefs(), engine().log(), PlayerOptions::EffectsVolume));
 }

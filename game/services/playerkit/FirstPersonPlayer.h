@@ -63,6 +63,7 @@ private:
     void showBars();
     void die();
     const VoiceClips& voice() const;
+    void playVoice(const engine::SharedAudioClip& clip);
 
     bool dead_ = false;
     // The values last written to the store, so only changes are written.

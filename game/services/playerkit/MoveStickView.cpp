@@ -26,6 +26,10 @@ void MoveStickView::onFrame() {
         }
         return;
     }
+    // The rest is where the ring stands when a finger comes down: the display may have moved it
+    // (the player's hand and size options).
+    if (rested_)
+        restPosition_ = ring.anchoredPosition();
     rested_ = false;
     ring.setLocalPosition(*centre);
     if (!knobRect)

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/PlayerOptions.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr float kNoCanvasMiddle = 640;
 }  // namespace
 
 void PlayerInput::attach(engine::Engine& engine) {
+    engine_ = &engine;
     if (!events_)
         events_ = engine::EventSystem::find(engine);
 }
@@ -24,6 +26,7 @@ void PlayerInput::update() {
         mouseDrag_ = {};
         return;
     }
+    readOptions();
     updateMouseLook();
     std::map<int, engine::Vec2> kept;
     for (const engine::Touch& touch : input()->touches()) {
@@ -35,6 +38,20 @@ void PlayerInput::update() {
             kept.emplace(touch.id, touch.position);
     }
     starts_ = std::move(kept);
+}
+
+void PlayerInput::readOptions() {
+    if (!engine_)
+        return;
+    engine::PrefStore& prefs = engine_->prefs();
+    engine::Log& log = engine_->log();
+    stickOnRight_ = PlayerOptions::isOn(prefs, log, PlayerOptions::LeftHanded);
+    invertLook_ = PlayerOptions::isOn(prefs, log, PlayerOptions::InvertLook);
+    lookScale_ = PlayerOptions::share(prefs, log, PlayerOptions::LookSensitivity);
+}
+
+bool PlayerInput::onStickSide(engine::Vec2 start) const {
+    return (start.x < screenMiddle()) != stickOnRight_;
 }
 
 void PlayerInput::updateMouseLook() {
@@ -82,10 +99,9 @@ float PlayerInput::screenMiddle() const {
 std::optional<PlayerInput::StickTouch> PlayerInput::stickTouch() const {
     if (!input())
         return std::nullopt;
-    const float middle = screenMiddle();
     for (const engine::Touch& touch : input()->touches()) {
         const engine::Vec2* start = startOf(touch);
-        if (start && start->x < middle)
+        if (start && onStickSide(*start))
             return StickTouch{*start, touch.position};
     }
     return std::nullopt;
@@ -102,15 +118,14 @@ engine::Vec2 PlayerInput::moveStick() const {
 
 engine::Vec2 PlayerInput::lookDrag() const {
     engine::Vec2 drag = mouseDrag_;
-    if (!input())
-        return drag;
-    const float middle = screenMiddle();
-    for (const engine::Touch& touch : input()->touches()) {
-        const engine::Vec2* start = startOf(touch);
-        if (start && start->x >= middle)
-            drag = drag + touch.delta;
+    if (input()) {
+        for (const engine::Touch& touch : input()->touches()) {
+            const engine::Vec2* start = startOf(touch);
+            if (start && !onStickSide(*start))
+                drag = drag + touch.delta;
+        }
     }
-    return drag;
+    return {drag.x * lookScale_, drag.y * (invertLook_ ? -lookScale_ : lookScale_)};
 }
 
 bool PlayerInput::clickedFreeSpace() const {

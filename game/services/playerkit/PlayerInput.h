@@ -28,8 +28,8 @@ public:
 
     // -1..1 on each axis from W/A/S/D (x to the right, y forward).
     engine::Vec2 moveKeys() const;
-    // The finger on the stick: where it came down on the screen's left half (the stick's centre)
-    // and where it is now, in screen units.
+    // The finger on the stick: where it came down on the stick's half of the screen (the left,
+    // the right for a left-handed player) and where it is now, in screen units.
     struct StickTouch {
         engine::Vec2 start, position;
     };
@@ -37,8 +37,8 @@ public:
     // The stick's tilt: the finger's offset from its start over stickRadius, at most 1 long, so
     // a half push walks at half speed (screen y is up, so pushing up walks forward).
     engine::Vec2 moveStick() const;
-    // How far the right-half touches, and the mouse with the right button held, moved this
-    // frame, in pixels.
+    // How far the touches on the other half, and the mouse with the right button held, moved
+    // this frame, in pixels, by the player's look sensitivity (y turned over if they invert it).
     engine::Vec2 lookDrag() const;
     // A left click went down this frame on free screen space: the desktop's tap on the fire
     // control. A click on a widget, or one that a widget took and hid itself over, is not one.
@@ -56,8 +56,14 @@ private:
     // The start of a touch the kit follows, or nullptr for one it leaves to the widgets.
     const engine::Vec2* startOf(const engine::Touch& touch) const;
     void updateMouseLook();
+    void readOptions();
+    bool onStickSide(engine::Vec2 start) const;
 
     engine::Ref<engine::EventSystem> events_;
+    engine::Engine* engine_ = nullptr;
+    // The player's options, read each frame.
+    bool stickOnRight_ = false, invertLook_ = false;
+    float lookScale_ = 1;
     std::map<int, engine::Vec2> starts_;
     bool mouseLooking_ = false;
     engine::Vec2 lastMouse_;

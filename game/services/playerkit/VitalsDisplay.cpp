@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/PlayerOptions.h"
 #include "game/services/playerkit/FirstPersonPlayer.h"
 
 namespace {
@@ -48,9 +49,12 @@ void VitalsDisplay::onFrame() {
     const FirstPersonPlayer* p = player.get();
     if (!p)
         return;
-    // 0 at rest, rising to 1 and back once a pulse; real time, so a pause still pulses.
+    // 0 at rest, rising to 1 and back once a pulse; real time, so a pause still pulses. A player
+    // who asked for reduced motion sees a low value marked, held still.
     const auto seconds = static_cast<float>(engine().time().realTime());
-    const float pulse = 0.5f - 0.5f * std::cos(kTwoPi * pulsesPerSecond * seconds);
+    const bool still =
+        PlayerOptions::isOn(engine().prefs(), engine().log(), PlayerOptions::ReducedMotion);
+    const float pulse = still ? 1.0f : 0.5f - 0.5f * std::cos(kTwoPi * pulsesPerSecond * seconds);
     show(health, healthShare(*p), pulse);
     show(hunger, hungerShare(*p), pulse);
     show(thirst, thirstShare(*p), pulse);
@@ -82,7 +86,10 @@ void VitalsDisplay::showFlash(float hitPoints) {
     if (!flash)
         return;
     const float age = flashStarted_ < 0 ? flashSeconds : static_cast<float>(now - flashStarted_);
-    const bool showing = age < flashSeconds;
+    // A player who asked for reduced motion sees the health fall without a flash.
+    const bool showing =
+        age < flashSeconds &&
+        !PlayerOptions::isOn(engine().prefs(), engine().log(), PlayerOptions::ReducedMotion);
     flash->setActive(showing);
     if (!showing)
         return;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/services/playerkit/CameraController.h"
 #include "game/services/playerkit/WeaponBehaviour.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace {
 
@@ -101,6 +102,9 @@ void WeaponsHolder::fire() {
     if (!weapon || switching() || now < readyAt_)
         return;
     readyAt_ = now + weapon->stats().recovery;
+    swungAt_ = now;
+    if (SoundManager::Instance)
+        SoundManager::Instance->SwingSoundfun();
     const engine::Object& striker = player_ ? *player_ : object();
     if (weapon->stats().shoots && view_) {
         weapon->strike(striker, view_->viewOrigin(), view_->viewDirection());

@@ -36,6 +36,9 @@ public:
     void selectNextWeapon();
     // The fire control: one swing or shot, unless the last has not recovered or a switch runs.
     void fire();
+    // The game time of the last swing or shot, for the tool's swing the world draws; below 0
+    // before the first.
+    double swungAt() const { return swungAt_; }
 
 protected:
     void onCreate() override;
@@ -50,6 +53,7 @@ private:
     int current_ = 0;
     engine::TaskId switchTask_;
     double readyAt_ = 0;
+    double swungAt_ = -1;
     engine::Ref<engine::Object> player_;
     engine::Ref<CameraController> view_;
     PlayerInput input_;

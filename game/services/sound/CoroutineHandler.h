@@ -3,9 +3,9 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/Singleton.h"
 #include "engine/core/Task.h"
 #include "engine/core/TaskRunner.h"
-#include "game/services/sound/Singleton.h"
 
 // A stepped task that runs the action once after `seconds` of real time, so it comes on time
 // while play is paused; start it on the behaviour the action belongs to, which it ends with.
@@ -13,7 +13,7 @@ engine::Task afterRealSeconds(double seconds, std::function<void()> action);
 
 // Runs stepped tasks and delayed actions for code that has no scene object of its own to own
 // them. Its tasks end with its object, that is with the scene it was made in.
-class CoroutineHandler : public Singleton<CoroutineHandler> {
+class CoroutineHandler : public engine::Singleton<CoroutineHandler> {
 public:
     static constexpr std::string_view kObjectName = "CoroutineHandler";
 

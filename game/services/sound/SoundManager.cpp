@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "game/core/PlayerOptions.h"
 #include "game/core/SavedKeys.h"
 
 namespace {
@@ -54,6 +55,9 @@ void SoundManager::playEffect(const engine::SharedAudioClip& clip, const char* c
         engine().log().warning(kModule, std::string(clipName) + " is not set");
         return;
     }
+    // Effects have their own volume, apart from the music's.
+    audio_source->setOneShotVolume(
+        PlayerOptions::share(engine().prefs(), engine().log(), PlayerOptions::EffectsVolume));
     audio_source->playOneShot(clip);
 }
 
@@ -88,4 +92,16 @@ void SoundManager::EatingSoundfun() {
 }
 void SoundManager::DrinkingSoundfun() {
     playEffect(DrinkingSound, "DrinkingSound");
+}
+void SoundManager::SwingSoundfun() {
+    playEffect(SwingSound, "SwingSound");
+}
+void SoundManager::ChopSoundfun() {
+    playEffect(ChopSound, "ChopSound");
+}
+void SoundManager::StoneHitSoundfun() {
+    playEffect(StoneHitSound, "StoneHitSound");
+}
+void SoundManager::CraftSoundfun() {
+    playEffect(CraftSound, "CraftSound");
 }

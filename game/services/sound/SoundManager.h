@@ -26,6 +26,10 @@ public:
     engine::SharedAudioClip SparkSound;      // the spin wheel stops on a reward
     engine::SharedAudioClip EatingSound;
     engine::SharedAudioClip DrinkingSound;
+    engine::SharedAudioClip SwingSound;     // a tool or the fists swung through the air
+    engine::SharedAudioClip ChopSound;      // an axe biting into a tree
+    engine::SharedAudioClip StoneHitSound;  // a pick-axe on rock
+    engine::SharedAudioClip CraftSound;     // a craft is done
 
     // Music, on the registered manager's source: a track starts from its beginning even when it
     // already plays; stopping leaves effects that are sounding to play out.
@@ -41,6 +45,10 @@ public:
     void PickUpItemSoundfun();
     void EatingSoundfun();
     void DrinkingSoundfun();
+    void SwingSoundfun();
+    void ChopSoundfun();
+    void StoneHitSoundfun();
+    void CraftSoundfun();
 
 protected:
     void onCreate() override;

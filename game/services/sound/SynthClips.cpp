@@ -156,6 +156,44 @@ std::shared_ptr<engine::AudioClip> makeSpark() {
     return finish("Spark", std::move(s));
 }
 
+// A swish: noise that swells and fades, darkening as the tool slows.
+std::shared_ptr<engine::AudioClip> makeSwing() {
+    Samples s(toFrame(0.22));
+    addNoise(s, 0, 0.22, 0.6f, {0.03, 14}, 0.3f, 41);
+    return finish("Swing", std::move(s));
+}
+
+// A chop: a dull knock with a woody crack on top.
+std::shared_ptr<engine::AudioClip> makeChop() {
+    Samples s(toFrame(0.25));
+    addTone(s, 0, 0.2, 220, 130, 0.55f, Wave::Sine, {0.001, 28});
+    addNoise(s, 0, 0.08, 0.45f, {0.0005, 60}, 0.5f, 43);
+    addTone(s, 0.005, 0.06, 900, 600, 0.2f, Wave::Triangle, {0.0005, 70});
+    return finish("Chop", std::move(s));
+}
+
+// Stone struck: a bright, hard click that rings a little.
+std::shared_ptr<engine::AudioClip> makeStoneHit() {
+    Samples s(toFrame(0.3));
+    addNoise(s, 0, 0.04, 0.5f, {0.0003, 120}, 1.0f, 47);
+    addTone(s, 0, 0.3, 1750, 1700, 0.22f, Wave::Sine, {0.0005, 22});
+    addTone(s, 0, 0.2, 2630, 2600, 0.12f, Wave::Sine, {0.0005, 30});
+    return finish("StoneHit", std::move(s));
+}
+
+// A craft is done: two knocks of a hammer and a rising pair of notes.
+std::shared_ptr<engine::AudioClip> makeCraft() {
+    Samples s(toFrame(0.6));
+    for (int knock = 0; knock < 2; ++knock) {
+        addTone(s, knock * 0.12, 0.1, 320, 200, 0.45f, Wave::Sine, {0.001, 40});
+        addNoise(s, knock * 0.12, 0.03, 0.25f, {0.0005, 150}, 0.8f,
+                 53u + static_cast<std::uint32_t>(knock));
+    }
+    addTone(s, 0.26, 0.16, 784, 784, 0.3f, Wave::Triangle, {0.004, 12});
+    addTone(s, 0.38, 0.22, 1175, 1175, 0.3f, Wave::Triangle, {0.004, 9});
+    return finish("Craft", std::move(s));
+}
+
 // ---- Music ----
 
 // Eight beats of melody over a bass line, as MIDI note numbers (0 rests); the clip is exactly
@@ -207,7 +245,7 @@ struct SynthClip {
     std::shared_ptr<engine::AudioClip> (*make)();
 };
 
-constexpr std::array<SynthClip, 8> kSynthClips = {{
+constexpr std::array<SynthClip, 12> kSynthClips = {{
     {"Sounds/IslandLoop", &SoundManager::first_gameplay_sound, makeIslandMusic},
     {"Sounds/TideLoop", &SoundManager::second_gameplay_sound, makeTideMusic},
     {"Sounds/ButtonClick", &SoundManager::button_sound_clip, makeClick},
@@ -216,6 +254,10 @@ constexpr std::array<SynthClip, 8> kSynthClips = {{
     {"Sounds/Spark", &SoundManager::SparkSound, makeSpark},
     {"Sounds/Eating", &SoundManager::EatingSound, makeEating},
     {"Sounds/Drinking", &SoundManager::DrinkingSound, makeDrinking},
+    {"Sounds/Swing", &SoundManager::SwingSound, makeSwing},
+    {"Sounds/Chop", &SoundManager::ChopSound, makeChop},
+    {"Sounds/StoneHit", &SoundManager::StoneHitSound, makeStoneHit},
+    {"Sounds/Craft", &SoundManager::CraftSound, makeCraft},
 }};
 
 }  // namespace

@@ -240,6 +240,21 @@ if (!browserRunsTheGame()) {
     return;
 }
 
+// ---- Offline play and lasting saves
+
+// The service worker keeps the game's files, so the next visit plays without a network.
+if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch((error) => {
+        console.warn('tidewild: offline play is not available: ' + error);
+    });
+}
+// Asked for once: a browser short of room may otherwise clear the saves with its other data.
+if (navigator.storage && navigator.storage.persist) {
+    navigator.storage.persisted()
+        .then((kept) => kept || navigator.storage.persist())
+        .catch(() => {});
+}
+
 const script = document.createElement('script');
 script.src = 'tidewild.js';
 script.async = true;

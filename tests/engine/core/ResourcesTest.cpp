@@ -38,6 +38,30 @@ TEST(ResourcesTest, RefusesPathsThatCouldLeaveTheAssetRoot) {
     EXPECT_TRUE(engine.log().contains(LogLevel::Error, "refused"));
 }
 
+// A symbolic link is judged by where it leads: inside the asset folder it is followed, out of it
+// refused.
+TEST(ResourcesTest, LinksThatLeadOutOfTheAssetRootAreRefused) {
+    const auto base = std::filesystem::temp_directory_path() / "tidewild-resources-links";
+    std::filesystem::remove_all(base);
+    const auto root = base / "assets";
+    std::filesystem::create_directories(root / "Lang");
+    std::ofstream(base / "secret.json") << "secret";
+    std::ofstream(root / "Lang" / "English.json") << "english";
+    std::filesystem::create_symlink(base / "secret.json", root / "Lang" / "Out.json");
+    std::filesystem::create_directory_symlink(base, root / "Up");
+    std::filesystem::create_symlink(root / "Lang" / "English.json", root / "Lang" / "In.json");
+    std::filesystem::create_directory_symlink(base / "assets", base / "linked-root");
+    Engine engine;
+    engine.log().setEcho(false);
+    engine.resources().setAssetRoot(base / "linked-root");
+    EXPECT_EQ(engine.resources().loadText("Lang/Out"), std::nullopt);
+    EXPECT_EQ(engine.resources().loadText("Up/secret"), std::nullopt);
+    EXPECT_TRUE(engine.log().contains(LogLevel::Error, "leads out of the asset folder"));
+    EXPECT_EQ(engine.resources().loadText("Lang/In"), "english");
+    EXPECT_EQ(engine.resources().loadText("Lang/English"), "english");
+    std::filesystem::remove_all(base);
+}
+
 TEST(ResourcesTest, TextFromTheAssetRootAndDataAssetsSharedPerPath) {
     const auto root = std::filesystem::temp_directory_path() / "tidewild-resources-test";
     std::filesystem::create_directories(root / "Lang");

@@ -193,19 +193,32 @@ TEST(SqlitePrefBackend, FailedCommitWritesNothingAndKeepsChangesPending) {
 struct Damage {
     const char* name;
     std::function<void(const std::string&)> apply;
+    // Rows that must come back (of the 1000 written); a damage that hits pages keeps fewer.
+    std::size_t keptAtLeast, keptAtMost;
+    SaveNotice::Kind told;
 };
 
-TEST(SqlitePrefBackend, DamagedFileIsSetAsideAndAFreshOneUsed) {
+// Each damage: the file is set aside byte for byte, every readable row comes back and stays in
+// the fresh file, and the player is told how much was kept.
+TEST(SqlitePrefBackend, DamagedFileIsSetAsideAndItsReadableRowsKept) {
+    using Kind = SaveNotice::Kind;
     const Damage damages[] = {
-        {"garbage over the header", [](const std::string& p) { overwrite(p, 0, 4096); }},
+        {"garbage over the header", [](const std::string& p) { overwrite(p, 0, 4096); }, 0, 0,
+         Kind::Damaged},
         {"garbage in the middle",
-         [](const std::string& p) { overwrite(p, fs::file_size(p) / 2 / 4096 * 4096, 8192); }},
-        {"truncated", [](const std::string& p) { fs::resize_file(p, fs::file_size(p) / 2 + 100); }},
+         [](const std::string& p) { overwrite(p, fs::file_size(p) / 2 / 4096 * 4096, 8192); }, 0,
+         1000, Kind::Damaged},
+        {"truncated", [](const std::string& p) { fs::resize_file(p, fs::file_size(p) / 2 + 100); },
+         0, 1000, Kind::Damaged},
         {"row of unknown type",
          [](const std::string& p) {
              rawExec(p, "INSERT INTO prefs VALUES ('x', 'bool', 1, NULL, NULL)");
-         }},
-        {"wrong schema", [](const std::string& p) { rawExec(p, "CREATE TABLE other (a)"); }},
+         },
+         1000, 1000, Kind::Damaged},
+        {"wrong schema", [](const std::string& p) { rawExec(p, "CREATE TABLE other (a)"); }, 1000,
+         1000, Kind::Damaged},
+        {"replaced by an empty file", [](const std::string& p) { fs::resize_file(p, 0); }, 0, 0,
+         Kind::Emptied},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -222,9 +235,18 @@ TEST(SqlitePrefBackend, DamagedFileIsSetAsideAndAFreshOneUsed) {
 
         Log log;
         log.setEcho(false);
+        std::size_t kept = 0;
         {
             auto store = openStore(path, log);
-            EXPECT_TRUE(store->values().empty());
+            kept = store->values().size();
+            EXPECT_GE(kept, damage.keptAtLeast);
+            EXPECT_LE(kept, damage.keptAtMost);
+            for (const auto& [key, value] : store->values())
+                EXPECT_EQ(value, PrefValue(7)) << key;
+            const auto notices = store->takeNotices();
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_EQ(notices[0].kind, damage.told);
+            EXPECT_EQ(notices[0].kept, kept);
             const auto copies = damagedCopies(dir.path());
             ASSERT_EQ(copies.size(), 1u);
             EXPECT_EQ(readFile(copies[0]), damagedBytes);
@@ -235,10 +257,45 @@ TEST(SqlitePrefBackend, DamagedFileIsSetAsideAndAFreshOneUsed) {
         }
         log.clearRecent();
         auto store = openStore(path, log);
-        EXPECT_EQ(store->values().size(), 1u);
+        EXPECT_EQ(store->values().size(), kept + 1);
         EXPECT_EQ(store->getInt("after"), 5);
+        EXPECT_TRUE(store->takeNotices().empty());
         EXPECT_FALSE(log.contains(LogLevel::Warning, ""));
     }
+}
+
+// A folder where the write-ahead log's files cannot be made (here: a folder stands where the log
+// would go) still gives the saved settings; saves fail, keep their changes and succeed once the
+// file can be written again.
+TEST(SqlitePrefBackend, AnUnwritableFileIsReadAndSavesAreRetried) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.db");
+    {
+        Log log;
+        auto store = openStore(path, log);
+        store->setInt("Mission", 12);
+        ASSERT_TRUE(store->save());
+    }
+    fs::create_directory(path + "-wal");
+    Log log;
+    log.setEcho(false);
+    auto store = openStore(path, log);
+    EXPECT_EQ(store->getInt("Mission"), 12);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "read-only"));
+    store->setInt("Mission", 13);
+    EXPECT_FALSE(store->save());
+    EXPECT_TRUE(store->savingFails());
+    const auto told = store->takeNotices();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, SaveNotice::Kind::Unsaved);
+    EXPECT_TRUE(damagedCopies(dir.path()).empty());
+
+    fs::remove(path + "-wal");
+    EXPECT_TRUE(store->save());
+    EXPECT_EQ(store->takeNotices().at(0).kind, SaveNotice::Kind::SavingAgain);
+    store.reset();
+    auto again = openStore(path, log);
+    EXPECT_EQ(again->getInt("Mission"), 13);
 }
 
 TEST(SqlitePrefBackend, EveryDamagedCopyIsKept) {

@@ -13,9 +13,12 @@
 #include "game/core/ItemDataBaseList.h"
 #include "game/core/MissionTable.h"
 #include "game/core/QualityLevels.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/RecipeTable.h"
 #include "game/services/localization/Languages.h"
 #include "game/services/localization/LocalizationFile.h"
 #include "game/services/localization/LocalizedText.h"
+#include "game/services/localization/RunTimeKeys.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace {
@@ -69,16 +72,21 @@ TEST(SceneLabels, EveryKeyIsInEveryLanguageFile) {
     for (std::string_view scene : {kFirstRunScene, kMainMenuScene, kGamePlayScene}) {
         SCOPED_TRACE(scene);
         ASSERT_TRUE(languages.engine.loadScene(scene));
+        // The loading hint's label picks the hint the loading screen drew, 1 at the least.
+        if (auto* game = languages.engine.findOfType<GameController>(true))
+            game->temp = 1;
         const auto labels = languages.engine.findAllOfType<LocalizedText>(true);
         EXPECT_FALSE(labels.empty()) << scene;
         for (const LocalizedText* label : labels) {
-            if (label->key.empty()) {
+            // A label that picks its key at run time is checked with the key it picks now.
+            const std::string key =
+                runTimeKey(languages.engine, label->object().name(), scene).value_or(label->key);
+            if (key.empty()) {
                 EXPECT_TRUE(kRunTimeLabels.contains(label->object().name()))
                     << label->object().path() << " has no key";
                 continue;
             }
-            languages.expectEverywhere(label->key,
-                                       std::string(scene) + " " + label->object().path());
+            languages.expectEverywhere(key, std::string(scene) + " " + label->object().path());
         }
     }
 }
@@ -106,8 +114,8 @@ TEST(SceneLabels, EveryKeyTheCodePicksIsInEveryLanguageFile) {
         "ad.text",
         "ad.thanks",
         "ad.earned",
-        "settings.auto",
-        "settings.manual",
+        "pickup.modeAuto",
+        "pickup.modeManual",
         "dialog.story.continue",
     };
     for (int mission = 5; mission <= 25; ++mission) {
@@ -132,10 +140,8 @@ TEST(SceneLabels, EveryKeyTheCodePicksIsInEveryLanguageFile) {
         keys.push_back("item." + item->itemName + ".desc");
     }
     // Every recipe's use, beside its name on its page.
-    for (const char* recipe :
-         {"axe", "pickAxe", "knife", "storageBox", "shelter", "campfire", "rope", "woodBoard",
-          "bow", "tanningRack", "thickClothes", "clothes", "boat"})
-        keys.push_back("craft.recipe." + std::string(recipe) + ".desc");
+    for (const Recipe& recipe : kRecipes)
+        keys.push_back(std::string(recipe.labelKey) + ".desc");
     for (const std::string& key : keys)
         languages.expectEverywhere(key, "picked by the code");
 }

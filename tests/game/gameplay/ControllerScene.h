@@ -8,6 +8,7 @@
 
 #include "content/InventoryTemplates.h"
 #include "content/scenes/gameplay/GamePlayClassValues.h"
+#include "content/scenes/island/IslandLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Dropdown.h"
@@ -20,6 +21,7 @@
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GatheringWear.h"
+#include "game/gameplay/RecipeTable.h"
 #include "game/inventory/DragItem.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/PlayerInventory.h"
@@ -36,7 +38,8 @@
 
 // The gameplay scene as the controller meets it. The canvas (tagged "Canvas") holds the main
 // inventory (child 0), the storage panel, the crafting panel (child 2: the recipe group with its
-// thirteen buttons, three more children and the detail pages as child 14, and "CraftItemButton")
+// buttons in recipe order, four more children with the detail pages as the second, and
+// "CraftItemButton")
 // and the tab bar (child 3: four tabs, each with a highlight). Around them: the notification
 // dialog with its eight notices, the task dialog with its tabs and resource entries, the texts and
 // images, "Button-Fire" with five overlays holding a gauge each, "Missions" with one group per
@@ -45,9 +48,6 @@
 // item database is used.
 struct ControllerScene : ::testing::Test {
     static constexpr double kFrame = 1.0 / 60.0;
-    static constexpr std::size_t kMissionGroups = 28;
-    static constexpr std::size_t kRecipeGroupExtras = 4;
-    static constexpr std::size_t kDetailPages = 14;
 
     engine::Engine engine;
     // The camera's third-person flag as the kit has it before the controller runs.
@@ -183,11 +183,11 @@ private:
 
         GameController& game = s.createObject("GameController").add<GameController>();
         game.CraftDlg = craft;
-        engine::Object& recipes = withHighlights(craft, "Recipes", 13, "Recipe");
-        for (std::size_t i = 13; i < 13 + kRecipeGroupExtras; ++i)
+        engine::Object& recipes = withHighlights(craft, "Recipes", kRecipes.size(), "Recipe");
+        for (std::size_t i = kRecipes.size(); i < kRecipes.size() + kRecipeGroupExtras; ++i)
             ui(recipes, "Extra" + std::to_string(i));
-        for (std::size_t i = 0; i < 13; ++i)
-            ui(*recipes.child(kDetailPages), "Page" + std::to_string(i), false);
+        for (std::size_t i = 0; i < kRecipes.size(); ++i)
+            ui(*recipes.child(kRecipeDetailPages), "Page" + std::to_string(i), false);
         picture(craft, "CraftItemButton");
         for (std::size_t i = 0; i < game.ItemAvail.size(); ++i)
             game.ItemAvail[i] = label(craft, "Avail" + std::to_string(i));
@@ -246,7 +246,7 @@ private:
                 .setFillAmount(0.5f);
 
         engine::Object& missions = keep(s.createObject("Missions"));
-        for (std::size_t m = 0; m < kMissionGroups; ++m) {
+        for (std::size_t m = 0; m < island::kMissionGroups; ++m) {
             engine::Object& group =
                 keep(missions.createChild("Mission" + std::to_string(m)), false);
             group.createChild("Start").transform().setLocalPosition({static_cast<float>(m), 0, 0});

@@ -333,7 +333,7 @@ TEST_F(CraftingTest, RecipeChoiceShowsItsPageAndCounts) {
     EXPECT_EQ(controller().ItemAvail[0]->text(), "7");
     EXPECT_EQ(controller().CraftItemName, "Axe");
 
-    engine::Object& pages = *recipeGroup().child(kDetailPages);
+    engine::Object& pages = *recipeGroup().child(kRecipeDetailPages);
     for (std::size_t r = 0; r < std::size(kDisplayCases); ++r) {
         const DisplayCase& c = kDisplayCases[r];
         SCOPED_TRACE(c.recipe);

@@ -77,7 +77,7 @@ TEST_F(StartUpTest, FillsWidgetsAndTextsFromTheStore) {
     EXPECT_EQ(controller().dropdwn->value(), 0);
     EXPECT_EQ(controller().AutoImage->color(), engine::Color::white());
     EXPECT_EQ(controller().MissionTextButton->text(), "Craft Stone Axe and cut 3 Trees.");
-    EXPECT_EQ(controller().StoryPannelText->text(), kMissionTexts[0].description);
+    EXPECT_EQ(controller().StoryPannelText->text(), kMissions[0].description);
 
     SavedKeys::write(prefs(), SavedKeys::Volume, 0.25f);
     SavedKeys::write(prefs(), SavedKeys::Graphic, 3);

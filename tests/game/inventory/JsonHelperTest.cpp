@@ -137,6 +137,51 @@ TEST_F(JsonHelperTest, ReadsOtherWritersReorderedPrettyPrintedAndSparse) {
     EXPECT_TRUE(read(R"({"Items":[]})").empty());
 }
 
+TEST_F(JsonHelperTest, DamagedItemsAreLeftOutAndTheOthersKept) {
+    // Each damaged element sits between a good Wood and a good Stone stack.
+    const std::string damagedElements[] = {
+        R"({"itemID":"45"})",
+        R"({"itemID":45.5})",
+        R"({"itemID":45,"itemValue":true})",
+        R"({"itemName":7})",
+        R"({"itemType":18})",
+        R"({"itemType":-1})",
+        R"({"itemAttributes":{"Slots":3}})",
+        R"({"itemAttributes":[{"attributeValue":"3"}]})",
+        R"({"itemID":99999999999})",
+        R"({"itemID":-2147483649})",
+        R"({"itemValue":123456789012345678901234567890})",
+        R"({"itemWeight":1e39})",
+    };
+    for (const auto& element : damagedElements) {
+        log.clearRecent();
+        const std::string text = R"({"Items":[{"itemID":45,"itemValue":23},)" + element +
+                                 R"(,{"itemID":43,"itemValue":9}]})";
+        JsonHelper::Salvage salvage;
+        const auto items = JsonHelper::FromJson(text, log, 24, &salvage);
+        ASSERT_TRUE(items) << element;
+        ASSERT_EQ(items->size(), 2u) << element;
+        EXPECT_EQ((*items)[0]->itemValue, 23);
+        EXPECT_EQ((*items)[1]->itemID, 43);
+        EXPECT_EQ(salvage.damaged, 1u) << element;
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "1 items left out, 2 kept")) << element;
+    }
+}
+
+TEST_F(JsonHelperTest, ItemsPastTheRoomAreNotRead) {
+    std::string text = R"({"Items":[)";
+    for (int i = 0; i < 1000; ++i)
+        text += std::string(i ? "," : "") + R"({"itemID":)" + std::to_string(i) + "}";
+    text += "]}";
+    JsonHelper::Salvage salvage;
+    const auto items = JsonHelper::FromJson(text, log, 24, &salvage);
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 24u);
+    EXPECT_EQ(items->back()->itemID, 23);
+    EXPECT_EQ(salvage.beyondRoom, 976u);
+    EXPECT_EQ(salvage.damaged, 0u);
+}
+
 TEST_F(JsonHelperTest, DamagedTextsGiveNoListAndSayWhy) {
     const std::string good = JsonHelper::ToJson({stack("Wood", 45, 3), stack("Stone", 43, 12)});
     const std::string cases[] = {
@@ -151,18 +196,6 @@ TEST_F(JsonHelperTest, DamagedTextsGiveNoListAndSayWhy) {
         R"({"items":[]})",
         R"({"Items":{}})",
         R"({"Items":null})",
-        R"({"Items":[{"itemID":"45"}]})",
-        R"({"Items":[{"itemID":45.5}]})",
-        R"({"Items":[{"itemID":45,"itemValue":true}]})",
-        R"({"Items":[{"itemName":7}]})",
-        R"({"Items":[{"itemType":18}]})",
-        R"({"Items":[{"itemType":-1}]})",
-        R"({"Items":[{"itemAttributes":{"Slots":3}}]})",
-        R"({"Items":[{"itemAttributes":[{"attributeValue":"3"}]}]})",
-        R"({"Items":[{"itemID":99999999999}]})",
-        R"({"Items":[{"itemID":-2147483649}]})",
-        R"({"Items":[{"itemValue":123456789012345678901234567890}]})",
-        R"({"Items":[{"itemWeight":1e39}]})",
         R"({"Items":[{"itemWeight":1e999}]})",
         R"({"Items":[{"itemID":45}],})",
         "{\"Items\":[{\"itemName\":\"\xff\xfe\"}]}",

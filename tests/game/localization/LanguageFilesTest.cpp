@@ -39,10 +39,9 @@ protected:
 // The English file shows the same mission and hint texts as the game's own tables.
 TEST_F(LanguageFilesTest, EnglishMissionsAndHintsAreTheGamesOwnTexts) {
     const LocalizationTable english = read("English");
-    for (const MissionText& m : kMissionTexts) {
-        const std::string key = "Mission" + std::to_string(m.mission);
-        EXPECT_EQ(english.at(key), m.description) << key;
-        EXPECT_EQ(english.at(key + "B"), m.task) << key << "B";
+    for (const Mission& m : kMissions) {
+        EXPECT_EQ(english.at(missionStoryKey(m.number)), m.description) << m.number;
+        EXPECT_EQ(english.at(missionButtonKey(m.number)), m.task) << m.number;
     }
     for (std::size_t i = 0; i < kLoadingHints.size(); ++i) {
         const std::string key = "hint" + std::to_string(i + 1);
@@ -77,7 +76,7 @@ TEST(LanguageListTest, PositionsAndNamesMapBothWays) {
         EXPECT_EQ(languagePosition(languageAt(position).value()), position);
     EXPECT_EQ(languageAt(0), "English");
     EXPECT_EQ(languageAt(6), "Vietnamese");
-    for (int outside : {-1, 7})
+    for (int outside : {-1, static_cast<int>(kLanguageFiles.size())})
         EXPECT_FALSE(languageAt(outside)) << outside;
     for (std::string_view unknown : {"english", "Portuguese", ""})
         EXPECT_FALSE(languagePosition(unknown)) << unknown;

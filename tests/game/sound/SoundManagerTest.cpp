@@ -58,7 +58,9 @@ TEST_F(SoundManagerTest, SoundOffStopsTheMusicButEffectsStillPlay) {
 
     for (auto effect : {&SoundManager::ButtonSound, &SoundManager::PickUpItemSoundfun,
                         &SoundManager::EatingSoundfun, &SoundManager::DrinkingSoundfun,
-                        &SoundManager::SpinnerRotationSound, &SoundManager::SparkSoundfun}) {
+                        &SoundManager::SpinnerRotationSound, &SoundManager::SparkSoundfun,
+                        &SoundManager::SwingSoundfun, &SoundManager::ChopSoundfun,
+                        &SoundManager::StoneHitSoundfun, &SoundManager::CraftSoundfun}) {
         source().advance(1.0);  // the previous effect has ended
         (manager().*effect)();
         EXPECT_EQ(source().oneShotCount(), 1u);

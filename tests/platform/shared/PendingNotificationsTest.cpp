@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,10 @@ TEST_F(PendingNotificationsTest, DamagedEntriesAreDropped) {
         {"[{\"id\":1,\"due\":1}]", 1},
         {"{\"nextId\":3,\"pending\":[{\"id\":\"x\",\"due\":1}, 7]}", 3},
         {"{\"nextId\":\"x\",\"pending\":[{\"id\":4,\"due\":1,\"text\":5}]}", 5},
+        // Ids at the top of the range: the one after them would not fit, numbering starts again.
+        {"{\"nextId\":2147483647,\"pending\":[{\"id\":2147483647,\"due\":1}]}", 1},
+        {"{\"pending\":[{\"id\":2147483646,\"due\":1},{\"id\":1,\"due\":1}]}", 2},
+        {"{\"nextId\":1e300,\"pending\":[{\"id\":18446744073709551615,\"due\":1}]}", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -101,6 +107,29 @@ TEST_F(PendingNotificationsTest, DamagedEntriesAreDropped) {
         PendingNotifications service(file(), recorder(), log_);
         EXPECT_EQ(service.post(reminder("fresh", 0)), c.nextId);
     }
+}
+
+// A file that does not read is moved aside before anything is written over it; the new file is
+// written whole, and odd delays give a reminder at once or at the longest delay.
+TEST_F(PendingNotificationsTest, AnUnreadableFileIsSetAsideAndTheNewOneWrittenWhole) {
+    std::filesystem::create_directories(folder_);
+    std::ofstream(file(), std::ios::trunc) << "{\"pending\":[{\"id\":1";
+    PendingNotifications service(file(), recorder(), log_);
+    for (const double delay : {std::nan(""), -1.0, 1e300, HUGE_VAL})
+        service.post(reminder("odd delay", delay));
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        if (entry.path().filename().string().rfind("reminders.json.damaged-", 0) == 0)
+            aside.push_back(entry.path().string());
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream kept(aside[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{\"pending\":[{\"id\":1");
+    EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
+    service.deliverDue(PendingNotifications::Clock::now() + 1s);
+    EXPECT_EQ(shown_.size(), 2u);
+    PendingNotifications next(file(), recorder(), log_);
+    next.deliverDue(PendingNotifications::Clock::now() + 24h * 366 * 11);
+    EXPECT_EQ(shown_.size(), 4u);
 }
 
 // With nothing to show it with, a due reminder is logged and still forgotten.

@@ -66,17 +66,26 @@ TEST_F(TextPrefBackendTest, FullStorageKeepsChangesPending) {
     EXPECT_EQ(open().getInt("Mission"), 6);
 }
 
-TEST_F(TextPrefBackendTest, DamagedTextIsSetAsideAndDefaultsUsed) {
-    for (const char* damaged : {"not json", "[1,2]", "{\"Mission\":{\"int\":\"seven\"}}",
-                                "{\"Mission\":{\"int\":9999999999}}", "{\"A\":{\"blob\":1}}"}) {
+TEST_F(TextPrefBackendTest, DamagedTextIsSetAsideAndItsReadableEntriesKept) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"not json", 0},
+        {"[1,2]", 0},
+        {"{\"Mission\":{\"int\":\"seven\"},\"Sound\":{\"int\":1}}", 1},
+        {"{\"Mission\":{\"int\":9999999999}}", 0},
+        {"{\"A\":{\"blob\":1},\"B\":{\"string\":\"x\"},\"C\":{\"float\":0.5}}", 2},
+    };
+    for (const auto& [damaged, kept] : cases) {
         SCOPED_TRACE(damaged);
         text_ = damaged;
         aside_.clear();
         auto prefs = open();
-        EXPECT_TRUE(prefs.values().empty());
+        EXPECT_EQ(prefs.values().size(), kept);
         ASSERT_EQ(aside_.size(), 1u);
         EXPECT_EQ(aside_[0], damaged);
         EXPECT_TRUE(log_.contains(engine::LogLevel::Error, "damaged"));
+        const auto told = prefs.takeNotices();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].kept, kept);
     }
 }
 

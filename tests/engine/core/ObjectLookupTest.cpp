@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "runner/ObjectLookup.h"
+#include "engine/core/ObjectLookup.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct ObjectLookupTest : ::testing::Test {
     }
     engine::Object* find(const std::string& path) {
         error.clear();
-        return findScriptObject(engine, path, error);
+        return engine::findObjectByPath(engine, path, error);
     }
 
     engine::Engine engine;

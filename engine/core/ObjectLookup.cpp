@@ -1,9 +1,11 @@
-#include "runner/ObjectLookup.h"
+#include "engine/core/ObjectLookup.h"
 
 #include <charconv>
 #include <vector>
 
 #include "engine/core/Engine.h"
+
+namespace engine {
 
 namespace {
 
@@ -19,12 +21,12 @@ std::vector<std::string_view> segmentsOf(std::string_view path) {
     }
 }
 
-engine::Object* firstNamed(engine::Engine& engine, std::string_view name) {
-    if (engine::Object* active = engine.findByName(name))
+Object* firstNamed(Engine& engine, std::string_view name) {
+    if (Object* active = engine.findByName(name))
         return active;
-    engine::Object* found = nullptr;
-    for (const engine::Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
-        scene->visit([&](engine::Object& o) {
+    Object* found = nullptr;
+    for (const Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
+        scene->visit([&](Object& o) {
             if (o.name() == name)
                 found = &o;
             return found != nullptr;
@@ -35,7 +37,7 @@ engine::Object* firstNamed(engine::Engine& engine, std::string_view name) {
     return nullptr;
 }
 
-engine::Object* childBySegment(const engine::Object& parent, std::string_view segment) {
+Object* childBySegment(const Object& parent, std::string_view segment) {
     if (segment.size() > 1 && segment.front() == '#') {
         std::size_t index = 0;
         const char* end = segment.data() + segment.size();
@@ -51,10 +53,9 @@ engine::Object* childBySegment(const engine::Object& parent, std::string_view se
 
 }  // namespace
 
-engine::Object* findScriptObject(engine::Engine& engine, std::string_view path,
-                                 std::string& error) {
+Object* findObjectByPath(Engine& engine, std::string_view path, std::string& error) {
     const std::vector<std::string_view> segments = segmentsOf(path);
-    engine::Object* object = firstNamed(engine, segments.front());
+    Object* object = firstNamed(engine, segments.front());
     if (!object) {
         error = "no object named \"" + std::string(segments.front()) + "\"";
         return nullptr;
@@ -68,3 +69,5 @@ engine::Object* findScriptObject(engine::Engine& engine, std::string_view path,
     }
     return object;
 }
+
+}  // namespace engine

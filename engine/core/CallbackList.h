@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
-// A class-wide event: callbacks called in the order they subscribed. A callback may subscribe or
-// unsubscribe while the event is raised; new ones wait for the next raise, removed ones are
-// skipped.
+namespace engine {
+
+// An event, often class-wide: callbacks called in the order they subscribed. A callback may
+// subscribe or unsubscribe while the event is raised; new ones wait for the next raise, removed
+// ones are skipped.
 template <class... Args>
 class CallbackList {
 public:
@@ -50,3 +52,5 @@ private:
     std::vector<Entry> entries_;
     Subscription nextId_ = 1;
 };
+
+}  // namespace engine

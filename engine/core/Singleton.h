@@ -7,16 +7,18 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+
 // The base of a single-instance service behaviour T, which must name the object it is made on
 // (`static constexpr std::string_view kObjectName`). The first T created registers itself; a T
 // created while that one lives removes itself again, so there is never a second one to confuse
 // callers. The object lives in its scene: a scene change ends it and the next request makes anew.
 template <class T>
-class Singleton : public engine::Behaviour {
+class Singleton : public Behaviour {
 public:
     // The registered T, else a live one found among the loaded objects, else a new object named
     // after T holding a new T, in the active scene.
-    static T& Instance(engine::Engine& engine) {
+    static T& Instance(Engine& engine) {
         if (T* registered = instance.get())
             return *registered;
         T* found = engine.findOfType<T>();
@@ -41,5 +43,7 @@ protected:
         instance = static_cast<T*>(this);
     }
 
-    inline static engine::Ref<T> instance;
+    inline static Ref<T> instance;
 };
+
+}  // namespace engine

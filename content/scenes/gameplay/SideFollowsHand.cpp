@@ -1,0 +1,19 @@
+#include "content/scenes/gameplay/SideFollowsHand.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/PlayerOptions.h"
+
+void SideFollowsHand::onStart() {
+    built_ = RectPlace::of(*object().get<engine::RectTransform>());
+}
+
+void SideFollowsHand::onFrame() {
+    const bool left =
+        PlayerOptions::isOn(engine().prefs(), engine().log(), PlayerOptions::LeftHanded);
+    if (left == mirrored_)
+        return;
+    (left ? built_.mirrored() : built_).applyTo(*object().get<engine::RectTransform>());
+    mirrored_ = left;
+}
