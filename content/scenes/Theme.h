@@ -41,7 +41,7 @@ inline constexpr engine::Color kAlertDeep = colour(palette::kAlertDeep);
 inline constexpr engine::Color kInk = colour(palette::kInk);
 inline constexpr engine::Color kInkLight = colour(palette::kInkLight);
 // The ink of a label on a control that cannot be used.
-inline constexpr engine::Color kSpentInk{0.17f, 0.13f, 0.09f, 0.6f};
+inline constexpr engine::Color kSpentInk{0.17f, 0.13f, 0.09f, 0.85f};
 // What dims the screen behind a dialog.
 inline constexpr engine::Color kShade{0.06f, 0.05f, 0.03f, 0.55f};
 

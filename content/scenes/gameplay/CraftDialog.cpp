@@ -32,7 +32,8 @@ namespace {
 // The recipe shown before the player picks one, as the controller takes it.
 constexpr std::size_t kFirstRecipe = 0;
 
-constexpr engine::Color kCraftFillColour{0.42f, 0.6f, 0.31f, 0.85f};
+constexpr engine::Color kCraftFillColour{theme::kLeafDeep.r, theme::kLeafDeep.g, theme::kLeafDeep.b,
+                                         0.9f};
 
 // The dialog spans the band from its left edge to the tabs, down to just above the screen's
 // bottom edge, over the hotbar.

@@ -49,7 +49,8 @@ void buildTaskButton(engine::Object& hud, GameController& game) {
         pressable(hud, "TaskButton", {{0, 0}, {1, 1}},
                   handlerOf(game, [](GameController& c) { c.TaskDialougFun("Open"); }));
     gameplay_widgets::pin(face, kTaskButtonAt);
-    ui_parts::label(face, "Title", "hud.task", {{0.04f, 0.6f}, {0.96f, 1}}).setColor(theme::kWood);
+    ui_parts::label(face, "Title", "hud.task", {{0.04f, 0.6f}, {0.96f, 1}})
+        .setColor(theme::kWoodDark);
     // The mission's task text: its key is picked by the label's name when the scene starts.
     game.MissionTextButton = ui_parts::label(face, "MissionButtonText", "", {{0, 0}, {1, 0.62f}});
 }
