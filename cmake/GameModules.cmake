@@ -10,7 +10,7 @@ tidewild_module(engine_notifications engine/notifications engine_core)
 tidewild_module(game_core game/core engine_core nlohmann_json::nlohmann_json)
 tidewild_module(game_sound game/services/sound game_core engine_audio)
 tidewild_module(game_localization game/services/localization game_core engine_ui)
-tidewild_module(game_ads game/services/ads engine_ui engine_core)
+tidewild_module(game_ads game/services/ads game_localization engine_ui engine_core)
 # The player kit knows nothing of the game: the game hears of deaths and kills through its hooks.
 tidewild_module(game_playerkit game/services/playerkit game_core game_sound engine_ui
     engine_physics engine_audio)

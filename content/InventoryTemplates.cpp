@@ -1,6 +1,7 @@
 #include "content/InventoryTemplates.h"
 
 #include "content/scenes/InventorySheet.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -28,15 +29,13 @@ namespace paths = InventoryTemplatePaths;
 // An icon fills a slot of the panels' usual size; its picture leaves a small margin.
 constexpr float kIconSide = 50, kPictureSide = 42;
 constexpr engine::Color kFrameColour{1, 1, 1, 0.12f};
-// Empty slots: a soft grey-blue that reads as a place on the dark sheet, not a blank box.
-constexpr engine::Color kSlotColour{0.7f, 0.76f, 0.8f, 0.85f};
 // Wide enough for three digits at the amount's size.
 constexpr engine::Vec2 kAmountSize{30, 18};
 constexpr int kAmountFontSize = 14;
 constexpr engine::Color kAmountBadgeColour{1, 0.97f, 0.88f, 0.9f};
 constexpr engine::Color kAmountColour{0.1f, 0.08f, 0.06f, 1};
-// The title is light to read on the dark sheet.
-constexpr engine::Color kTitleColour{0.95f, 0.95f, 0.95f, 1};
+// The title is dark to read on the parchment sheet.
+constexpr engine::Color kTitleColour = theme::kInk;
 
 // A UI object under the parent, or a scene root when there is none.
 engine::Object& rectObject(engine::Scene& scene, engine::Object* parent, std::string name) {
@@ -60,7 +59,7 @@ engine::Object& slotContainer(engine::Scene& scene, engine::Object* parent) {
 engine::Object& slot(engine::Scene& scene, engine::Object* parent) {
     engine::Object& made = rectObject(scene, parent, "Slot - Inventory");
     made.setTag("Slot");
-    made.add<engine::Image>().setColor(kSlotColour);
+    theme::dressSliced(made.add<engine::Image>(), theme::kSlotFace);
     return made;
 }
 
@@ -119,7 +118,7 @@ engine::Object& panel(engine::Scene& scene, engine::Object* parent) {
     made.get<engine::RectTransform>()->setSizeDelta({300, 330});
     engine::Object& background = wholeChild(made, "Background");
     auto& sheet = wholeChild(background, "Image").add<engine::Image>();
-    sheet.setColor(kPanelSheetColour);
+    theme::dressSheet(sheet);
     sheet.setRaycastTarget(false);
     slotContainer(scene, &made);
     engine::Object& title = engine::createRectChild(made, "Title");

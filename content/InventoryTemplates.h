@@ -8,10 +8,6 @@
 #include "engine/ui/Color.h"
 #include "game/inventory/Inventory.h"
 
-// The item panels' dark sheet, so the light slots stand out on it; what stands beside the panels
-// (the tab bar) takes it too.
-inline constexpr engine::Color kPanelSheetColour{0.22f, 0.26f, 0.3f, 0.9f};
-
 // Registers the object templates of the inventory panels: "Prefabs/Canvas - Inventory",
 // "Prefabs/Slot - Inventory", "Prefabs/Slots - Inventory", "Prefabs/Item" (picture tagged
 // "ItemIcon", amount label and frame as children 0, 1 and 2; the icon drags, splits, is used and

@@ -106,4 +106,41 @@ std::vector<UiCorner> imageTriangles(const engine::Rect& screen, engine::ImageTy
     return out;
 }
 
+std::vector<UiCorner> slicedTriangles(const engine::Rect& screen, const SliceBorder& border,
+                                      bool fillCenter) {
+    const float side =
+        std::max(0.0f, std::min({border.screen, screen.size.x / 2, screen.size.y / 2}));
+    const float xs[4] = {screen.min.x, screen.min.x + side, screen.max().x - side, screen.max().x};
+    const float ys[4] = {screen.min.y, screen.min.y + side, screen.max().y - side, screen.max().y};
+    // v = 0 is the picture's top row, which is drawn at the top (largest y).
+    const float us[4] = {0, border.uvShare.x, 1 - border.uvShare.x, 1};
+    const float vs[4] = {1, 1 - border.uvShare.y, border.uvShare.y, 0};
+    std::vector<UiCorner> out;
+    out.reserve(54);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (!fillCenter && row == 1 && column == 1)
+                continue;
+            if (xs[column + 1] - xs[column] <= 0 || ys[row + 1] - ys[row] <= 0)
+                continue;
+            const UiCorner a{{xs[column], ys[row]}, {us[column], vs[row]}};
+            const UiCorner b{{xs[column], ys[row + 1]}, {us[column], vs[row + 1]}};
+            const UiCorner c{{xs[column + 1], ys[row + 1]}, {us[column + 1], vs[row + 1]}};
+            const UiCorner d{{xs[column + 1], ys[row]}, {us[column + 1], vs[row]}};
+            out.insert(out.end(), {a, b, c, a, c, d});
+        }
+    }
+    return out;
+}
+
+void rotateCorners(std::vector<UiCorner>& corners, engine::Vec2 centre, float radians) {
+    if (radians == 0)
+        return;
+    const float c = std::cos(radians), s = std::sin(radians);
+    for (UiCorner& corner : corners) {
+        const engine::Vec2 d = corner.position - centre;
+        corner.position = {centre.x + d.x * c - d.y * s, centre.y + d.x * s + d.y * c};
+    }
+}
+
 }  // namespace render

@@ -21,4 +21,18 @@ struct UiCorner {
 std::vector<UiCorner> imageTriangles(const engine::Rect& screen, engine::ImageType type,
                                      engine::FillMethod method, float fillAmount);
 
+// A sliced picture's edges: the share of the texture each border takes across and down, and
+// the screen size it is drawn at (held to half the rectangle, so small rectangles stay whole).
+struct SliceBorder {
+    engine::Vec2 uvShare;
+    float screen = 0;
+};
+// The nine pieces of a sliced picture: corners at their size, edges stretched along, the middle
+// both ways; without the middle when `fillCenter` is off (a frame).
+std::vector<UiCorner> slicedTriangles(const engine::Rect& screen, const SliceBorder& border,
+                                      bool fillCenter);
+
+// The corners turned about `centre` by `radians` counter-clockwise.
+void rotateCorners(std::vector<UiCorner>& corners, engine::Vec2 centre, float radians);
+
 }  // namespace render

@@ -170,19 +170,31 @@ void UiPass::drawTree(const engine::Object& object) {
 }
 
 void UiPass::addImage(const engine::Image& image, const engine::RectTransform& rect) {
-    const auto screen = rect.screenRect();
-    if (!screen || image.color().a <= 0)
+    const auto frame = rect.screenFrame();
+    if (!frame || image.color().a <= 0)
         return;
+    const engine::Rect screen = frame->screenRect();
     GLuint texture = white_;
-    if (image.sprite()) {
+    const engine::Sprite* sprite = image.sprite().get();
+    if (sprite) {
         if (const GLuint own = sprites_.texture(image.sprite()))
             texture = own;
     }
     engine::Color colour = image.color();
     if (highContrast_ && !image.sprite() && colour.a < 1 && luminance(colour) < 0.25f)
         colour.a = 1;
-    addCorners(imageTriangles(*screen, image.type(), image.fillMethod(), image.fillAmount()),
-               colour, texture);
+    if (image.type() == engine::ImageType::Sliced && sprite && sprite->border > 0 &&
+        sprite->width > 0 && sprite->height > 0) {
+        const SliceBorder border{{static_cast<float>(sprite->border) / sprite->width,
+                                  static_cast<float>(sprite->border) / sprite->height},
+                                 sprite->borderUnits * std::abs(frame->scale.y)};
+        addCorners(slicedTriangles(screen, border, image.fillCenter()), colour, texture);
+        return;
+    }
+    std::vector<UiCorner> corners =
+        imageTriangles(screen, image.type(), image.fillMethod(), image.fillAmount());
+    rotateCorners(corners, screen.center(), image.rotation());
+    addCorners(corners, colour, texture);
 }
 
 void UiPass::addText(const engine::Text& text, const engine::RectTransform& rect) {

@@ -6,6 +6,7 @@
 #include "content/scenes/SavedLanguageLoader.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/TextSizeChoice.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Dropdown.h"
@@ -33,9 +34,15 @@ constexpr float kRowHeight = 48, kLabelLeft = 24, kLabelWidth = 240, kControlLef
 void buildConsentDialog(engine::Object& canvas, PrivcyController& p, FirstRunScreen& screen) {
     engine::Object& dialog = kDialog.hiddenDialog(canvas, "PrivcyDlg");
     p.PrivcyDlg = dialog;
-    ui_parts::label(dialog, "Title", "dialog.privacy.title", kDialog.at(24, 14, 652, 30))
+    // The game's mark and name over the dialog's own title, in the top-left corner.
+    ui_parts::drawnPicture(dialog, "Logo", kDialog.at(20, 10, 56, 56), theme::kLogo, 1)
+        .setRaycastTarget(false);
+    ui_parts::drawnPicture(dialog, "GameTitle", kDialog.at(84, 10, 48 * theme::kTitleAspect, 48),
+                           theme::kTitle, 1)
+        .setRaycastTarget(false);
+    ui_parts::label(dialog, "Title", "dialog.privacy.title", kDialog.at(300, 16, 376, 36))
         .setFontSize(kMenuTitleSize);
-    ui_parts::label(dialog, "Text", "dialog.privacy.text", kDialog.at(24, 50, 652, 60));
+    ui_parts::label(dialog, "Text", "dialog.privacy.text", kDialog.at(24, 70, 652, 48));
 
     ui_parts::label(dialog, "LanguageLabel", "settings.language",
                     kDialog.at(kLabelLeft, 124, kLabelWidth, kRowHeight));
@@ -45,6 +52,8 @@ void buildConsentDialog(engine::Object& canvas, PrivcyController& p, FirstRunScr
                                          languageEntries(&Language::firstRunEntry));
     languages.onValueChanged().add(
         changeHandlerOf<int>(p, [](PrivcyController& c) { c.languageControl(); }));
+    // Each language in its own words; the entries keep the names the controller knows.
+    ui_parts::showOptionsAs(languages, languageEntries(&Language::ownName));
     screen.languages = languages;
 
     ui_parts::label(dialog, "CharacterLabel", "settings.character",
@@ -56,12 +65,13 @@ void buildConsentDialog(engine::Object& canvas, PrivcyController& p, FirstRunScr
         changeHandlerOf<float>(p, [](PrivcyController& c) { c.GenderHandle(); }));
     p.Gender = gender;
 
-    ui_parts::button(dialog, "ReadPolicyButton", "dialog.privacy.readPolicy",
-                     kDialog.at(24, kButtonsTop, 310, kRowHeight),
-                     handlerOf(p, [](PrivcyController& c) { c.OpenLink(kPolicyAddress); }));
-    ui_parts::button(dialog, "AcceptButton", "dialog.privacy.accept",
-                     kDialog.at(366, kButtonsTop, 310, kRowHeight),
-                     handlerOf(p, [](PrivcyController& c) { c.Privcy(); }));
+    ui_parts::iconButton(dialog, "ReadPolicyButton", "dialog.privacy.readPolicy", "Shield",
+                         kDialog.at(24, kButtonsTop, 310, kRowHeight),
+                         handlerOf(p, [](PrivcyController& c) { c.OpenLink(kPolicyAddress); }),
+                         theme::Face::Card);
+    ui_parts::iconButton(dialog, "AcceptButton", "dialog.privacy.accept", "Yes",
+                         kDialog.at(366, kButtonsTop, 310, kRowHeight),
+                         handlerOf(p, [](PrivcyController& c) { c.Privcy(); }));
 
     // After the dialog's first children, which the controller and the scripts know.
     ui_parts::label(dialog, "TextSizeLabel", "options.textSize",

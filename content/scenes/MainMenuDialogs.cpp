@@ -1,12 +1,16 @@
 // The main menu's dialogs and its loading screen. Each starts hidden; the controller shows them.
 
+#include "content/scenes/ButtonLook.h"
 #include "content/scenes/Handlers.h"
 #include "content/scenes/MainMenuScreen.h"
 #include "content/scenes/MenuSheet.h"
 #include "content/scenes/OptionsPage.h"
 #include "content/scenes/Pictures.h"
+#include "content/scenes/SpinWheelLook.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -79,6 +83,7 @@ void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
                                        {kQualityNames.begin(), kQualityNames.end()});
     quality.onValueChanged().add(
         changeHandlerOf<int>(m, [](MainMenuController& c) { c.OnGraphicSetting(); }));
+    ui_parts::translateOptions(quality, "settings.quality.");
     m.dropdwn = quality;
 
     // The sound switch right above the volume, at the same width.
@@ -110,9 +115,9 @@ void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.OnPickItemMode(); }));
     m.PickItemHandler = pickUp;
 
-    ui_parts::button(dialog, "CloseButton", "common.close",
-                     kWide.at(278, kFootTop, 200, kRowHeight),
-                     handlerOf(m, [](MainMenuController& c) { c.onGraphicDlg("Close"); }));
+    ui_parts::iconButton(dialog, "CloseButton", "common.close", "Yes",
+                         kWide.at(278, kFootTop, 200, kRowHeight),
+                         handlerOf(m, [](MainMenuController& c) { c.onGraphicDlg("Close"); }));
 }
 
 void buildSettingsOptionsButton(engine::Object& canvas, MainMenuController& m) {
@@ -132,10 +137,12 @@ void buildExitDialog(engine::Object& canvas, MainMenuController& m) {
     m.ExitDlg = dialog;
     title(dialog, "dialog.exit.title", kSmall);
     ui_parts::label(dialog, "Question", "dialog.exit.question", kSmall.at(24, 52, 372, 72));
-    ui_parts::button(dialog, "YesButton", "common.yes", kSmall.at(24, 148, 174, kRowHeight),
-                     handlerOf(m, [](MainMenuController& c) { c.OnExit("Yes"); }));
-    ui_parts::button(dialog, "NoButton", "common.no", kSmall.at(222, 148, 174, kRowHeight),
-                     handlerOf(m, [](MainMenuController& c) { c.OnExit("No"); }));
+    ui_parts::iconButton(
+        dialog, "YesButton", "common.yes", "Door", kSmall.at(24, 148, 174, kRowHeight),
+        handlerOf(m, [](MainMenuController& c) { c.OnExit("Yes"); }), theme::Face::Card);
+    ui_parts::iconButton(dialog, "NoButton", "common.no", "Close",
+                         kSmall.at(222, 148, 174, kRowHeight),
+                         handlerOf(m, [](MainMenuController& c) { c.OnExit("No"); }));
 }
 
 void buildSpinDialog(engine::Object& canvas, MainMenuController& m) {
@@ -143,14 +150,40 @@ void buildSpinDialog(engine::Object& canvas, MainMenuController& m) {
     m.SpinDlg = dialog;
     title(dialog, "dialog.spin.title", kWide);
     ui_parts::label(dialog, "Text", "dialog.spin.text", kWide.at(24, 44, 708, 24));
-    // The wheel between the two character cards, all on one line.
-    constexpr float kBodyTop = 76, kCard = 176;
-    m.SpinChangeImage =
-        ui_parts::picture(dialog, "Wheel", kWide.at(290, kBodyTop, kCard, kCard), 1);
+    // The wheel on the left, the reward it stands on and what was won in the middle, the
+    // character on the right.
+    constexpr float kBodyTop = 76, kCard = 176, kWheel = 176;
+    engine::Image& disc = ui_parts::drawnPicture(
+        dialog, "WheelDisc", kWide.at(44, kBodyTop - 4, kWheel, kWheel), theme::kRewardWheel, 1);
+    disc.setRaycastTarget(false);
+    constexpr float kPointer = 34;
+    ui_parts::drawnPicture(
+        dialog, "WheelPointer",
+        kWide.at(44 + (kWheel - kPointer) / 2, kBodyTop - 16, kPointer, kPointer),
+        theme::kWheelPointer, 1)
+        .setRaycastTarget(false);
+    // The reward the wheel stands on, on a card between the wheel and the character.
+    constexpr float kPrizeCard = 104, kPrizeLeft = 254 + (278 - kPrizeCard) / 2;
+    engine::Image& card = ui_parts::picture(
+        dialog, "PrizeCard", kWide.at(kPrizeLeft, kBodyTop, kPrizeCard, kPrizeCard), 1);
+    theme::dressFace(card, theme::Face::Card);
+    card.setRaycastTarget(false);
+    m.SpinChangeImage = ui_parts::picture(
+        dialog, "Wheel", kWide.at(kPrizeLeft + 14, kBodyTop + 12, kPrizeCard - 28, kPrizeCard - 28),
+        1);
+    m.SpinChangeImage->setRaycastTarget(false);
     for (int position = 0; position < kWheelPictureCount; ++position)
         m.SpinSprites.push_back(dialog.engine().resources().loadSprite(wheelPicturePath(position)));
+    // Filled by the look when a spin ends.
+    engine::Object& result =
+        ui_parts::area(dialog, "SpinResult", kWide.at(254, kBodyTop + kPrizeCard + 6, 278, 56));
+    engine::Text& won = result.add<engine::Text>();
+    won.setAlignment(engine::TextAlignment::MiddleCenter);
+    won.setRaycastTarget(false);
+    won.setFontSize(kMenuTitleSize);
+    won.setColor(theme::kLeafDeep);
     engine::Object& male =
-        ui_parts::pictureCard(dialog, "ModelDaily", kWide.at(24, kBodyTop, kCard, kCard),
+        ui_parts::pictureCard(dialog, "ModelDaily", kWide.at(556, kBodyTop, kCard, kCard),
                               kModelSide, portraitPicturePath(1))
             .object();
     engine::Object& female =
@@ -161,12 +194,17 @@ void buildSpinDialog(engine::Object& canvas, MainMenuController& m) {
     female.setActive(false);
     m.ModelDaily = male;
     m.ModelDaily1 = female;
-    ui_parts::button(dialog, "SpinButton", "dialog.spin.spin",
-                     kWide.at(278, kFootTop, 200, kRowHeight),
-                     handlerOf(m, [](MainMenuController& c) { c.SpinRun("Run"); }));
-    ui_parts::button(dialog, "CloseButton", "common.close",
-                     kWide.at(556, kFootTop, 176, kRowHeight),
-                     handlerOf(m, [](MainMenuController& c) { c.SpinRun("Close"); }));
+    engine::Button& spin = ui_parts::iconButton(
+        dialog, "SpinButton", "dialog.spin.spin", "Spin", kWide.at(278, kFootTop, 200, kRowHeight),
+        handlerOf(m, [](MainMenuController& c) { c.SpinRun("Run"); }));
+    ui_parts::iconButton(
+        dialog, "CloseButton", "common.close", "Close", kWide.at(556, kFootTop, 176, kRowHeight),
+        handlerOf(m, [](MainMenuController& c) { c.SpinRun("Close"); }), theme::Face::Card);
+    auto& look = dialog.add<SpinWheelLook>();
+    look.menu = m;
+    look.disc = disc;
+    look.result = won;
+    look.spinButton = spin.object().get<ButtonLook>();
 }
 
 void buildLoadingScreen(engine::Object& canvas, MainMenuController& m) {
@@ -178,12 +216,12 @@ void buildLoadingScreen(engine::Object& canvas, MainMenuController& m) {
 
     // The hint and the progress stand on a plate, to read over any of the pictures.
     ui_parts::textPlate(loading, "TextPlate", {{0.04f, 0.03f}, {0.96f, 0.42f}});
-    constexpr Area kBar{{0.1f, 0.06f}, {0.9f, 0.1f}};
-    ui_parts::picture(loading, "LoadingTrack", kBar, 0.3f).setRaycastTarget(false);
-    engine::Image& fill = ui_parts::picture(loading, "LoadingFill", kBar, 0.9f);
-    fill.setType(engine::ImageType::Filled);
-    fill.setFillMethod(engine::FillMethod::Horizontal);
-    fill.setFillAmount(0);
+    ui_parts::loadingTitle(loading);
+    constexpr Area kBar{{0.1f, 0.06f}, {0.9f, 0.12f}};
+    engine::Image& track = ui_parts::picture(loading, "LoadingTrack", kBar, 0.3f);
+    theme::dressSliced(track, theme::kTrackFace);
+    track.setRaycastTarget(false);
+    engine::Image& fill = ui_parts::loadingFill(loading, "LoadingFill", kBar);
     m.LoadingFill = fill;
     // Named "HintText": the label takes the key of the hint the controller drew for this visit.
     engine::Text& hint =

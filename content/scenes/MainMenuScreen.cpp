@@ -6,6 +6,7 @@
 #include "content/scenes/MenuSheet.h"
 #include "content/scenes/Pictures.h"
 #include "content/scenes/Services.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -64,17 +65,29 @@ void buildMainPanel(engine::Object& canvas, MainMenuController& m, TimeCounter& 
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.GenderHandler(); }));
     m.Genderslider = gender;
 
-    ui_parts::button(panel, "NewGameButton", "menu.newGame", columnRow(0),
-                     handlerOf(m, [](MainMenuController& c) { c.NewGame(); }));
-    ui_parts::button(panel, "ContinueButton", "menu.continue", columnRow(1),
-                     handlerOf(m, [](MainMenuController& c) { c.LoadGame(); }));
-    ui_parts::button(panel, "SettingsButton", "menu.settings", columnRow(2),
-                     handlerOf(m, [](MainMenuController& c) { c.onGraphicDlg("Open"); }));
+    ui_parts::iconButton(panel, "NewGameButton", "menu.newGame", "Play", columnRow(0),
+                         handlerOf(m, [](MainMenuController& c) { c.NewGame(); }));
+    ui_parts::iconButton(panel, "ContinueButton", "menu.continue", "Continue", columnRow(1),
+                         handlerOf(m, [](MainMenuController& c) { c.LoadGame(); }));
+    ui_parts::iconButton(panel, "SettingsButton", "menu.settings", "Gear", columnRow(2),
+                         handlerOf(m, [](MainMenuController& c) { c.onGraphicDlg("Open"); }));
     m.DailyRewardButton =
-        ui_parts::button(panel, "DailyRewardButton", "menu.dailyReward", columnRow(3),
-                         handlerOf(m, [](MainMenuController& c) { c.SpinRun("Open"); }));
-    ui_parts::button(panel, "ExitButton", "menu.exit", columnRow(4),
-                     handlerOf(m, [](MainMenuController& c) { c.OnExit("Open"); }));
+        ui_parts::iconButton(panel, "DailyRewardButton", "menu.dailyReward", "Gift", columnRow(3),
+                             handlerOf(m, [](MainMenuController& c) { c.SpinRun("Open"); }));
+    ui_parts::iconButton(panel, "ExitButton", "menu.exit", "Door", columnRow(4),
+                         handlerOf(m, [](MainMenuController& c) { c.OnExit("Open"); }));
+    // The game's mark and name between the character and the column.
+    constexpr float kLogoSide = 96, kTitleWidth = 232;
+    const float middle = (kPreviewLeft + kPreviewWidth + kColumnLeft) / 2;
+    ui_parts::drawnPicture(panel, "Logo",
+                           kPanel.at(middle - kLogoSide / 2, kColumnTop, kLogoSide, kLogoSide),
+                           theme::kLogo, 1)
+        .setRaycastTarget(false);
+    ui_parts::drawnPicture(panel, "GameTitle",
+                           kPanel.at(middle - kTitleWidth / 2, kColumnTop + kLogoSide + 4,
+                                     kTitleWidth, kTitleWidth / theme::kTitleAspect),
+                           theme::kTitle, 1)
+        .setRaycastTarget(false);
 
     // The countdown to the next spin, beside the reward button.
     // Light text on a dark plate, so it reads over any part of the island picture.
@@ -98,20 +111,23 @@ void buildMainPanel(engine::Object& canvas, MainMenuController& m, TimeCounter& 
     struct Link {
         const char* name;
         const char* key;
+        const char* sign;
         std::string_view address;
     };
     constexpr Link kLinks[] = {
-        {"RateUsButton", "menu.rateUs", kStorePage},
-        {"MoreGamesButton", "menu.moreGames", kMoreGamesPage},
-        {"PrivacyPolicyButton", "menu.privacyPolicy", kPolicyPage},
+        {"RateUsButton", "menu.rateUs", "Star", kStorePage},
+        {"MoreGamesButton", "menu.moreGames", "Games", kMoreGamesPage},
+        {"PrivacyPolicyButton", "menu.privacyPolicy", "Shield", kPolicyPage},
     };
     // Three to the right of the gender switch, as wide as the column's end allows.
     constexpr float kLinkWidth = 160, kLinkStep = 170;
     float left = kColumnLeft + kColumnWidth - 2 * kLinkStep - kLinkWidth;
     for (const Link& link : kLinks) {
-        ui_parts::button(
-            panel, link.name, link.key, kPanel.at(left, kFootTop, kLinkWidth, kFootHeight),
-            handlerOf(m, [address = link.address](MainMenuController& c) { c.OnLink(address); }));
+        ui_parts::iconButton(
+            panel, link.name, link.key, link.sign,
+            kPanel.at(left, kFootTop, kLinkWidth, kFootHeight),
+            handlerOf(m, [address = link.address](MainMenuController& c) { c.OnLink(address); }),
+            theme::Face::Card);
         left += kLinkStep;
     }
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/scenes/UiParts.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Object;
@@ -10,6 +12,20 @@ class Object;
 
 // The text size of a menu sheet's title, a step above its running text.
 inline constexpr int kMenuTitleSize = 18;
+
+// What lies behind a dialog: the screen dimmed and closed to taps (a dialog that must be
+// answered), dimmed only (one that play goes on under), or nothing.
+enum class Backdrop { Blocking, Dimming, None };
+
+// Shows its shade while its dialog is shown, whoever opens or closes the dialog.
+class DialogShade : public engine::Behaviour {
+public:
+    engine::Ref<engine::Object> shade;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+};
 
 // A menu panel laid out in canvas units at the size it has on the smallest phone and held at
 // its parent's centre: taller screens give it room around it instead of stretching its rows
@@ -22,6 +38,8 @@ struct MenuSheet {
     ui_parts::Area at(float left, float top, float width, float height) const;
     // Gives `panel` this sheet's size at the centre of its parent.
     void hold(engine::Object& panel) const;
-    // A dialog's light sheet of this size at the centre of `parent`, hidden until shown.
-    engine::Object& hiddenDialog(engine::Object& parent, std::string name) const;
+    // A dialog's framed parchment sheet of this size at the centre of `parent`, hidden until
+    // shown, over its backdrop (the object `name` + "Shade", just below it).
+    engine::Object& hiddenDialog(engine::Object& parent, std::string name,
+                                 Backdrop backdrop = Backdrop::Blocking) const;
 };

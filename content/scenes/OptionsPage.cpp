@@ -9,6 +9,7 @@
 #include "content/scenes/KeyBindings.h"
 #include "content/scenes/MenuSheet.h"
 #include "content/scenes/TextSizeChoice.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -84,6 +85,7 @@ void buildRow(engine::Object& page, OptionsPage& options, const Row& row, std::s
     if (row.kind == Row::Range) {
         value = &ui_parts::area(slider.object(), "Value", {{0, 0}, {1, 1}}).add<engine::Text>();
         value->setAlignment(engine::TextAlignment::MiddleCenter);
+        value->setColor(theme::kInk);
         value->setRaycastTarget(false);
     }
     options.controls.push_back({slider, row.option, value});

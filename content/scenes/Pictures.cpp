@@ -8,6 +8,7 @@
 #include "content/pictures/MaterialPictures.h"
 #include "content/pictures/PortraitPictures.h"
 #include "content/pictures/ScenePictures.h"
+#include "content/scenes/Theme.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void registerPortraitPictures(engine::Resources& resources) {
 }
 
 void registerPictures(engine::Resources& resources) {
+    theme::registerPictures(resources);
     registerItemIconPictures(resources);
     registerPortraitPictures(resources);
     static const pictures::Pictures drawn = [] {

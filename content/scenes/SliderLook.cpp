@@ -1,14 +1,47 @@
 #include "content/scenes/SliderLook.h"
 
+#include <string>
+
+#include "content/scenes/Theme.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
-constexpr engine::Color kChosen{1, 1, 1, 1};
-constexpr engine::Color kNotChosen{0.62f, 0.62f, 0.62f, 1};
+engine::Object* childNamed(engine::Object& parent, std::string_view name) {
+    for (std::size_t i = 0; i < parent.childCount(); ++i) {
+        if (parent.child(i)->name() == name)
+            return parent.child(i);
+    }
+    return nullptr;
+}
 
 }  // namespace
+
+void showChosenHalf(engine::Image& half, bool chosen,
+                    const std::shared_ptr<const engine::Sprite>& chosenFace,
+                    const std::shared_ptr<const engine::Sprite>& otherFace) {
+    const auto& face = chosen ? chosenFace : otherFace;
+    if (face && half.sprite() != face)
+        half.setSprite(face);
+    engine::Object& object = half.object();
+    if (engine::Object* tick = childNamed(object, "Tick"); tick && tick->activeSelf() != chosen)
+        tick->setActive(chosen);
+    if (engine::Object* text = childNamed(object, "Text")) {
+        if (auto* label = text->get<engine::Text>())
+            label->setColor(chosen ? theme::kInkLight : theme::kInk);
+    }
+}
+
+void SliderLook::onStart() {
+    engine::Resources& resources = engine().resources();
+    chosenFace_ = resources.loadSprite(std::string(theme::kWoodFace));
+    otherFace_ = resources.loadSprite(std::string(theme::kFieldFace));
+    onFrame();
+}
 
 void SliderLook::onFrame() {
     const auto* slider = object().get<engine::Slider>();
@@ -19,11 +52,7 @@ void SliderLook::onFrame() {
         bar->setFillAmount(share);
     const bool rightChosen = share >= 0.5f;
     if (auto* half = leftHalf.get())
-        half->setColor(rightChosen ? kNotChosen : kChosen);
+        showChosenHalf(*half, !rightChosen, chosenFace_, otherFace_);
     if (auto* half = rightHalf.get())
-        half->setColor(rightChosen ? kChosen : kNotChosen);
-    if (auto* mark = leftMark.get())
-        mark->setActive(!rightChosen);
-    if (auto* mark = rightMark.get())
-        mark->setActive(rightChosen);
+        showChosenHalf(*half, rightChosen, chosenFace_, otherFace_);
 }

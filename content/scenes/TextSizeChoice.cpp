@@ -1,6 +1,8 @@
 #include "content/scenes/TextSizeChoice.h"
 
+#include "content/scenes/ButtonLook.h"
 #include "content/scenes/Handlers.h"
+#include "content/scenes/Theme.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -8,19 +10,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/PlayerOptions.h"
 
-namespace {
-
-constexpr float kChosenGrey = 0.22f, kOtherGrey = 0.85f;
-constexpr engine::Color kDarkWords{0.1f, 0.1f, 0.1f, 1}, kLightWords{1, 1, 1, 1};
-
-}  // namespace
-
 void paintChosen(engine::Image* face, engine::Text* label, bool chosen) {
-    const float grey = chosen ? kChosenGrey : kOtherGrey;
-    if (face)
-        face->setColor({grey, grey, grey, 1});
+    const theme::Face kind = chosen ? theme::Face::Wood : theme::Face::Card;
+    if (ButtonLook* look = face ? face->object().get<ButtonLook>() : nullptr)
+        look->setFace(kind);
     if (label)
-        label->setColor(chosen ? kLightWords : kDarkWords);
+        label->setColor(theme::inkOn(kind));
 }
 
 void TextSizeChoice::onFrame() {

@@ -13,8 +13,8 @@ class Object;
 class Text;
 }  // namespace engine
 
-// Shows whether a button stands for the chosen value: filled dark with light words, or light with
-// dark words, so the choice reads without telling colours apart.
+// Shows whether a button stands for the chosen value: a filled wooden face with light words, or a
+// sand card with dark words, so the choice reads without telling colours apart.
 void paintChosen(engine::Image* face, engine::Text* label, bool chosen);
 
 // A row of buttons, one for each of the player's text sizes ("Size100" ...): a tap stores that

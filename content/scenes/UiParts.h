@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/scenes/Theme.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Color.h"
 
@@ -54,18 +56,64 @@ engine::Text& label(engine::Object& parent, std::string name, std::string_view k
 // comes too late for a panel shown during the frame steps, which is drawn in that frame before
 // the start steps of its labels run. Labels that pick their key at start are left to it.
 void fillNow(LocalizedText& text);
-// A button with a label child "Text" showing `key`; `onClick` runs on each click.
+// A wooden button with a label child "Text" showing `key`; `onClick` runs on each click. It
+// shows its pressed and unusable states (theme::showStates).
 engine::Button& button(engine::Object& parent, std::string name, std::string_view key, Area at,
                        std::function<void()> onClick);
+// A button with the sign `sign` (theme::sign) as its child "Picture": at its left end beside the
+// label, or alone in its middle when `key` is empty.
+engine::Button& iconButton(engine::Object& parent, std::string name, std::string_view key,
+                           std::string_view sign, Area at, std::function<void()> onClick,
+                           theme::Face face = theme::Face::Wood);
+// Puts the sign on a control as its child "Picture", sized to the control when it starts.
+engine::Image& addSign(engine::Object& control, std::string_view sign, bool besideLabel);
 // A slider used as a two-position switch (0 or 1): two labelled halves, named after their
-// words, so tapping a half moves the switch there.
+// words, so tapping a half moves the switch there. The chosen half is filled and ticked.
 engine::Slider& switchSlider(engine::Object& parent, std::string name, Area at,
                              std::string_view leftName, std::string_view leftKey,
                              std::string_view rightName, std::string_view rightKey);
 // A slider from 0 to 1 (a tap sets the value under the pointer).
 engine::Slider& rangeSlider(engine::Object& parent, std::string name, Area at);
+// A loading bar's fill inside the rectangle `at` of its track: leaf green, filled from the left,
+// empty at first.
+engine::Image& loadingFill(engine::Object& parent, std::string name, Area at);
+// The game's mark and name at the top of a loading screen.
+void loadingTitle(engine::Object& screen);
 // A drop-down list with a caption child "Label" showing the chosen option.
 engine::Dropdown& dropdown(engine::Object& parent, std::string name, Area at,
                            std::vector<std::string> options);
+
+// Shows a drop-down list's options in the player's language: option i reads as the text of
+// `prefix` + option i where the language has it (the options keep their names, which the game
+// knows them by). Follows a change of language at once.
+void translateOptions(engine::Dropdown& list, std::string prefix);
+// Shows the options as these texts, whatever the language (each language in its own words).
+void showOptionsAs(engine::Dropdown& list, std::vector<std::string> texts);
+
+class TranslatedOptions : public engine::Behaviour {
+public:
+    std::string prefix;
+
+protected:
+    void onFrame() override;
+
+private:
+    int seenLoads_ = -1;
+};
+
+// Sizes a control's sign to the control once it is laid out, beside its label or alone.
+class SignFit : public engine::Behaviour {
+public:
+    bool besideLabel = true;
+    void fit();
+
+protected:
+    void onStart() override;
+    // A screen of another shape resizes the control.
+    void onFrame() override;
+
+private:
+    engine::Vec2 fittedTo_{-1, -1};
+};
 
 }  // namespace ui_parts

@@ -19,6 +19,17 @@ void Dropdown::setOptions(std::vector<std::string> options) {
     refreshCaption();
 }
 
+void Dropdown::setOptionTexts(std::vector<std::string> texts) {
+    optionTexts_ = std::move(texts);
+    refreshCaption();
+}
+
+const std::string& Dropdown::optionText(std::size_t index) const {
+    if (index < optionTexts_.size() && !optionTexts_[index].empty())
+        return optionTexts_[index];
+    return options_[index];
+}
+
 void Dropdown::addOption(std::string label) {
     options_.push_back(std::move(label));
     refreshCaption();
@@ -52,7 +63,7 @@ void Dropdown::refreshCaption() {
     if (!caption)
         return;
     const auto at = static_cast<std::size_t>(value_);
-    caption->setText(at < options_.size() ? options_[at] : std::string());
+    caption->setText(at < options_.size() ? optionText(at) : std::string());
 }
 
 void Dropdown::show() {
@@ -74,10 +85,9 @@ namespace {
 
 // Dims what lies behind an open list; a tap on it closes the list.
 constexpr Color kBlockerColour{0, 0, 0, 0.25f};
-constexpr Color kChosenEntryColour{0.85f, 0.9f, 0.96f, 1};
-constexpr Color kSeparatorColour{0.82f, 0.82f, 0.82f, 1};
-// Room between an entry's edge and its text.
+// Room between an entry's edge and its text, and the chosen entry's mark at its right end.
 constexpr float kEntryInset = 12;
+constexpr float kMarkSide = 20;
 
 // The top edge of a list `height` tall for a drop-down spanning `bottom` to `top`, inside
 // `bounds` (canvas units, y up): below the drop-down when it fits there, else above it, else
@@ -110,25 +120,39 @@ Object& addBlocker(Object& canvas, Dropdown& owner) {
 }
 
 // Entry `index`, `height` units tall, counted down from the list's top edge.
-void addEntry(Object& list, Dropdown& owner, int index, float height) {
-    const std::string& option = owner.options()[static_cast<std::size_t>(index)];
-    Object& entry = list.createChild(Dropdown::entryName(index, option));
+void addEntry(Object& list, Dropdown& owner, const Dropdown::ListLook& look, int index,
+              float height) {
+    const auto at = static_cast<std::size_t>(index);
+    Object& entry = list.createChild(Dropdown::entryName(index, owner.options()[at]));
     auto& entryRect = entry.add<RectTransform>();
     entryRect.setAnchors({0, 1}, {1, 1});
     entryRect.setPivot({0.5f, 1});
     entryRect.setSizeDelta({0, height});
     entryRect.setAnchoredPosition({0, -height * static_cast<float>(index)});
-    auto& face = entry.add<Image>();
-    if (index == owner.value())
-        face.setColor(kChosenEntryColour);
+    const bool chosen = index == owner.value();
+    entry.add<Image>().setColor(chosen ? look.chosenEntry : look.entry);
     entry.add<DropdownEntry>(owner, index);
 
     Object& label = entry.createChild("Item Label");
-    stretched(label, {-2 * kEntryInset, 0});
-    auto& text = label.add<Text>(option);
+    stretched(label, {-2 * kEntryInset - (look.chosenMark ? kMarkSide : 0), 0});
+    if (look.chosenMark)
+        label.get<RectTransform>()->setAnchoredPosition({-kMarkSide / 2, 0});
+    auto& text = label.add<Text>(owner.optionText(at));
     text.setAlignment(TextAlignment::MiddleLeft);
+    text.setColor(look.text);
     // The entry itself takes the hit, so the object under the pointer is the named entry.
     text.setRaycastTarget(false);
+    if (chosen && look.chosenMark) {
+        Object& mark = entry.createChild("Item Mark");
+        auto& markRect = mark.add<RectTransform>();
+        markRect.setAnchors({1, 0.5f}, {1, 0.5f});
+        markRect.setPivot({1, 0.5f});
+        markRect.setSizeDelta({kMarkSide, kMarkSide});
+        markRect.setAnchoredPosition({-kEntryInset / 2, 0});
+        auto& picture = mark.add<Image>();
+        picture.setSprite(look.chosenMark);
+        picture.setRaycastTarget(false);
+    }
     if (index == 0)
         return;
     Object& line = entry.createChild("Item Separator");
@@ -137,7 +161,7 @@ void addEntry(Object& list, Dropdown& owner, int index, float height) {
     lineRect.setPivot({0.5f, 1});
     lineRect.setSizeDelta({-2 * kEntryInset, 1});
     auto& lineFace = line.add<Image>();
-    lineFace.setColor(kSeparatorColour);
+    lineFace.setColor(look.separator);
     lineFace.setRaycastTarget(false);
 }
 
@@ -160,9 +184,9 @@ void Dropdown::buildList(const Rect& screenRect, const Canvas& canvas) {
     const float left =
         std::clamp(corner.x, bounds.min.x, std::max(bounds.min.x, bounds.max().x - size.x));
     listRect.setLocalPosition({left, listTop(corner.y, corner.y + size.y, height, bounds)});
-    list.add<Image>();
+    list.add<Image>().setColor(look_.entry);
     for (std::size_t i = 0; i < options_.size(); ++i)
-        addEntry(list, *this, static_cast<int>(i), entryHeight);
+        addEntry(list, *this, look_, static_cast<int>(i), entryHeight);
     list_ = list;
 }
 

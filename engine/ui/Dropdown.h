@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Sprite.h"
+#include "engine/ui/Color.h"
 #include "engine/ui/HandlerList.h"
 #include "engine/ui/Selectable.h"
 
@@ -29,6 +32,23 @@ public:
     const std::vector<std::string>& options() const { return options_; }
     void setOptions(std::vector<std::string> options);
     void addOption(std::string label);
+    // What the player reads for each option where it is not the option itself (a word in the
+    // player's language for an option the game knows by its own name): the caption and the
+    // entries' labels show these, the entries keep the options' names. Missing ones read as the
+    // options.
+    void setOptionTexts(std::vector<std::string> texts);
+    const std::string& optionText(std::size_t index) const;
+
+    // How an open list looks: its entries, the chosen one (with a mark at its right end, so the
+    // choice does not rest on its colour alone), the lines between them and their text.
+    struct ListLook {
+        Color entry = Color::white();
+        Color chosenEntry{0.85f, 0.9f, 0.96f, 1};
+        Color separator{0.82f, 0.82f, 0.82f, 1};
+        Color text{0.2f, 0.2f, 0.2f, 1};
+        std::shared_ptr<const Sprite> chosenMark;
+    };
+    void setListLook(ListLook look) { look_ = std::move(look); }
 
     int value() const { return value_; }
     // Held within the options (0 while there are none); handlers run only when it changes.
@@ -58,6 +78,8 @@ private:
     void buildList(const Rect& screenRect, const Canvas& canvas);
 
     std::vector<std::string> options_;
+    std::vector<std::string> optionTexts_;
+    ListLook look_;
     int value_ = 0;
     HandlerList<int> onValueChanged_;
     Ref<Text> caption_;

@@ -31,6 +31,10 @@ public:
     float fillAmount() const { return fillAmount_; }
     // Held within 0..1; a value that is not a number reads as 0.
     void setFillAmount(float amount);
+    // A simple picture turned about its rectangle's middle, in radians counter-clockwise (a
+    // wheel); only the drawing turns, the rectangle that takes the pointer stays as it is.
+    float rotation() const { return rotation_; }
+    void setRotation(float radians) { rotation_ = radians; }
 
     // Takes over another image's sprite, colour, material, type and centre fill (a restyle).
     void copyLookFrom(const Image& other);
@@ -42,6 +46,7 @@ private:
     bool fillCenter_ = true;
     FillMethod fillMethod_ = FillMethod::Radial360;
     float fillAmount_ = 1;
+    float rotation_ = 0;
 };
 
 }  // namespace engine

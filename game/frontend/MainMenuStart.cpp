@@ -13,6 +13,7 @@
 #include "game/frontend/SliderSwitch.h"
 #include "game/frontend/TimeCounter.h"
 #include "game/services/localization/Languages.h"
+#include "game/services/localization/LocalizationManager.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ void MainMenuController::showLoadingPicture() {
 void MainMenuController::HintsLoading(std::int32_t val) {
     if (val < 1 || val > kMenuLoadingHintCount || !HintTextLoading)
         return;
-    HintTextLoading->setText(std::string(kLoadingHints[static_cast<std::size_t>(val - 1)]));
+    HintTextLoading->setText(LocalizationManager::textOr(
+        "hint" + std::to_string(val), kLoadingHints[static_cast<std::size_t>(val - 1)]));
 }
 
 void MainMenuController::restoreQuality() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "game/core/LoadingPace.h"
 
 namespace {
 
@@ -14,9 +15,18 @@ constexpr float kBuiltProgress = 0.9f;
 engine::Task followSceneLoad(engine::Engine& engine, std::string sceneName,
                              std::function<void(float)> onProgress) {
     const auto load = engine.loadSceneAsync(sceneName);
+    // With a bar to show, the new scene waits until the bar has filled.
+    LoadingPace pace;
+    if (onProgress)
+        load->allowActivation = false;
     while (!load->isDone()) {
-        if (onProgress)
-            onProgress(std::clamp(load->progress() / kBuiltProgress, 0.0f, 1.0f));
+        if (onProgress) {
+            const float done = std::clamp(load->progress() / kBuiltProgress, 0.0f, 1.0f);
+            const float shown = pace.shown(done, engine.time().unscaledDeltaTime());
+            onProgress(shown);
+            if (shown >= 1.0f)
+                load->allowActivation = true;
+        }
         co_await engine::nextFrame();
     }
     if (load->failed()) {

@@ -12,6 +12,7 @@
 #include "engine/core/Task.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/HandlerList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -92,6 +93,19 @@ public:
 
     // Number of the hint the last loading screen showed.
     int temp = 0;
+
+    // ---- What the player gains, for the heads-up display to tell ----
+    enum class Gain { PickedUp, DailyReward, VideoReward };
+    struct GainNote {
+        Gain why;
+        // The item and its units, or 0 for a reward that is no item (a vital refilled), which
+        // `words` then names by its language key.
+        int itemId = 0;
+        int amount = 0;
+        std::string words;
+    };
+    // Raised as the gain reaches the player: an item picked up, a daily or a video reward.
+    engine::HandlerList<const GainNote&> onGained;
 
     // ---- Notification dialog (notices.cpp) ----
     // The eight notices, by child index of the notification dialog.

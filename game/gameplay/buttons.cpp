@@ -5,6 +5,7 @@
 #include "game/gameplay/GameplayLog.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/SlotIcons.h"
+#include "game/services/localization/LocalizationManager.h"
 #include "game/services/sound/SoundManager.h"
 
 namespace {
@@ -137,5 +138,6 @@ void GameController::HintsLoading(int val) {
     if (val < 1 || val > static_cast<int>(kLoadingHints.size()))
         return;
     if (engine::Text* label = HintTextLoading.get())
-        label->setText(std::string(kLoadingHints[static_cast<std::size_t>(val - 1)]));
+        label->setText(LocalizationManager::textOr(
+            "hint" + std::to_string(val), kLoadingHints[static_cast<std::size_t>(val - 1)]));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "game/core/LoadingPace.h"
 #include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
@@ -45,9 +46,16 @@ engine::Task GameController::LoadingTask(std::string sceneName) {
         co_return;
     }
     const std::shared_ptr<engine::SceneLoad> load = e.loadSceneAsync(sceneName);
+    // The new scene waits until the bar has visibly filled.
+    load->allowActivation = false;
+    LoadingPace pace;
     while (!load->isDone() && !load->failed()) {
         co_await engine::nextFrame();
+        const float shown = pace.shown(std::clamp(load->progress() / kBuiltProgress, 0.0f, 1.0f),
+                                       e.time().unscaledDeltaTime());
         if (engine::Image* bar = LoadingFill.get())
-            bar->setFillAmount(std::clamp(load->progress() / kBuiltProgress, 0.0f, 1.0f));
+            bar->setFillAmount(shown);
+        if (shown >= 1.0f)
+            load->allowActivation = true;
     }
 }

@@ -4,6 +4,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayLog.h"
 #include "game/gameplay/RecipeTable.h"
+#include "game/services/localization/LocalizationManager.h"
 
 namespace {
 
@@ -39,9 +40,13 @@ SavedKeys::StringKey madeKey(const Mission& mission) {
 void GameController::TasklistHandler() {
     const std::int32_t mission = SavedKeys::read(engine().prefs(), SavedKeys::Mission);
     if (const Mission* row = findMission(mission)) {
-        setText(MissionTextButton, row->task);
-        setText(MissionTextDescription, row->description);
-        setText(StoryPannelText, row->description);
+        // In the player's language where it has the mission's texts.
+        const std::string key = "Mission" + std::to_string(mission);
+        const std::string task = LocalizationManager::textOr(key + "B", row->task);
+        const std::string description = LocalizationManager::textOr(key, row->description);
+        setText(MissionTextButton, task);
+        setText(MissionTextDescription, description);
+        setText(StoryPannelText, description);
     }
 }
 
@@ -128,12 +133,14 @@ void GameController::DetailTaskHandler() {
                 setChildActive(list->child(i), 1, false);
         }
         setChildActive(entry, 1, true);
-        setText(TaskTextDescription, help.text);
+        const std::string text =
+            LocalizationManager::textOr("help.task." + std::string(help.entry), help.text);
+        setText(TaskTextDescription, text);
         if (HelpDialoug)
             HelpDialoug->setActive(true);
         if (engine::Image* picture = HelpImage.get())
             picture->setSprite(engine().resources().loadSprite("Hints/" + entry->name()));
-        setText(HelpText, help.text);
+        setText(HelpText, text);
         return;
     }
 }

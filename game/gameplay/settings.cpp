@@ -10,6 +10,7 @@
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/services/ads/AdGlue.h"
+#include "game/services/localization/LocalizationManager.h"
 #include "game/services/playerkit/FirstPersonPlayer.h"
 #include "game/services/sound/CoroutineHandler.h"
 #include "game/services/sound/SoundManager.h"
@@ -105,6 +106,16 @@ void GameController::setGamePlaySound() {
 
 // ---- Rewarded videos ----
 
+namespace {
+
+std::string lowerFirst(std::string word) {
+    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z')
+        word[0] = static_cast<char>(word[0] - 'A' + 'a');
+    return word;
+}
+
+}  // namespace
+
 void GameController::WatchVideoAdded(const std::string& actions) {
     playClick();
     engine::Engine& e = engine();
@@ -117,19 +128,29 @@ void GameController::WatchVideoAdded(const std::string& actions) {
         showNotice(GeneralNotice, "Video Not Available");
         return;
     }
-    ads.ShowVideo();
+    // The card tells what the video earns as it ends.
+    const std::string note =
+        actions == "Rawhide"
+            ? "+1 " + itemText("Rawhide")
+            : LocalizationManager::textOr("reward.got." + lowerFirst(actions), actions);
+    ads.ShowVideo(note);
     // The reward comes at once; it does not wait for the video to end.
     FirstPersonPlayer* player = fps.get();
     if (actions == "Rawhide") {
-        additeminventory(items::kRawhide.id, 1);
+        if (additeminventory(items::kRawhide.id, 1))
+            onGained.invoke({Gain::VideoReward, items::kRawhide.id, 1, {}});
     } else if (!player) {
         return;
     } else if (actions == "Thirst") {
         player->changeThirst(refill(player->thirstPoints));
+        onGained.invoke({Gain::VideoReward, 0, 0, "reward.got.thirst"});
     } else if (actions == "Hunger") {
         player->changeHunger(refill(player->hungerPoints));
-    } else if (actions == "Health" && player->hitPoints < 100) {
-        player->heal(100);
+        onGained.invoke({Gain::VideoReward, 0, 0, "reward.got.hunger"});
+    } else if (actions == "Health") {
+        if (player->hitPoints < 100)
+            player->heal(100);
+        onGained.invoke({Gain::VideoReward, 0, 0, "reward.got.health"});
     }
 }
 

@@ -31,7 +31,9 @@ void GameController::SpinItemsAdd() {
     if (value >= 1 && value <= static_cast<std::int32_t>(kSpinRewards.size())) {
         // A granted reward is no pick-up: no first-time help for it.
         dailyrewardflg = false;
-        additeminventory(kSpinRewards[static_cast<std::size_t>(value - 1)], 1);
+        const std::int32_t item = kSpinRewards[static_cast<std::size_t>(value - 1)];
+        if (additeminventory(item, 1))
+            onGained.invoke({Gain::DailyReward, item, 1, {}});
     } else {
         engine().log().warning(kGameplayLog, "no spin reward for " + std::to_string(value));
     }

@@ -8,6 +8,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryLog.h"
+#include "game/services/localization/LocalizationManager.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void Inventory::HandleHelpDlg(std::string_view itemhelp) {
     if (auto* image = controller->HelpImage.get())
         image->setSprite(engine().resources().loadSprite("Hints/" + std::string(itemhelp)));
     if (auto* text = controller->HelpText.get())
-        text->setText(std::string(help->text));
+        text->setText(
+            LocalizationManager::textOr("help.first." + std::string(help->name), help->text));
     SavedKeys::write(engine().prefs(), *help->shown, "Done");
 }

@@ -87,7 +87,16 @@ bool PickUpItem::takeIntoInventory() {
     return placed;
 }
 
+void PickUpItem::tellGained() {
+    if (!item)
+        return;
+    if (auto* controller = engine().findOfType<GameController>(true))
+        controller->onGained.invoke(
+            {GameController::Gain::PickedUp, item->itemID, item->itemValue, {}});
+}
+
 void PickUpItem::taken() {
+    tellGained();
     engine().destroy(object());
     showButton(false);
     GameController::pickupitemflag = false;
@@ -131,6 +140,7 @@ void PickUpItem::PickupItem() {
             return;
         }
     }
+    tellGained();
     engine().destroy(object());
     showButton(false);
 }

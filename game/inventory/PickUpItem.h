@@ -60,6 +60,8 @@ private:
     void showButton(bool shown);
     // Takes the item into the main inventory; false, with nothing changed, when it is full.
     bool takeIntoInventory();
+    // Tells the heads-up display what reached the inventory.
+    void tellGained();
     // The item has been taken: the object goes, the button hides, the request ends.
     void taken();
     void inventoryFull();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/services/localization/LocalizationManager.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ void Tooltip::activateTooltip() {
     if (auto* picture = widgetOfChild<engine::Image>(object(), 1))
         picture->setSprite(item->itemIcon);
     if (auto* name = widgetOfChild<engine::Text>(object(), 2))
-        name->setText(item->itemName);
+        name->setText(itemText(item->itemName));
     if (auto* description = widgetOfChild<engine::Text>(object(), 3))
-        description->setText(item->itemDesc);
+        description->setText(itemDescription(item->itemName, item->itemDesc));
 }
 
 void Tooltip::deactivateTooltip() {

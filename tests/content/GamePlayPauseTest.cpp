@@ -1,4 +1,5 @@
 #include "game/services/ads/AdGlue.h"
+#include "game/services/ads/HouseVideoNetwork.h"
 #include "game/services/playerkit/FirstPersonPlayer.h"
 #include "game/world/SunByMe.h"
 #include "tests/content/GamePlayFixture.h"
@@ -22,7 +23,8 @@ TEST_F(GamePlayPause, PlayStandsStillBehindThePauseDialogAndRunsOnAfterResume) {
     tap("SkipButton");
     tap("PauseButton");
     const Clock paused = read();
-    seconds(5);
+    // Past the cover and the video the opening showed (from 0.8 s on).
+    seconds(1 + HouseVideoNetwork::kCardSeconds);
     Clock now = read();
     EXPECT_FLOAT_EQ(now.hunger, paused.hunger);
     EXPECT_FLOAT_EQ(now.thirst, paused.thirst);
@@ -46,12 +48,12 @@ TEST_F(GamePlayPause, ARewardedVideoPlaysAndItsRewardArrivesWhilePaused) {
     controller().fps->changeHunger(60);
     tap("PauseButton");
     // Past the cover and the video the opening itself showed, both in real seconds.
-    seconds(5);
+    seconds(1 + HouseVideoNetwork::kCardSeconds);
     ASSERT_TRUE(AdGlue::Instance(engine).RewardedVideoReady());
     tap("HungerReward");
     EXPECT_FLOAT_EQ(controller().fps->hungerPoints, 0);
     EXPECT_TRUE(AdGlue::Instance(engine).videoNetwork().isShowing());
-    seconds(5);
+    seconds(HouseVideoNetwork::kCardSeconds + 0.1);
     EXPECT_FALSE(AdGlue::Instance(engine).videoNetwork().isShowing()) << "the card ends paused";
     EXPECT_TRUE(named("PasueDlg").activeSelf());
 }

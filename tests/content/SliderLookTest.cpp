@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "content/scenes/Theme.h"
 #include "content/scenes/UiParts.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
 
-float greyOf(const engine::Object& half) {
-    return half.get<engine::Image>()->color().r;
+bool ticked(const engine::Object& half) {
+    return half.find("Tick")->activeSelf();
+}
+std::string faceOf(const engine::Object& half) {
+    return half.get<engine::Image>()->sprite()->name;
 }
 
-// A value restored without notice still shows: the switch lights its chosen half, the range
-// slider's fill covers its share of the bar.
+// A value restored without notice still shows: the switch fills and ticks its chosen half (not a
+// shade alone), the range slider's fill covers its share of the bar.
 TEST(SliderLookTest, TheLookFollowsTheValueSetSilently) {
     engine::test::UiScene ui;
+    theme::registerPictures(ui.engine.resources());
     engine::Slider& choice = ui_parts::switchSlider(*ui.canvas, "Switch", {{0, 0}, {0.5f, 0.1f}},
                                                     "Left", "settings.on", "Right", "settings.off");
     engine::Slider& range = ui_parts::rangeSlider(*ui.canvas, "Range", {{0, 0.5f}, {0.5f, 0.6f}});
@@ -25,7 +32,11 @@ TEST(SliderLookTest, TheLookFollowsTheValueSetSilently) {
         choice.setValueWithoutNotify(value);
         range.setValueWithoutNotify(value * 0.3f);
         ui.frame();
-        EXPECT_EQ(greyOf(right) > greyOf(left), value == 1.0f);
+        const bool rightChosen = value == 1.0f;
+        EXPECT_EQ(ticked(right), rightChosen);
+        EXPECT_EQ(ticked(left), !rightChosen);
+        EXPECT_EQ(faceOf(rightChosen ? right : left), theme::kWoodFace);
+        EXPECT_EQ(faceOf(rightChosen ? left : right), theme::kFieldFace);
         EXPECT_FLOAT_EQ(fill.fillAmount(), value * 0.3f);
     }
 }

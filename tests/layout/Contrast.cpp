@@ -22,12 +22,31 @@ engine::Color colourAt(const Layer& layer, engine::Vec2 point) {
     if (!s || s->width <= 0 || s->height <= 0 ||
         s->rgba.size() < static_cast<std::size_t>(s->width * s->height * 4))
         return c;
-    const float u = (point.x - layer.rect.min.x) / layer.rect.size.x;
-    const float v = (point.y - layer.rect.min.y) / layer.rect.size.y;
-    const int x = std::clamp(static_cast<int>(u * static_cast<float>(s->width)), 0, s->width - 1);
+    const bool sliced = layer.slice > 0 && s->border > 0;
+    bool inMiddle = true;
+    const auto texel = [&](float from, float size, int pixels) {
+        if (!sliced)
+            return from / size * static_cast<float>(pixels);
+        const float edge = std::min(layer.slice, size / 2);
+        const auto border = static_cast<float>(s->border);
+        if (from < edge) {
+            inMiddle = false;
+            return from / edge * border;
+        }
+        if (size - from < edge) {
+            inMiddle = false;
+            return static_cast<float>(pixels) - (size - from) / edge * border;
+        }
+        const float middle = size - 2 * edge;
+        return border + (from - edge) / middle * (static_cast<float>(pixels) - 2 * border);
+    };
+    const float u = texel(point.x - layer.rect.min.x, layer.rect.size.x, s->width);
     // Rows run from the top; the screen's y runs up.
-    const int y =
-        std::clamp(static_cast<int>((1 - v) * static_cast<float>(s->height)), 0, s->height - 1);
+    const float v = texel(layer.rect.max().y - point.y, layer.rect.size.y, s->height);
+    if (sliced && inMiddle && layer.hollow)
+        return {0, 0, 0, 0};
+    const int x = std::clamp(static_cast<int>(u), 0, s->width - 1);
+    const int y = std::clamp(static_cast<int>(v), 0, s->height - 1);
     const std::uint8_t* p = &s->rgba[static_cast<std::size_t>((y * s->width + x) * 4)];
     return {c.r * p[0] / 255.0f, c.g * p[1] / 255.0f, c.b * p[2] / 255.0f, c.a * p[3] / 255.0f};
 }

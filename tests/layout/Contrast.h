@@ -10,11 +10,15 @@
 // (1 to 21; running text wants 4.5).
 namespace contrast {
 
-// A picture already drawn: where, its tint, and its pixels when it has a sprite.
+// A picture already drawn: where, its tint, and its pixels when it has a sprite. A sliced picture
+// keeps its sprite's border at `slice` (in the rect's units) along each edge and stretches the
+// middle, left empty when `hollow`.
 struct Layer {
     engine::Rect rect;
     engine::Color colour;
     const engine::Sprite* sprite = nullptr;
+    float slice = 0;
+    bool hollow = false;
 };
 
 float ratio(engine::Color a, engine::Color b);

@@ -173,8 +173,11 @@ private:
         const auto units = transform ? transform->screenRect() : std::nullopt;
         if (units) {
             const engine::Rect rect{units->min * points_, units->size * points_};
-            if (const auto* image = o.get<engine::Image>(); image && image->isActiveAndEnabled())
-                drawn_.push_back({rect, image->color(), image->sprite().get()});
+            // An empty fill draws nothing.
+            if (const auto* image = o.get<engine::Image>();
+                image && image->isActiveAndEnabled() &&
+                (image->type() != engine::ImageType::Filled || image->fillAmount() > 0))
+                drawn_.push_back(layerOf(*image, rect));
             if (const auto* text = o.get<engine::Text>(); text && !text->text().empty()) {
                 checkText(o, *text);
                 checkContrast(o, *text, rect);
@@ -196,6 +199,13 @@ private:
         const float least = isReadingText(o, text) ? kReadingText : kSmallestText;
         if (size + 0.01f < least)
             fail(o, "text " + whole(size) + " pt, needs " + whole(least));
+    }
+
+    contrast::Layer layerOf(const engine::Image& image, const engine::Rect& rect) const {
+        const engine::Sprite* sprite = image.sprite().get();
+        const bool sliced = image.type() == engine::ImageType::Sliced && sprite;
+        return {rect, image.color(), sprite, sliced ? sprite->borderUnits * points_ : 0,
+                !image.fillCenter()};
     }
 
     // Every text against what is drawn under it, the world behind taken at its worst.

@@ -70,3 +70,43 @@ TEST(ImageGeometry, OnlyFilledImagesHeedTheFillAmount) {
 }
 
 }  // namespace
+
+// A sliced picture keeps its corners at their size: nine pieces whose edges stand the border in
+// from the rectangle's sides, with the texture's borders at those edges.
+TEST(ImageGeometry, ASlicedImageKeepsItsCornersAndStretchesItsMiddle) {
+    const engine::Rect wide{{0, 0}, {200, 60}};
+    const render::SliceBorder border{{0.25f, 0.25f}, 12};
+    const auto corners = render::slicedTriangles(wide, border, true);
+    EXPECT_EQ(corners.size(), 9u * 6u);
+    EXPECT_NEAR(coveredArea(corners), 200 * 60, 0.01f);
+    for (const render::UiCorner& c : corners) {
+        // Positions are the rectangle's sides or a border in from them, each with its texture
+        // coordinate: 0, the border's share, 1 - share or 1.
+        const bool onX =
+            c.position.x == 0 || c.position.x == 12 || c.position.x == 188 || c.position.x == 200;
+        const bool onY =
+            c.position.y == 0 || c.position.y == 12 || c.position.y == 48 || c.position.y == 60;
+        EXPECT_TRUE(onX && onY) << c.position.x << ", " << c.position.y;
+        if (c.position.x == 12) {
+            EXPECT_FLOAT_EQ(c.uv.x, 0.25f);
+        }
+        if (c.position.y == 60) {
+            EXPECT_FLOAT_EQ(c.uv.y, 0) << "the picture's top row at the top";
+        }
+    }
+    // A frame without its middle, and a rectangle smaller than two borders, which takes half.
+    EXPECT_EQ(render::slicedTriangles(wide, border, false).size(), 8u * 6u);
+    const auto small = render::slicedTriangles({{0, 0}, {10, 10}}, border, true);
+    EXPECT_NEAR(coveredArea(small), 100, 0.01f);
+}
+
+TEST(ImageGeometry, ATurnedImageTurnsAboutItsMiddle) {
+    auto corners = render::imageTriangles(kRect, ImageType::Simple, FillMethod::Horizontal, 1);
+    render::rotateCorners(corners, kRect.center(), 3.14159265f / 2);
+    EXPECT_NEAR(coveredArea(corners), kRect.size.x * kRect.size.y, 0.01f);
+    for (const render::UiCorner& c : corners) {
+        // A 40 x 20 rectangle turned a quarter stands 20 wide and 40 tall round the same middle.
+        EXPECT_NEAR(std::abs(c.position.x - kRect.center().x), 10, 1e-3f);
+        EXPECT_NEAR(std::abs(c.position.y - kRect.center().y), 20, 1e-3f);
+    }
+}

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/SpinWheelLook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectLookup.h"
@@ -163,17 +164,41 @@ bool holdsContrastingInk(const platform::Picture& picture, Region r) {
     return std::min(dark, light) > 8;
 }
 
-// The share of the region's pixels within a few steps of one grey.
-double shareOfGrey(const platform::Picture& picture, Region r, int grey) {
-    std::size_t close = 0;
+// The share of the region's pixels of a colour kind: greenish (a tick, a count that is enough),
+// reddish (a cross, a count that falls short), or without colour (a grey face that cannot be
+// used).
+enum class Hue { Green, Red, Grey };
+double shareOf(const platform::Picture& picture, Region r, Hue hue) {
+    std::size_t found = 0;
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x) {
             const std::uint8_t* p = picture.at(x, y);
-            close +=
-                std::abs(p[0] - grey) < 8 && std::abs(p[1] - grey) < 8 && std::abs(p[2] - grey) < 8;
+            const int red = p[0], green = p[1], blue = p[2];
+            switch (hue) {
+                case Hue::Green:
+                    found += green > red + 20 && green > blue;
+                    break;
+                case Hue::Red:
+                    found += red > green + 60 && red > blue + 60;
+                    break;
+                case Hue::Grey:
+                    found += std::max({red, green, blue}) - std::min({red, green, blue}) < 48;
+                    break;
+            }
         }
     }
-    return r.area() > 0 ? double(close) / r.area() : 0;
+    return r.area() > 0 ? double(found) / r.area() : 0;
+}
+
+// The mean brightness of the region's pixels, 0 to 255.
+double brightness(const platform::Picture& picture, Region r) {
+    double sum = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const std::uint8_t* p = picture.at(x, y);
+            sum += (p[0] + p[1] + p[2]) / 3.0;
+        }
+    return r.area() > 0 ? sum / r.area() : 0;
 }
 
 const Region kWholePicture{0, 0, kWidth, kHeight};
@@ -373,7 +398,8 @@ TEST(Screens, PicturesAndLabelsShowWhereTheyAreMeant) {
     }
 }
 
-// The crafting dialog covers the hotbar: where they overlap, the screen is the dialog's sheet.
+// The crafting dialog covers the hotbar: where they overlap, hiding the hotbar changes nothing on
+// the screen.
 TEST(Screens, CraftingDialogCoversTheHotbar) {
     auto shot = shoot(std::string(kAgreed) + kInPlay + "tap CraftingButton\nframes 2\n",
                       "gameplay_crafting_over_hotbar");
@@ -384,8 +410,133 @@ TEST(Screens, CraftingDialogCoversTheHotbar) {
                          std::min(dialog.bottom, hotbar.bottom)};
     ASSERT_GT(overlap.right, overlap.left);
     ASSERT_GT(overlap.bottom, overlap.top);
-    constexpr int kSheetGrey = 242;  // the light sheet of the dialogs
-    EXPECT_GT(shareOfGrey(shot->picture, overlap, kSheetGrey), 0.95);
+    const platform::Picture withHotbar = shot->picture;
+    shot->find("HotbarCanvas")->setActive(false);
+    capture(*shot, "gameplay_crafting_without_hotbar");
+    EXPECT_LT(changedShare(withHotbar, shot->picture, overlap), 0.01);
+}
+
+// The languages the screens are checked in: one of Latin letters and one far from them.
+constexpr const char* kCheckedLanguages[] = {"English", "Chinese"};
+
+std::string inLanguage(const char* language) {
+    return std::string(kAgreed) + "pref set Language string " + language + "\n";
+}
+
+// The recipe page says what the chosen recipe needs: each ingredient's picture beside the count
+// in hand, a green count and a tick where there is enough, a red count and a cross where it
+// falls short, the result's picture and name, and a grey craft button while anything is short.
+TEST(Screens, TheRecipePageShowsEachIngredientWithItsCountAndMark) {
+    // 6 wood (5 needed), 1 stone (3 needed), 2 fibres (2 needed).
+    const std::string inventory =
+        R"(pref set DataInventory string "{\"Items\":[{\"itemID\":45,\"itemValue\":6},)"
+        R"({\"itemID\":43,\"itemValue\":1},{\"itemID\":38,\"itemValue\":2}]}")"
+        "\n";
+    for (const char* language : kCheckedLanguages) {
+        SCOPED_TRACE(language);
+        auto shot = shoot(inLanguage(language) + inventory + kInPlay +
+                              "tap CraftingButton\nframes 2\nexpect text ItemAvail0 \"6\"\n",
+                          std::string("gameplay_recipe_") + language);
+        for (const char* part : {"PageAxe/Ingredient0", "PageAxe/Ingredient1",
+                                 "PageAxe/Ingredient2", "PageAxe/ResultCard"}) {
+            SCOPED_TRACE(part);
+            EXPECT_GT(distinctColours(shot->picture, shot->regionOf(part)), 16u);
+        }
+        for (const char* name : {"PageAxe/Name", "PageAxe/Item0", "PageAxe/Need0", "ShortNote"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(holdsContrastingInk(shot->picture, shot->regionOf(name)));
+        }
+        EXPECT_GT(shareOf(shot->picture, shot->regionOf("ItemAvail0"), Hue::Green), 0.008);
+        EXPECT_EQ(shareOf(shot->picture, shot->regionOf("ItemAvail0"), Hue::Red), 0);
+        EXPECT_GT(shareOf(shot->picture, shot->regionOf("ItemAvail1"), Hue::Red), 0.008);
+        EXPECT_EQ(shareOf(shot->picture, shot->regionOf("ItemAvail1"), Hue::Green), 0);
+        EXPECT_GT(shareOf(shot->picture, shot->regionOf("PageAxe/Mark0"), Hue::Green), 0.3);
+        EXPECT_GT(shareOf(shot->picture, shot->regionOf("PageAxe/Mark1"), Hue::Red), 0.3);
+        EXPECT_GT(shareOf(shot->picture, shot->regionOf("PageAxe/Mark2"), Hue::Green), 0.3);
+        EXPECT_GT(shareOf(shot->picture, shot->regionOf("CraftButtonFace"), Hue::Grey), 0.6);
+    }
+}
+
+// With enough of everything the craft button is wooden, not grey.
+TEST(Screens, TheCraftButtonIsWoodenWhenTheRecipeCanBeMade) {
+    const std::string inventory =
+        R"(pref set DataInventory string "{\"Items\":[{\"itemID\":45,\"itemValue\":6},)"
+        R"({\"itemID\":43,\"itemValue\":3},{\"itemID\":38,\"itemValue\":2}]}")"
+        "\n";
+    auto shot = shoot(std::string(kAgreed) + inventory + kInPlay + "tap CraftingButton\nframes 2\n",
+                      "gameplay_recipe_ready");
+    EXPECT_LT(shareOf(shot->picture, shot->regionOf("CraftButtonFace"), Hue::Grey), 0.3);
+    EXPECT_GT(shareOf(shot->picture, shot->regionOf("PageAxe/Mark1"), Hue::Green), 0.3);
+}
+
+// The heads-up display's controls are pictures: the fire control shows the tool in hand (the
+// axe's picture differs from the bare hands'), the vitals their signs.
+TEST(Screens, TheFireControlShowsTheToolInHand) {
+    for (const char* language : kCheckedLanguages) {
+        SCOPED_TRACE(language);
+        const std::string play = inLanguage(language) + "pref set AxeHave string Yes\n" + kInPlay;
+        auto hands = shoot(play, std::string("gameplay_hands_") + language);
+        auto axe =
+            shoot(play + "tap ToolButtons/AxeButton\nwait 1\nexpect active AxeOverlay true\n",
+                  std::string("gameplay_axe_") + language);
+        const Region fire = axe->regionOf("Button-Fire");
+        ASSERT_GT(fire.area(), 0);
+        EXPECT_GT(changedShare(hands->picture, axe->picture, fire), 0.1);
+        EXPECT_GT(distinctColours(axe->picture, axe->regionOf("AxeOverlay/Picture")), 16u);
+        for (const char* sign : {"Vitals/Health/Sign", "Vitals/Hunger/Sign", "Vitals/Thirst/Sign",
+                                 "Button-InevDlg/Picture", "Bar/BarBody/CraftingButton/Picture",
+                                 "Bar/BarBody/PauseButton/Picture", "AutoButton/Picture"}) {
+            SCOPED_TRACE(sign);
+            EXPECT_GT(distinctColours(axe->picture, axe->regionOf(sign)), 16u);
+        }
+    }
+}
+
+// The daily spin is a wheel of the six rewards that comes to rest with the reward won under its
+// pointer, and says what was won.
+TEST(Screens, TheWheelStopsOnThePrizeAndSaysWhatWasWon) {
+    for (const char* language : kCheckedLanguages) {
+        SCOPED_TRACE(language);
+        auto before =
+            shoot(inLanguage(language) + "scene MainMenu\ntap DailyRewardButton\nframes 2\n",
+                  std::string("main_menu_wheel_") + language);
+        auto after = shoot(inLanguage(language) +
+                               "scene MainMenu\ntap DailyRewardButton\ntap SpinButton\nwait 3\n"
+                               "expect pref DailyReward false\n",
+                           std::string("main_menu_wheel_won_") + language);
+        const Region wheel = after->regionOf("WheelDisc");
+        ASSERT_GT(wheel.area(), 0);
+        EXPECT_GT(distinctColours(after->picture, wheel), 64u);
+        EXPECT_TRUE(holdsContrastingInk(after->picture, after->regionOf("SpinResult")));
+        EXPECT_LT(darkPixels(before->picture, before->regionOf("SpinResult")), 8u)
+            << "nothing is won before the spin";
+        auto* look = after->find("SpinDlg")->get<SpinWheelLook>();
+        ASSERT_NE(look, nullptr);
+        EXPECT_FLOAT_EQ(look->angle(), look->goal()) << "the wheel has come to rest";
+        const int won = after->engine.prefs().getInt("SpinValue") - 1;
+        EXPECT_EQ(SpinWheelLook::rewardAt(look->angle()), won);
+        const std::string& result = after->find("SpinResult")->get<engine::Text>()->text();
+        EXPECT_FALSE(result.empty());
+    }
+}
+
+// Every dialog stands over a dimmed screen: the island round the settings dialog is darker than
+// it is without the dialog, and so is play round the pause dialog.
+TEST(Screens, ADimmedBackdropStandsBehindEveryDialog) {
+    for (const char* language : kCheckedLanguages) {
+        SCOPED_TRACE(language);
+        const std::string menu = inLanguage(language) + "scene MainMenu\nframes 2\n";
+        auto plain = shoot(menu + "tap SettingsButton\ntap Graphicdlg/CloseButton\nframes 2\n",
+                           std::string("main_menu_after_settings_") + language);
+        auto open = shoot(menu + "tap SettingsButton\nframes 2\n",
+                          std::string("main_menu_settings_") + language);
+        // The strip along the screen's top, clear of the dialog's sheet.
+        const Region dialog = open->regionOf("Graphicdlg");
+        ASSERT_GT(dialog.top, 8);
+        const Region above{0, 0, kWidth, dialog.top - 2};
+        EXPECT_LT(brightness(open->picture, above), 0.75 * brightness(plain->picture, above));
+        EXPECT_TRUE(holdsContrastingInk(open->picture, open->regionOf("Graphicdlg/Title")));
+    }
 }
 
 namespace {

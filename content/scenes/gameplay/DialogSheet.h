@@ -13,22 +13,13 @@ namespace engine {
 class Object;
 }
 
-// Shows its shade while its dialog is shown, whoever opens or closes the dialog.
-class DialogShade : public engine::Behaviour {
-public:
-    engine::Ref<engine::Object> shade;
-
-protected:
-    void onEnable() override;
-    void onDisable() override;
-};
-
 // The gameplay dialogs: sheets of a fixed size in canvas units, laid out for a thumb on the
-// smallest screen (844x390 points) and the same on larger ones, centred; most over a dim shade
-// that keeps taps beside the sheet from reaching play behind it.
+// smallest screen (844x390 points) and the same on larger ones, centred, each over a dim shade:
+// a modal one's keeps taps beside the sheet from reaching play behind it, the others' let them
+// through.
 namespace dialog_sheet {
 
-// A hidden sheet `size` units big at the canvas's centre; a modal one has its shade just below it.
+// A hidden sheet `size` units big at the canvas's centre, its shade just below it.
 engine::Object& sheet(engine::Object& canvas, std::string name, engine::Vec2 size,
                       bool modal = true);
 // A rectangle on a sheet `size` units big, given in units from the sheet's top-left corner.
@@ -41,9 +32,6 @@ inline constexpr float kGap = 8;
 inline constexpr float kRow = 48;
 inline constexpr float kTitleHeight = 32;
 inline constexpr int kTitleFontSize = kMenuTitleSize;
-// The edge that sets a sheet off from another of the same grey it opens over.
-inline constexpr engine::Color kRimColour{0.28f, 0.33f, 0.4f, 1};
-inline constexpr float kRimWidth = 4;
 
 // The sheet's title along its top, in the larger type.
 void title(engine::Object& sheet, engine::Vec2 size, const char* key);

@@ -4,13 +4,18 @@
 #include <string>
 #include <utility>
 
+#include "content/pictures/BuildingPictures.h"
+#include "content/pictures/ClothingPictures.h"
 #include "content/pictures/ControlPictures.h"
 #include "content/pictures/Drawing.h"
 #include "content/pictures/ItemIcons.h"
+#include "content/pictures/MaterialPictures.h"
 #include "content/pictures/SignPictures.h"
+#include "content/pictures/ThemePictures.h"
 #include "content/pictures/ToolPictures.h"
 #include "content/pictures/VitalPictures.h"
 #include "content/scenes/Pictures.h"
+#include "content/scenes/Theme.h"
 #include "game/core/MissionTable.h"
 
 namespace {
@@ -38,9 +43,27 @@ constexpr std::array<std::pair<std::string_view, pictures::Drawing>, 5> kToolDra
     {"Bow", pictures::drawBow},
 }};
 
+constexpr int kRecipeSide = 96;
+constexpr std::array<std::pair<std::string_view, pictures::Drawing>, 13> kRecipeDrawings = {{
+    {"Axe", pictures::drawStoneAxe},
+    {"PickAxe", pictures::drawPickAxe},
+    {"Knife", pictures::drawKnife},
+    {"StorageBox", pictures::drawChestSign},
+    {"Shelter", pictures::drawShelter},
+    {"Campfire", pictures::drawFireSign},
+    {"Rope", pictures::drawRope},
+    {"WoodBoard", pictures::drawWoodBoard},
+    {"Bow", pictures::drawBow},
+    {"TanningRack", pictures::drawTanningRack},
+    {"ThickClothes", pictures::drawThickclothes},
+    {"Clothes", pictures::drawLeatherVest},
+    {"Boat", pictures::drawBoat},
+}};
+
 }  // namespace
 
 void registerGamePlayPictures(engine::Resources& resources) {
+    theme::registerPictures(resources);
     registerPortraitPictures(resources);
     static const pictures::Pictures drawn = [] {
         pictures::Pictures out;
@@ -54,6 +77,9 @@ void registerGamePlayPictures(engine::Resources& resources) {
                                             pictures::drawPointerArrow));
         for (const auto& [path, drawing] : kControlDrawings)
             out.push_back(pictures::iconPicture(std::string(path), kControlSide, drawing));
+        for (const auto& [recipe, drawing] : kRecipeDrawings)
+            out.push_back(pictures::iconPicture(
+                std::string(kRecipePictureFolder) + std::string(recipe), kRecipeSide, drawing));
         for (const auto& [weapon, drawing] : kToolDrawings)
             out.push_back(pictures::iconPicture(
                 std::string(kToolPictureFolder) + std::string(weapon), kControlSide, drawing));

@@ -18,6 +18,9 @@ inline constexpr std::string_view kCloseCrossPicture = "Controls/CloseCross";
 // Each of the player's weapons at "Tools/" + its object name ("Hands", "Axe", "PickAxe",
 // "Knife", "Bow"): the tool buttons and the fire control show them.
 inline constexpr std::string_view kToolPictureFolder = "Tools/";
+// Each recipe's result at "Recipes/" + the recipe's name ("Axe" ... "Boat"): the crafting dialog
+// shows them.
+inline constexpr std::string_view kRecipePictureFolder = "Recipes/";
 // The vitals' signs beside their bars.
 inline constexpr std::string_view kHealthPicture = "Vitals/Health";
 inline constexpr std::string_view kHungerPicture = "Vitals/Hunger";

@@ -1,6 +1,9 @@
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 
+#include "content/scenes/Theme.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,14 +15,9 @@ namespace {
 
 constexpr ui_parts::Area kWhole{{0, 0}, {1, 1}};
 constexpr float kFaceGrey = 0.85f;
-// A lit control's warm rim (in canvas units) and the faint wash over its face.
-constexpr engine::Color kGlowColour{1.0f, 0.78f, 0.24f, 1};
-constexpr float kGlowRim = 4;
-
-engine::Color withAlpha(engine::Color colour, float alpha) {
-    colour.a = alpha;
-    return colour;
-}
+// A lit control's tick in its top-right corner, in canvas units, a little outside the face.
+constexpr float kLitTick = 18;
+constexpr float kLitTickOut = 5;
 
 }  // namespace
 
@@ -38,12 +36,17 @@ engine::Object& pinnedArea(engine::Object& parent, std::string name, const Pin& 
 }
 
 engine::Button& highlightedButton(engine::Object& parent, std::string name, std::string_view key,
-                                  ui_parts::Area at, std::function<void()> onClick, bool lit) {
+                                  ui_parts::Area at, std::function<void()> onClick, bool lit,
+                                  std::string_view sign) {
     engine::Image& face = ui_parts::picture(parent, std::move(name), at, kFaceGrey);
     highlight(face.object(), lit);
-    ui_parts::label(face.object(), "Text", key, kWhole);
+    if (!key.empty() || sign.empty())
+        ui_parts::label(face.object(), "Text", key, kWhole).setColor(theme::kInk);
+    if (!sign.empty())
+        ui_parts::addSign(face.object(), sign, !key.empty());
     auto& pressable = face.object().add<engine::Button>();
     pressable.onClick().add(std::move(onClick));
+    theme::showStates(face.object(), theme::Face::Card);
     return pressable;
 }
 
@@ -51,6 +54,7 @@ engine::Object& pressable(engine::Object& parent, std::string name, ui_parts::Ar
                           std::function<void()> onClick) {
     engine::Image& face = ui_parts::picture(parent, std::move(name), at, kFaceGrey);
     face.object().add<engine::Button>().onClick().add(std::move(onClick));
+    theme::showStates(face.object(), theme::Face::Card);
     return face.object();
 }
 
@@ -87,12 +91,42 @@ void rim(engine::Object& parent, engine::Color colour, float width) {
     }
 }
 
-engine::Image& highlight(engine::Object& parent, bool lit) {
-    engine::Image& glow = decoration(parent, "Highlight", kWhole, 1);
-    glow.setColor(withAlpha(kGlowColour, 0.25f));
-    rim(glow.object(), kGlowColour, kGlowRim);
-    glow.object().setActive(lit);
-    return glow;
+engine::Image& highlight(engine::Object& parent, bool lit, bool ticked) {
+    engine::Image& frame = decoration(parent, "Highlight", kWhole, 1);
+    theme::dressSliced(frame, theme::kPickedFrame);
+    frame.setFillCenter(false);
+    // A little outside the face, so the frame rings it rather than covering its edge.
+    frame.object().get<engine::RectTransform>()->setSizeDelta({6, 6});
+    engine::Image& tick = decoration(frame.object(), "Tick", {{1, 1}, {1, 1}}, 1);
+    tick.setSprite(parent.engine().resources().loadSprite(std::string(theme::kTickMark)));
+    auto& rect = *tick.object().get<engine::RectTransform>();
+    rect.setPivot({1, 1});
+    rect.setSizeDelta({kLitTick, kLitTick});
+    rect.setAnchoredPosition({kLitTickOut, kLitTickOut});
+    tick.object().setActive(ticked);
+    frame.object().setActive(lit);
+    return frame;
+}
+
+engine::Image& highlightRing(engine::Object& parent, bool lit) {
+    engine::Image& ring = decoration(parent, "Highlight", kWhole, 1);
+    ring.setSprite(parent.engine().resources().loadSprite(std::string(theme::kPickedRing)));
+    ring.object().get<engine::RectTransform>()->setSizeDelta({8, 8});
+    ring.object().setActive(lit);
+    return ring;
+}
+
+engine::Object& roundButton(engine::Object& parent, std::string name, std::string_view sign,
+                            std::function<void()> onClick) {
+    engine::Image& face = ui_parts::picture(parent, std::move(name), kWhole, kFaceGrey);
+    face.object().add<engine::Button>().onClick().add(std::move(onClick));
+    theme::showStates(face.object(), theme::Face::Round);
+    if (!sign.empty()) {
+        engine::Image& picture = drawnDecoration(face.object(), "Picture",
+                                                 {{0.2f, 0.2f}, {0.8f, 0.8f}}, theme::sign(sign));
+        (void)picture;
+    }
+    return face.object();
 }
 
 engine::Text& valueText(engine::Object& parent, std::string name, ui_parts::Area at) {
@@ -104,8 +138,10 @@ engine::Text& valueText(engine::Object& parent, std::string name, ui_parts::Area
 
 engine::Object& notice(engine::Object& parent, std::string name, std::string_view key,
                        ui_parts::Area at) {
-    engine::Object& shown = decoration(parent, std::move(name), at, ui_parts::kPanelGrey).object();
-    ui_parts::label(shown, "Text", key, kWhole);
+    engine::Image& pill = decoration(parent, std::move(name), at, ui_parts::kPanelGrey);
+    theme::dressSliced(pill, theme::kPillFace);
+    engine::Object& shown = pill.object();
+    ui_parts::label(shown, "Text", key, kWhole).setColor(theme::kInk);
     shown.setActive(false);
     return shown;
 }

@@ -34,9 +34,10 @@ engine::Object& pinnedArea(engine::Object& parent, std::string name, const Pin& 
 
 // A button whose child 0 is a highlight (inactive unless `lit`) and child 1 its label "Text":
 // the layout of the tabs, the recipe buttons and the hinted controls.
+// With a sign, the sign stands at the label's left (child 2 "Picture").
 engine::Button& highlightedButton(engine::Object& parent, std::string name, std::string_view key,
                                   ui_parts::Area at, std::function<void()> onClick,
-                                  bool lit = false);
+                                  bool lit = false, std::string_view sign = {});
 // A plain picture that runs `onClick` when tapped; its children are the caller's.
 engine::Object& pressable(engine::Object& parent, std::string name, ui_parts::Area at,
                           std::function<void()> onClick);
@@ -48,8 +49,15 @@ engine::Image& drawnDecoration(engine::Object& parent, std::string name, ui_part
 // Edges of `width` canvas units along the four sides of `parent`, drawn over its children:
 // as thin on a wide rectangle as on a square one.
 void rim(engine::Object& parent, engine::Color colour, float width);
-// The "Highlight" over a control's whole face: a warm glow, hidden unless `lit`.
-engine::Image& highlight(engine::Object& parent, bool lit);
+// The "Highlight" round a control's whole face: a sun-coloured frame with a tick in its corner
+// (the chosen tab or recipe), hidden unless `lit`; without the tick for a hint of what to press.
+engine::Image& highlight(engine::Object& parent, bool lit, bool ticked = true);
+// The same for a round control: a sun-coloured ring round it.
+engine::Image& highlightRing(engine::Object& parent, bool lit);
+// A round wooden control of the heads-up display with its sign as the child "Picture" (the
+// caller adds what else it holds); it shows its pressed and unusable states.
+engine::Object& roundButton(engine::Object& parent, std::string name, std::string_view sign,
+                            std::function<void()> onClick);
 // A label the game fills itself (counts, mission texts set by the controller).
 engine::Text& valueText(engine::Object& parent, std::string name, ui_parts::Area at);
 // A rectangle with `key`'s label that is hidden at rest (the notices).

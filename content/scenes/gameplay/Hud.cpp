@@ -2,9 +2,11 @@
 // text, the sliding bar, the minimap and the gathering notices "WoodCut"; and the tutorial arrows,
 // which go on the main canvas.
 #include "content/scenes/Handlers.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/HudLooks.h"
 #include "content/scenes/gameplay/HudOptionsView.h"
 #include "content/scenes/gameplay/MinimapView.h"
 #include "content/scenes/gameplay/PanelPlaces.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/gameplay/GameController.h"
@@ -36,9 +39,9 @@ constexpr float kSide = 44, kTop = 8;
 constexpr Pin kTaskButtonAt{{0, 1}, {kSide, -88}, {232, 58}};
 constexpr Pin kMinimapAt{{0, 1}, {kSide, -146}, {100, 76}};
 // Top right: the bar's toggle, and below it the bar's body with pause and crafting.
-constexpr Pin kBarAt{{1, 1}, {-kSide, -kTop}, {100, 156}};
+constexpr Pin kBarAt{{1, 1}, {-kSide, -kTop}, {48, 156}};
 constexpr Pin kBarHolderAt{{1, 1}, {0, 0}, {48, 48}};
-constexpr Pin kBarBodyAt{{1, 1}, {0, -54}, {100, 102}};
+constexpr Pin kBarBodyAt{{1, 1}, {0, -54}, {48, 102}};
 constexpr Pin kNoticesAt{{0.5f, 1}, {0, -kTop}, {240, 40}};
 
 void buildTaskButton(engine::Object& hud, GameController& game) {
@@ -46,7 +49,8 @@ void buildTaskButton(engine::Object& hud, GameController& game) {
         pressable(hud, "TaskButton", {{0, 0}, {1, 1}},
                   handlerOf(game, [](GameController& c) { c.TaskDialougFun("Open"); }));
     gameplay_widgets::pin(face, kTaskButtonAt);
-    ui_parts::label(face, "Title", "hud.task", {{0, 0.62f}, {1, 1}});
+    ui_parts::label(face, "Title", "hud.task", {{0.04f, 0.6f}, {0.96f, 1}})
+        .setColor(theme::kWoodDark);
     // The mission's task text: its key is picked by the label's name when the scene starts.
     game.MissionTextButton = ui_parts::label(face, "MissionButtonText", "", {{0, 0}, {1, 0.62f}});
 }
@@ -56,16 +60,22 @@ void buildBar(engine::Object& hud, GameController& game) {
     engine::Object& bar = pinnedArea(hud, "Bar", kBarAt);
     game.OpenBar = bar.add<engine::Animator>();
     engine::Object& body = pinnedArea(bar, "BarBody", kBarBodyAt);
-    ui_parts::button(body, "PauseButton", "control.pause", {{0, 0.53f}, {1, 1}},
-                     handlerOf(game, [](GameController& c) { c.GernericFun("Pause"); }));
-    ui_parts::button(body, "CraftingButton", "control.crafting", {{0, 0}, {1, 0.47f}},
-                     handlerOf(game, [](GameController& c) { c.CraftPanelActive(); }));
-    engine::Object& holder =
-        pressable(bar, "BarHolder", {{0, 0}, {1, 1}},
-                  handlerOf(game, [](GameController& c) { c.BarController(); }));
+    engine::Object& pause = gameplay_widgets::roundButton(
+        body, "PauseButton", "Pause",
+        handlerOf(game, [](GameController& c) { c.GernericFun("Pause"); }));
+    gameplay_widgets::pin(pause, {{1, 1}, {0, 0}, {48, 48}});
+    engine::Object& craft = gameplay_widgets::roundButton(
+        body, "CraftingButton", "Hammer",
+        handlerOf(game, [](GameController& c) { c.CraftPanelActive(); }));
+    gameplay_widgets::pin(craft, {{1, 1}, {0, -54}, {48, 48}});
+    engine::Object& holder = gameplay_widgets::roundButton(
+        bar, "BarHolder", "", handlerOf(game, [](GameController& c) { c.BarController(); }));
     gameplay_widgets::pin(holder, kBarHolderAt);
-    gameplay_widgets::drawnDecoration(holder, "BarArrow", {{0.25f, 0.2f}, {0.75f, 0.8f}},
+    gameplay_widgets::drawnDecoration(holder, "BarArrow", {{0.28f, 0.25f}, {0.72f, 0.75f}},
                                       kBarArrowPicture);
+    auto& slide = bar.add<BarSlide>();
+    slide.bar = *game.OpenBar;
+    slide.body = body;
 }
 
 // The looking-down camera of the island's scenery.
@@ -101,12 +111,35 @@ engine::Object& tutorialArrow(engine::Object& canvas, std::string name, float ti
     return arrow.object();
 }
 
-void buildGatheringNotices(engine::Object& hud) {
+// Each gathering notice is a note with the resource's picture that floats up: "+1 Wood (6)".
+void buildGatheringNotices(engine::Object& hud, GameController& game) {
     engine::Object& notices = pinnedArea(hud, "WoodCut", kNoticesAt);
-    constexpr Area kWhole{{0, 0}, {1, 1}};
-    gameplay_widgets::notice(notices, "WoodNotice", "dialog.task.wood", kWhole);
-    gameplay_widgets::notice(notices, "StoneNotice", "dialog.task.stone", kWhole);
-    gameplay_widgets::notice(notices, "CoconutNotice", "dialog.task.coconut", kWhole);
+    struct Gathered {
+        const char* name;
+        const char* item;
+        int amount;
+    };
+    // What each hit gives: a tree's wood, a rock's two stones, a palm's four coconuts.
+    constexpr Gathered kGathered[] = {
+        {"WoodNotice", "Wood", 1}, {"StoneNotice", "Stone", 2}, {"CoconutNotice", "Coconut", 4}};
+    for (const Gathered& g : kGathered) {
+        engine::Image& pill = gameplay_widgets::decoration(notices, g.name, {{0, 0}, {1, 1}}, 1);
+        theme::dressSliced(pill, theme::kPillFace);
+        engine::Object& notice = pill.object();
+        gameplay_widgets::drawnDecoration(notice, "Picture", {}, "Icons/" + std::string(g.item));
+        gameplay_widgets::pin(*notice.find("Picture"), {{0, 0.5f}, {10, 1}, {28, 28}});
+        engine::Text& words = gameplay_widgets::valueText(notice, "Text", {{0, 0}, {1, 1}});
+        words.setColor(theme::kInk);
+        auto& wordsRect = *words.object().get<engine::RectTransform>();
+        wordsRect.setSizeDelta({-48, 0});
+        wordsRect.setAnchoredPosition({18, 1});
+        auto& floating = notice.add<GainFloat>();
+        floating.game = game;
+        floating.item = g.item;
+        floating.amount = g.amount;
+        floating.words = words;
+        notice.setActive(false);
+    }
 }
 
 void buildArrows(engine::Object& canvas, GameController& game) {
@@ -128,7 +161,7 @@ void buildHud(GamePlayParts& parts) {
     buildTaskButton(hud, game);
     buildBar(hud, game);
     buildMinimap(hud);
-    buildGatheringNotices(hud);
+    buildGatheringNotices(hud, game);
     // Above the open inventory, which they point into.
     buildArrows(parts.canvas, game);
 }

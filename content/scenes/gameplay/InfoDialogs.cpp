@@ -4,13 +4,18 @@
 #include <string>
 
 #include "content/scenes/Handlers.h"
+#include "content/scenes/Theme.h"
+#include "content/scenes/gameplay/DialogLooks.h"
 #include "content/scenes/gameplay/DialogSheet.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
+#include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "content/scenes/gameplay/SideFollowsHand.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/GameController.h"
 
 using ui_parts::Area;
@@ -94,7 +99,7 @@ void buildTaskDialog(engine::Object& canvas, GameController& game) {
         // The resources show their item's picture; the mission entry a plain mark.
         const Area icon{{0.04f, 0.125f}, {0.04f + iconShare, 0.875f}};
         if (i == 0)
-            gameplay_widgets::decoration(entry, "Icon", icon, 0.6f);
+            gameplay_widgets::drawnDecoration(entry, "Icon", icon, theme::sign("Scroll"));
         else
             gameplay_widgets::drawnDecoration(entry, "Icon", icon,
                                               "Icons/" + std::string(kTaskEntries[i].name));
@@ -115,25 +120,49 @@ void buildTaskDialog(engine::Object& canvas, GameController& game) {
     ui_parts::label(dialog, "Title", "dialog.task.title",
                     at(size, textLeft, kGap, textWidth - kRow - kGap, kRow))
         .setFontSize(dialog_sheet::kTitleFontSize);
-    ui_parts::button(dialog, "CloseTask", "common.close", closeCorner(size),
-                     handlerOf(game, [](GameController& c) { c.TaskDialougFun("Close"); }));
+    game.MissionTextDescription->setColor(theme::kInk);
+    game.TaskTextDescription->setColor(theme::kInk);
+    ui_parts::iconButton(dialog, "CloseTask", "", "Close", closeCorner(size),
+                         handlerOf(game, [](GameController& c) { c.TaskDialougFun("Close"); }));
+}
+
+// Pins `child` to the sheet's top (or bottom) edge: `size` units, `inset` in from that edge's
+// middle, so it keeps its place as the sheet grows to fit its text.
+void pinToEdge(engine::Object& child, float edge, engine::Vec2 size, float inset) {
+    auto& rect = *child.get<engine::RectTransform>();
+    rect.setAnchors({0.5f, edge}, {0.5f, edge});
+    rect.setPivot({0.5f, edge});
+    rect.setSizeDelta(size);
+    rect.setAnchoredPosition({0, edge > 0 ? -inset : inset});
 }
 
 void buildStoryPanel(engine::Object& canvas, GameController& game) {
     const engine::Vec2 size = kStorySize;
-    // Play may go on under the story (it is shown at every start), so it takes no shade.
+    // Play may go on under the story (it is shown at every start), so its shade only dims.
     engine::Object& story = dialog_sheet::sheet(canvas, "StoryPannel", size, false);
     dialog_sheet::title(story, size, "dialog.story.title");
-    // The mission's story: its key is picked by the label's name when the scene starts.
+    pinToEdge(*story.find("Title"), 1, {size.x - 2 * kMargin, dialog_sheet::kTitleHeight}, kGap);
+    // The mission's story: its key is picked by the label's name when the scene starts. It
+    // fills the sheet between the title and the button, and the sheet grows to hold it.
     const float textTop = kGap + dialog_sheet::kTitleHeight + kGap;
-    const float buttonTop = size.y - kMargin - kRow;
-    game.StoryPannelText = ui_parts::label(
-        story, "StoryDetailText", "",
-        at(size, kMargin, textTop, size.x - 2 * kMargin, buttonTop - kGap - textTop));
-    constexpr float kSkipWidth = 180;
-    ui_parts::button(story, "SkipButton", "dialog.story.skip",
-                     at(size, (size.x - kSkipWidth) / 2, buttonTop, kSkipWidth, kRow),
-                     handlerOf(game, [](GameController& c) { c.GernericFun("Skip"); }));
+    const float textBottom = kMargin + kRow + kGap;
+    engine::Text& text = ui_parts::label(story, "StoryDetailText", "", kWhole);
+    auto& textRect = *text.object().get<engine::RectTransform>();
+    textRect.setSizeDelta({-2 * kMargin, -(textTop + textBottom)});
+    textRect.setAnchoredPosition({0, (textBottom - textTop) / 2});
+    game.StoryPannelText = text;
+    // The way on reads as one: a wooden button with the forward arrow.
+    constexpr float kContinueWidth = 200;
+    engine::Button& go =
+        ui_parts::iconButton(story, "SkipButton", "dialog.story.continue", "Continue", {},
+                             handlerOf(game, [](GameController& c) { c.GernericFun("Skip"); }));
+    pinToEdge(go.object(), 0, {kContinueWidth, kRow}, kMargin);
+    auto& fit = story.add<SheetFitsText>();
+    fit.text = text;
+    fit.textWidth = size.x - 2 * kMargin;
+    fit.around = textTop + textBottom;
+    fit.least = 170;
+    fit.most = 310;
     game.StoryPannel = story;
 }
 
@@ -143,8 +172,6 @@ void buildHelpDialog(engine::Object& canvas, GameController& game) {
     // under it: only its close control takes a tap.
     engine::Object& help = dialog_sheet::sheet(canvas, "HelpDialoug", size, false);
     help.get<engine::Image>()->setRaycastTarget(false);
-    // It opens over the task dialog's sheet of the same grey, so a rim sets it off.
-    gameplay_widgets::rim(help, dialog_sheet::kRimColour, dialog_sheet::kRimWidth);
     ui_parts::label(
         help, "Title", "dialog.help.title",
         at(size, kMargin + kRow + kGap, kGap, size.x - 2 * (kMargin + kRow + kGap), kRow))
@@ -158,9 +185,10 @@ void buildHelpDialog(engine::Object& canvas, GameController& game) {
     game.HelpText = gameplay_widgets::valueText(
         help, "HelpText",
         at(size, kMargin, textTop, size.x - 2 * kMargin, size.y - textTop - kMargin));
+    game.HelpText->setColor(theme::kInk);
     // The sheet reaches under the task button's corner: the close control keeps to the other.
-    ui_parts::button(help, "CloseHelp", "common.close", closeCorner(size),
-                     gameplay_widgets::hide(help))
+    ui_parts::iconButton(help, "CloseHelp", "", "Close", closeCorner(size),
+                         gameplay_widgets::hide(help))
         .object()
         .add<SideFollowsHand>();
     game.HelpDialoug = help;
@@ -177,15 +205,53 @@ void buildInfoDialogs(GamePlayParts& parts) {
 void buildNotifications(GamePlayParts& parts) {
     engine::Object& canvas = parts.canvas;
     GameController& game = parts.game;
-    engine::Object& dialog =
-        gameplay_widgets::decoration(canvas, "Notification", {{0.3f, 0.45f}, {0.7f, 0.6f}}, 0.1f)
-            .object();
+    // The dialog is only where the notices stand; each notice is a note of its own with a
+    // picture of what it is about.
+    engine::Image& holder =
+        gameplay_widgets::decoration(canvas, "Notification", {{0.3f, 0.45f}, {0.7f, 0.6f}}, 0.1f);
+    holder.setColor(engine::Color::clear());
+    engine::Object& dialog = holder.object();
     dialog.setActive(false);
-    for (std::size_t k = 0; k < kNoticeKeys.size(); ++k)
-        gameplay_widgets::notice(dialog, "Notice" + std::to_string(k), kNoticeKeys[k], kWhole);
-    engine::Object& general =
-        gameplay_widgets::decoration(dialog, "Notice7", kWhole, ui_parts::kPanelGrey).object();
-    general.setActive(false);
-    game.NotifcationText = gameplay_widgets::valueText(general, "NotifcationText", kWhole);
+    // What each notice shows beside its words.
+    const std::array<std::string, 7> kNoticePictures = {std::string(theme::kCrossMark),
+                                                        std::string(theme::kTickMark),
+                                                        std::string(theme::kTickMark),
+                                                        std::string(kRecipePictureFolder) + "Axe",
+                                                        "Icons/CookedMeat",
+                                                        "Icons/Leather",
+                                                        std::string(theme::kLockMark)};
+    constexpr float kPicture = 36;
+    const auto besidePicture = [](engine::Object& label, ui_parts::Area area) {
+        auto& rect = *label.get<engine::RectTransform>();
+        rect.setAnchors(area.min, area.max);
+        rect.setSizeDelta({-(kPicture + 24), 0});
+        rect.setAnchoredPosition({(kPicture + 8) / 2, 0});
+    };
+    for (std::size_t k = 0; k < kNoticeKeys.size(); ++k) {
+        engine::Object& notice =
+            gameplay_widgets::notice(dialog, "Notice" + std::to_string(k), kNoticeKeys[k], kWhole);
+        engine::Image& picture =
+            gameplay_widgets::drawnDecoration(notice, "Picture", {}, kNoticePictures[k]);
+        gameplay_widgets::pin(picture.object(), {{0, 0.5f}, {12, 0}, {kPicture, kPicture}});
+        engine::Object& words = *notice.find("Text");
+        if (k != GameController::ItemCrafted) {
+            besidePicture(words, kWhole);
+            continue;
+        }
+        // The crafted notice also names what was made, under its words.
+        besidePicture(words, {{0, 0.5f}, {1, 1}});
+        engine::Text& made = gameplay_widgets::valueText(notice, "Gained", {});
+        made.setColor(theme::kLeafDeep);
+        besidePicture(made.object(), {{0, 0}, {1, 0.5f}});
+        auto& look = notice.add<CraftedLook>();
+        look.game = game;
+        look.words = made;
+        look.picture = picture;
+    }
+    engine::Image& general = gameplay_widgets::decoration(dialog, "Notice7", kWhole, 1);
+    theme::dressSliced(general, theme::kPillFace);
+    general.object().setActive(false);
+    game.NotifcationText = gameplay_widgets::valueText(general.object(), "NotifcationText", kWhole);
+    game.NotifcationText->setColor(theme::kInk);
     game.ItemCraftNotificationdlg = dialog;
 }

@@ -2,6 +2,7 @@
 #include "content/InventoryTemplates.h"
 #include "content/scenes/Handlers.h"
 #include "content/scenes/InventorySheet.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
@@ -41,14 +42,17 @@ void spanHeader(engine::Object& handle, float left) {
 // starts at `handleLeft` from the sheet's left edge.
 void addPanelControls(Inventory& panel, float handleLeft) {
     engine::Object& object = panel.object();
-    engine::Object& close =
-        ui_parts::drawnPicture(object, "CloseButton", {}, kCloseCrossPicture, 0.6f).object();
+    engine::Image& closeFace = ui_parts::picture(object, "CloseButton", {}, 0.6f);
+    theme::dressFace(closeFace, theme::Face::Round);
+    gameplay_widgets::drawnDecoration(closeFace.object(), "Picture", {{0.2f, 0.2f}, {0.8f, 0.8f}},
+                                      theme::sign("Close"));
+    engine::Object& close = closeFace.object();
     places::pinToCorner(close, {1, 1}, {places::kControl, places::kControl},
                         {places::kSheetMargin, kHeaderInset});
     close.add<CloseInventory>().inv = panel;
     // Faint, so the title under it reads: the header is the handle.
     engine::Image& handle = ui_parts::picture(object, "DragHandle", {}, 0.4f);
-    handle.setColor({1, 1, 1, 0.08f});
+    handle.setColor({1, 1, 1, 0});
     spanHeader(handle.object(), handleLeft);
     handle.object().add<DragInventory>();
     object.add<DesignForInventory>();
@@ -69,13 +73,13 @@ void buildItemPanels(GamePlayParts& parts) {
     engine::Object& mainObject = main.object();
     // Children 3 and 4: the item action buttons in a column right of the grid, acting on the
     // item pressed last.
-    engine::Button& use = ui_parts::button(
-        mainObject, "UseButton", "inventory.use", {},
+    engine::Button& use = ui_parts::iconButton(
+        mainObject, "UseButton", "inventory.use", "Use", {},
         handlerOf(game, [](GameController& c) { c.HandleConsumeItems("Consume"); }));
     const engine::Vec2 actionSize{places::kActionColumn, places::kControl};
     places::pinToCorner(use.object(), {1, 1}, actionSize, {places::kSheetMargin, places::kHeader});
-    engine::Button& remove = ui_parts::button(
-        mainObject, "DeleteButton", "inventory.delete", {},
+    engine::Button& remove = ui_parts::iconButton(
+        mainObject, "DeleteButton", "inventory.delete", "Bin", {},
         handlerOf(game, [](GameController& c) { c.HandleConsumeItems("Delete"); }));
     places::pinToCorner(remove.object(), {1, 1}, actionSize,
                         {places::kSheetMargin, places::kHeader + places::kControl + places::kGap});
@@ -84,8 +88,8 @@ void buildItemPanels(GamePlayParts& parts) {
     // Under them, the split button a phone has instead of the split key; shown while the stack
     // pressed last can be split.
     engine::Button& split =
-        ui_parts::button(mainObject, kSplitButtonName, "inventory.split", {},
-                         [&engine = mainObject.engine()] { SplitItem::splitSelected(engine); });
+        ui_parts::iconButton(mainObject, kSplitButtonName, "inventory.split", "Split", {},
+                             [&engine = mainObject.engine()] { SplitItem::splitSelected(engine); });
     places::pinToCorner(
         split.object(), {1, 1}, actionSize,
         {places::kSheetMargin, places::kHeader + 2 * (places::kControl + places::kGap)});

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/InventoryTemplates.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "content/scenes/gameplay/PanelPlaces.h"
@@ -97,15 +98,26 @@ Inventory& buildCraftingGrid(engine::Object& canvas) {
         places::pinToCorner(piece, {0.5f, 0}, {side, side},
                             {-across, places::kSheetMargin + (kResultSlot - side) / 2});
     };
-    engine::Object& result = ui_parts::picture(object, "ResultSlot", {}, 0.5f).object();
+    engine::Image& resultFace = ui_parts::picture(object, "ResultSlot", {}, 0.5f);
+    theme::dressSliced(resultFace, theme::kSlotFace);
+    engine::Object& result = resultFace.object();
     inRow(result, kResultSlot, 0);
     result.setTag("ResultSlot");
     result.add<CraftResultSlot>();
     const float arrowAcross = kResultSlot / 2 + places::kGap + places::kControl / 2;
-    engine::Object& left = ui_parts::picture(object, "LeftArrow", {}, 0.7f).object();
+    // The arrows are the same sign, one turned about.
+    const auto arrow = [&object](const char* name, float turn) -> engine::Object& {
+        engine::Image& face = ui_parts::picture(object, name, {}, 0.7f);
+        theme::dressFace(face, theme::Face::Round);
+        engine::Image& sign = gameplay_widgets::drawnDecoration(
+            face.object(), "Picture", {{0.2f, 0.2f}, {0.8f, 0.8f}}, theme::sign("Continue"));
+        sign.setRotation(turn);
+        return face.object();
+    };
+    engine::Object& left = arrow("LeftArrow", 3.14159265f);
     inRow(left, places::kControl, -arrowAcross);
     left.add<LeftClick>();
-    engine::Object& right = ui_parts::picture(object, "RightArrow", {}, 0.7f).object();
+    engine::Object& right = arrow("RightArrow", 0);
     inRow(right, places::kControl, arrowAcross);
     right.add<RightClick>();
     return panel;

@@ -1,5 +1,6 @@
 // On top of everything: the cover the result dialogs show for a moment when they open, and the
 // loading screen of the scene changes with its hint and progress bar.
+#include "content/scenes/Theme.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "engine/core/Object.h"
@@ -39,10 +40,10 @@ void buildLoadingScreen(GamePlayParts& parts) {
     ui_parts::label(object, "LoadingLabel", "loading.text", {{0.4f, 0.12f}, {0.6f, 0.18f}})
         .setColor(ui_parts::kOnPlateText);
     engine::Image& track =
-        gameplay_widgets::decoration(object, "LoadingBar", {{0.1f, 0.05f}, {0.9f, 0.1f}}, 0.3f);
-    engine::Image& fill = gameplay_widgets::decoration(track.object(), "LoadingFill", kWhole, 0.9f);
-    fill.setType(engine::ImageType::Filled);
-    fill.setFillAmount(0);
+        gameplay_widgets::decoration(object, "LoadingBar", {{0.1f, 0.05f}, {0.9f, 0.11f}}, 0.3f);
+    theme::dressSliced(track, theme::kTrackFace);
+    engine::Image& fill = ui_parts::loadingFill(track.object(), "LoadingFill", kWhole);
+    ui_parts::loadingTitle(object);
     game.LoadingFill = fill;
     game.LoadingImage = screen;
     object.add<LoadingScreenADS>();

@@ -5,12 +5,17 @@
 
 #include "content/scenes/Handlers.h"
 #include "content/scenes/OptionsPage.h"
+#include "content/scenes/Theme.h"
+#include "content/scenes/gameplay/DialogLooks.h"
 #include "content/scenes/gameplay/DialogSheet.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/core/QualityLevels.h"
 #include "game/dialogs/PauseCompleteDlg.h"
@@ -26,12 +31,13 @@ using gameplay_widgets::ignoringValue;
 struct Reward {
     const char* action;
     const char* key;
+    const char* sign;
 };
 constexpr std::array<Reward, 4> kRewards = {{
-    {"Thirst", "reward.thirst"},
-    {"Hunger", "reward.hunger"},
-    {"Health", "reward.health"},
-    {"Rawhide", "reward.rawhide"},
+    {"Thirst", "reward.thirst", "Vitals/Thirst"},
+    {"Hunger", "reward.hunger", "Vitals/Hunger"},
+    {"Health", "reward.health", "Vitals/Health"},
+    {"Rawhide", "reward.rawhide", "Icons/Rawhide"},
 }};
 
 using dialog_sheet::at;
@@ -88,15 +94,28 @@ void buildSettings(engine::Object& dialog, GameController& game) {
                                        {kQualityNames.begin(), kQualityNames.end()});
     quality.onValueChanged().add(
         ignoringValue<int>(handlerOf(game, [](GameController& c) { c.OnGraphicSetting(); })));
+    ui_parts::translateOptions(quality, "settings.quality.");
     game.dropdwn = quality;
 
     ui_parts::label(dialog, "SoundLabel", "settings.sound", rowLabel(2));
     const Area sound = rowControl(2);
     const float middle = (sound.min.x + sound.max.x) / 2;
-    ui_parts::button(dialog, "SoundOn", "settings.on", {sound.min, {middle - 0.01f, sound.max.y}},
-                     handlerOf(game, [](GameController& c) { c.SoundControl("On"); }));
-    ui_parts::button(dialog, "SoundOff", "settings.off", {{middle + 0.01f, sound.min.y}, sound.max},
-                     handlerOf(game, [](GameController& c) { c.SoundControl("Off"); }));
+    // Two buttons that read as one switch: the saved setting's side is filled and ticked.
+    engine::Button& on = ui_parts::iconButton(
+        dialog, "SoundOn", "settings.on", "Sound", {sound.min, {middle, sound.max.y}},
+        handlerOf(game, [](GameController& c) { c.SoundControl("On"); }), theme::Face::Field);
+    engine::Button& off = ui_parts::iconButton(
+        dialog, "SoundOff", "settings.off", "Mute", {{middle, sound.min.y}, sound.max},
+        handlerOf(game, [](GameController& c) { c.SoundControl("Off"); }), theme::Face::Field);
+    for (engine::Button* half : {&on, &off}) {
+        engine::Image& tick = gameplay_widgets::decoration(half->object(), "Tick", {}, 1);
+        tick.setSprite(dialog.engine().resources().loadSprite(std::string(theme::kTickMark)));
+        gameplay_widgets::pin(tick.object(), {{1, 1}, {-3, -3}, {16, 16}});
+        tick.object().setActive(false);
+    }
+    auto& pair = dialog.add<SoundPairLook>();
+    pair.on = *on.object().get<engine::Image>();
+    pair.off = *off.object().get<engine::Image>();
 
     ui_parts::label(dialog, "VolumeLabel", "settings.musicVolume", rowLabel(3));
     auto& volume = ui_parts::rangeSlider(dialog, "Volumeslider", rowControl(3));
@@ -110,8 +129,8 @@ void buildRewards(engine::Object& dialog, GameController& game) {
     ui_parts::label(dialog, "RewardLabel", "reward.watchVideo",
                     at(kSize, kRewardLeft, kHeadingTop, kRewardWidth, kHeadingHeight));
     for (std::size_t i = 0; i < kRewards.size(); ++i) {
-        engine::Button& reward = ui_parts::button(
-            dialog, std::string(kRewards[i].action) + "Reward", kRewards[i].key,
+        engine::Button& reward = ui_parts::iconButton(
+            dialog, std::string(kRewards[i].action) + "Reward", kRewards[i].key, kRewards[i].sign,
             at(kSize, kRewardLeft, rowTop(static_cast<int>(i)), kRewardWidth, kRow),
             handlerOf(game, [action = std::string(kRewards[i].action)](GameController& c) {
                 c.WatchVideoAdded(action);
@@ -129,12 +148,12 @@ void buildRateDialog(engine::Object& canvas, GameController& game) {
     ui_parts::label(rate, "Text", "dialog.rate.text",
                     at(size, kMargin, textTop, size.x - 2 * kMargin, buttonTop - kGap - textTop));
     const float half = (size.x - 2 * kMargin - kGap) / 2;
-    ui_parts::button(rate, "RateNow", "dialog.rate.rateNow",
-                     at(size, kMargin, buttonTop, half, kRow),
-                     handlerOf(game, [](GameController& c) { c.RateUsHandler(); }));
-    ui_parts::button(rate, "Later", "dialog.rate.later",
-                     at(size, kMargin + half + kGap, buttonTop, half, kRow),
-                     handlerOf(game, [](GameController& c) { c.Rate(); }));
+    ui_parts::iconButton(rate, "RateNow", "dialog.rate.rateNow", "Star",
+                         at(size, kMargin, buttonTop, half, kRow),
+                         handlerOf(game, [](GameController& c) { c.RateUsHandler(); }));
+    ui_parts::iconButton(rate, "Later", "dialog.rate.later", "Clock",
+                         at(size, kMargin + half + kGap, buttonTop, half, kRow),
+                         handlerOf(game, [](GameController& c) { c.Rate(); }));
     game.RateUsDialoug = rate;
 }
 
@@ -155,15 +174,15 @@ void buildPauseDialog(GamePlayParts& parts) {
     dialog_sheet::title(dialog, kSize, "dialog.pause.title");
     buildSettings(dialog, game);
     buildRewards(dialog, game);
-    ui_parts::button(dialog, "ResumeButton", "dialog.pause.resume", bottomButton(0),
-                     handlerOf(game, [](GameController& c) { c.GernericFun("Resume"); }));
-    ui_parts::button(dialog, "MainMenuButton", "common.mainMenu", bottomButton(1),
-                     handlerOf(game, [](GameController& c) { c.GernericFun("MainMenu"); }));
-    ui_parts::button(dialog, "RateButton", "menu.rateUs", bottomButton(2),
-                     handlerOf(game, [](GameController& c) {
-                         if (c.RateUsDialoug)
-                             c.RateUsDialoug->setActive(true);
-                     }));
+    ui_parts::iconButton(dialog, "ResumeButton", "dialog.pause.resume", "Play", bottomButton(0),
+                         handlerOf(game, [](GameController& c) { c.GernericFun("Resume"); }));
+    ui_parts::iconButton(dialog, "MainMenuButton", "common.mainMenu", "Home", bottomButton(1),
+                         handlerOf(game, [](GameController& c) { c.GernericFun("MainMenu"); }));
+    ui_parts::iconButton(dialog, "RateButton", "menu.rateUs", "Star", bottomButton(2),
+                         handlerOf(game, [](GameController& c) {
+                             if (c.RateUsDialoug)
+                                 c.RateUsDialoug->setActive(true);
+                         }));
     dialog.add<PauseCompleteDlg>();
     game.PasueDlg = dialog;
     buildRateDialog(parts.canvas, game);

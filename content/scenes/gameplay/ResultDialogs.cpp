@@ -1,10 +1,14 @@
 // The mission's end: the task-done dialog whose button hands over to the next mission, the
 // failed dialog, and the fade that covers the hand-over.
 #include "content/scenes/Handlers.h"
+#include "content/scenes/Theme.h"
+#include "content/scenes/gameplay/DialogLooks.h"
 #include "content/scenes/gameplay/DialogSheet.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/dialogs/FailedDlg.h"
 #include "game/dialogs/PauseCompleteDlg.h"
 #include "game/gameplay/GameController.h"
@@ -21,16 +25,17 @@ constexpr float kButtonTop = kSize.y - kMargin - kRow;
 constexpr float kHalfWidth = (kSize.x - 2 * kMargin - kGap) / 2;
 constexpr float kSingleWidth = 200;
 
+// A gain row between the text and the buttons, when the dialog tells one.
+constexpr float kGainHeight = 48;
+
 engine::Object& resultDialog(engine::Object& canvas, std::string name, const char* titleKey,
-                             const char* textKey) {
+                             const char* textKey, bool gainRow = false) {
     engine::Object& dialog = dialog_sheet::sheet(canvas, std::move(name), kSize);
     dialog_sheet::title(dialog, kSize, titleKey);
     const float textTop = kGap + dialog_sheet::kTitleHeight + kGap;
-    ui_parts::label(
-        dialog, "Text", textKey,
-        at(kSize, kMargin, textTop, kSize.x - 2 * kMargin, kButtonTop - kGap - textTop));
-    // They open over other sheets of the same grey (the mission's story), so a rim sets them off.
-    gameplay_widgets::rim(dialog, dialog_sheet::kRimColour, dialog_sheet::kRimWidth);
+    const float textBottom = kButtonTop - kGap - (gainRow ? kGainHeight + kGap : 0);
+    ui_parts::label(dialog, "Text", textKey,
+                    at(kSize, kMargin, textTop, kSize.x - 2 * kMargin, textBottom - textTop));
     return dialog;
 }
 
@@ -38,11 +43,34 @@ engine::Object& resultDialog(engine::Object& canvas, std::string name, const cha
 
 void buildResultDialogs(GamePlayParts& parts) {
     GameController& game = parts.game;
-    engine::Object& done =
-        resultDialog(parts.canvas, "TaskDoneDlg", "dialog.taskDone.title", "dialog.taskDone.text");
-    ui_parts::button(done, "NextButton", "dialog.taskDone.next",
-                     at(kSize, (kSize.x - kSingleWidth) / 2, kButtonTop, kSingleWidth, kRow),
-                     handlerOf(game, [](GameController& c) { c.GernericFun("TaskDone"); }));
+    engine::Object& done = resultDialog(parts.canvas, "TaskDoneDlg", "dialog.taskDone.title",
+                                        "dialog.taskDone.text", true);
+    // What the mission gained: the recipes it opens (with the first one's picture), or the next
+    // task.
+    const float gainTop = kButtonTop - kGap - kGainHeight;
+    engine::Image& card = ui_parts::picture(
+        done, "GainCard", at(kSize, kMargin, gainTop, kGainHeight, kGainHeight), 1);
+    theme::dressFace(card, theme::Face::Card);
+    card.setRaycastTarget(false);
+    engine::Image& picture =
+        gameplay_widgets::decoration(card.object(), "Picture", {{0.12f, 0.14f}, {0.88f, 0.9f}}, 1);
+    engine::Text& gained =
+        gameplay_widgets::valueText(done, "Gained",
+                                    at(kSize, kMargin + kGainHeight + kGap, gainTop,
+                                       kSize.x - 2 * kMargin - kGainHeight - kGap, kGainHeight));
+    gained.setAlignment(engine::TextAlignment::MiddleLeft);
+    gained.setColor(theme::kLeafDeep);
+    auto& gainLook = done.add<MissionGainLook>();
+    gainLook.game = game;
+    gainLook.words = gained;
+    gainLook.picture = picture;
+    (void)picture;
+    ui_parts::iconButton(done, "NextButton", "dialog.taskDone.next", "Continue",
+                         at(kSize, (kSize.x - kSingleWidth) / 2, kButtonTop, kSingleWidth, kRow),
+                         handlerOf(game, [](GameController& c) { c.GernericFun("TaskDone"); }));
+    // Never over the mission's story or a resource's help: they go as it opens.
+    auto& hides = done.add<HidesWhileShown>();
+    hides.hidden = {game.StoryPannel, game.HelpDialoug};
     done.add<PauseCompleteDlg>();
     game.TaskDoneDlg = done;
 
@@ -50,18 +78,18 @@ void buildResultDialogs(GamePlayParts& parts) {
     // scene at the mission still stored, as the hand-over does.
     engine::Object& failed =
         resultDialog(parts.canvas, "FailedDlg", "dialog.failed.title", "dialog.failed.text");
-    ui_parts::button(failed, "RetryButton", "dialog.failed.retry",
-                     at(kSize, kMargin, kButtonTop, kHalfWidth, kRow),
-                     handlerOf(game, [](GameController& c) {
-                         c.GernericFun("Resume");
-                         c.EndResultNextMission();
-                     }));
-    ui_parts::button(failed, "MainMenuButton", "common.mainMenu",
-                     at(kSize, kMargin + kHalfWidth + kGap, kButtonTop, kHalfWidth, kRow),
-                     handlerOf(game, [](GameController& c) {
-                         c.GernericFun("Resume");
-                         c.GernericFun("MainMenu");
-                     }));
+    ui_parts::iconButton(failed, "RetryButton", "dialog.failed.retry", "Retry",
+                         at(kSize, kMargin, kButtonTop, kHalfWidth, kRow),
+                         handlerOf(game, [](GameController& c) {
+                             c.GernericFun("Resume");
+                             c.EndResultNextMission();
+                         }));
+    ui_parts::iconButton(failed, "MainMenuButton", "common.mainMenu", "Home",
+                         at(kSize, kMargin + kHalfWidth + kGap, kButtonTop, kHalfWidth, kRow),
+                         handlerOf(game, [](GameController& c) {
+                             c.GernericFun("Resume");
+                             c.GernericFun("MainMenu");
+                         }));
     failed.add<FailedDlg>();
 
     engine::Object& fade =

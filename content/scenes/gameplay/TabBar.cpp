@@ -2,6 +2,7 @@
 // controller lights tabs 1 (crafting) and 3 (inventory) through their highlights (child 0).
 #include "content/InventoryTemplates.h"
 #include "content/scenes/Handlers.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "content/scenes/gameplay/PanelPlaces.h"
@@ -16,7 +17,8 @@ namespace places = panel_places;
 
 namespace {
 
-// One column of four tabs, a thumb's height each.
+// One column of four tabs, a thumb's height each, each its sign alone (the column is too narrow
+// for a word beside it).
 constexpr int kTabs = 4;
 constexpr float kColumnHeight = kTabs * places::kControl + (kTabs - 1) * places::kGap;
 
@@ -32,23 +34,26 @@ void buildTabBar(GamePlayParts& parts) {
     GameController& game = parts.game;
     engine::Object& bar = ui_parts::area(parts.canvas, "Tabs", {});
     // An opaque sheet under the tabs, so what lies behind the column never shows between them.
-    engine::Color sheet = kPanelSheetColour;
-    sheet.a = 1;
-    bar.add<engine::Image>().setColor(sheet);
+    theme::dressSheet(bar.add<engine::Image>());
     places::boxFromTop(bar, {places::kTabsLeft, places::kBandTop - kColumnHeight},
                        {places::kTabsWidth, kColumnHeight});
     using gameplay_widgets::highlightedButton;
-    highlightedButton(bar, "TaskTab", "control.tasks", tab(0),
-                      handlerOf(game, [](GameController& c) { c.TaskDialougFun("Open"); }));
-    highlightedButton(bar, "CraftTab", "tab.crafting", tab(1),
-                      handlerOf(game, [](GameController& c) { c.CraftPanelActive(); }));
-    highlightedButton(bar, "CloseTab", "common.close", tab(2),
-                      handlerOf(game, [](GameController& c) {
-                          if (c._inventory)
-                              c._inventory->closeInventory();
-                          c.CraftPanelDisable();
-                      }));
-    highlightedButton(bar, "InventoryTab", "tab.inventory", tab(3),
-                      handlerOf(game, [](GameController& c) { c.ActiveInventoryDlg(); }));
+    highlightedButton(bar, "TaskTab", "", tab(0),
+                      handlerOf(game, [](GameController& c) { c.TaskDialougFun("Open"); }), false,
+                      "Scroll");
+    highlightedButton(bar, "CraftTab", "", tab(1),
+                      handlerOf(game, [](GameController& c) { c.CraftPanelActive(); }), false,
+                      "Hammer");
+    highlightedButton(bar, "CloseTab", "", tab(2),
+                      handlerOf(game,
+                                [](GameController& c) {
+                                    if (c._inventory)
+                                        c._inventory->closeInventory();
+                                    c.CraftPanelDisable();
+                                }),
+                      false, "Close");
+    highlightedButton(bar, "InventoryTab", "", tab(3),
+                      handlerOf(game, [](GameController& c) { c.ActiveInventoryDlg(); }), false,
+                      "Bag");
     bar.setActive(false);
 }

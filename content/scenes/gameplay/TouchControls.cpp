@@ -9,18 +9,22 @@
 #include <string_view>
 
 #include "content/scenes/Handlers.h"
+#include "content/scenes/Theme.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "content/scenes/gameplay/HintCallout.h"
+#include "content/scenes/gameplay/HudLooks.h"
 #include "content/scenes/gameplay/PickUpModeWord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilders.h"
 #include "game/dialogs/TutorialHandler.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ToolTray.h"
@@ -41,18 +45,20 @@ using gameplay_widgets::Pin;
 
 constexpr float kSide = 44, kBottom = 16;
 constexpr Pin kFireAt{{1, 0}, {-kSide, kBottom}, {88, 88}};
-constexpr Pin kPickupAt{{1, 0}, {-140, kBottom}, {100, 48}};
-constexpr Pin kStorageAt{{1, 0}, {-140, 66}, {100, 44}};
+constexpr Pin kPickupAt{{1, 0}, {-144, kBottom}, {132, 48}};
+constexpr Pin kStorageAt{{1, 0}, {-144, 66}, {132, 44}};
 constexpr Pin kToolTrayAt{{1, 0}, {-kSide, 114}, {264, 48}};
 // The inventory and pick-up mode buttons stand in a row just above the tools, however tall the
 // screen, so the right thumb finds them all in one corner.
 constexpr float kAboveTools = 172;
-constexpr Pin kInventoryAt{{1, 0}, {-kSide, kAboveTools}, {100, 48}};
+constexpr Pin kInventoryAt{{1, 0}, {-kSide, kAboveTools}, {52, 52}};
 // Its left edge lines up with the tab column, so the crafting dialog beside the tabs never covers
 // part of it.
 constexpr Pin kAutoPickAt{{1, 0}, {-150, kAboveTools}, {90, 48}};
-constexpr Pin kMapButtonAt{{0, 1}, {150, -146}, {56, 48}};
+constexpr Pin kMapButtonAt{{0, 1}, {150, -146}, {48, 48}};
 constexpr float kToolSide = 48;
+// The tool's wear, a ring round the fire control a little outside its face.
+constexpr float kGaugeOutside = 10;
 
 // The weapons whose tool overlays are children 1 to 4 of the fire control, each holding its
 // tool's wear gauge as child 0.
@@ -88,7 +94,7 @@ std::string picturePath(std::string_view weapon) {
 
 // The weapon's picture on the fire control, shown by the tool buttons while it is in hand.
 engine::Object& firePicture(engine::Object& parent, std::string_view weapon) {
-    return gameplay_widgets::drawnDecoration(parent, "Picture", {{0.22f, 0.2f}, {0.78f, 0.76f}},
+    return gameplay_widgets::drawnDecoration(parent, "Picture", {{0.2f, 0.2f}, {0.8f, 0.8f}},
                                              picturePath(weapon))
         .object();
 }
@@ -97,23 +103,26 @@ engine::Object& firePicture(engine::Object& parent, std::string_view weapon) {
 // 5 the label, 6 the bare hands' picture.
 void buildFireControl(engine::Object& hud, WeaponsHolder& holder, HintChain& chain,
                       std::map<std::string, engine::Object*>& pictures) {
-    engine::Object& fire =
-        gameplay_widgets::pressable(hud, "Button-Fire", {{0, 0}, {1, 1}},
-                                    handlerOf(holder, [](WeaponsHolder& h) { h.fire(); }));
+    engine::Object& fire = gameplay_widgets::roundButton(
+        hud, "Button-Fire", "", handlerOf(holder, [](WeaponsHolder& h) { h.fire(); }));
     gameplay_widgets::pin(fire, kFireAt);
     constexpr Area kWhole{{0, 0}, {1, 1}};
-    gameplay_widgets::highlight(fire, true);
+    gameplay_widgets::highlightRing(fire, true);
+    engine::Resources& resources = hud.engine().resources();
     for (const char* weapon : kOverlayWeapons) {
         engine::Object& overlay = ui_parts::area(fire, std::string(weapon) + "Overlay", kWhole);
-        engine::Image& gauge =
-            gameplay_widgets::decoration(overlay, "Gauge", {{0.12f, 0.07f}, {0.88f, 0.15f}}, 0.9f);
-        gauge.setColor({0.42f, 0.6f, 0.31f, 1});
+        // The wear runs round the control clockwise from its foot, full when the tool is new.
+        engine::Image& gauge = gameplay_widgets::decoration(overlay, "Gauge", kWhole, 1);
+        gauge.setSprite(resources.loadSprite(std::string(theme::kGaugeRing)));
+        gauge.object().get<engine::RectTransform>()->setSizeDelta({kGaugeOutside, kGaugeOutside});
+        gauge.setColor(theme::kLeaf);
         gauge.setType(engine::ImageType::Filled);
-        gauge.setFillMethod(engine::FillMethod::Horizontal);
+        gauge.setFillMethod(engine::FillMethod::Radial360);
         firePicture(overlay, weapon);
         pictures[weapon] = &overlay;
     }
-    ui_parts::label(fire, "Text", "control.attack", {{0, 0.74f}, {1, 1}});
+    // The control is its picture; the word stays for screen readers and scripts, unshown.
+    ui_parts::label(fire, "Text", "control.attack", {{0, 0.74f}, {1, 1}}).object().setActive(false);
     pictures["Hands"] = &firePicture(fire, "Hands");
     fire.add<HoldToStrike>().holder = holder;
     chain.fire = &fire.add<TutorialHandler>();
@@ -131,46 +140,73 @@ void buildToolButtons(engine::Object& hud, WeaponsHolder& holder,
     for (std::size_t i = 0; i < kTrayWeapons.size(); ++i) {
         const std::string weapon = kTrayWeapons[i];
         engine::Object& button =
-            gameplay_widgets::pressable(tray, weapon + "Button", {{0, 0}, {1, 1}},
-                                        handlerOf(tools, [i](ToolTray& t) { t.take(i); }));
+            gameplay_widgets::roundButton(tray, weapon + "Button", picturePath(weapon),
+                                          handlerOf(tools, [i](ToolTray& t) { t.take(i); }));
         gameplay_widgets::pin(button, {{1, 0.5f}, {0, 0}, {kToolSide, kToolSide}});
-        gameplay_widgets::drawnDecoration(button, "Picture", {{0.12f, 0.12f}, {0.88f, 0.88f}},
-                                          picturePath(weapon));
-        engine::Image& frame = gameplay_widgets::highlight(button, false);
+        engine::Image& frame = gameplay_widgets::highlightRing(button, false);
         const auto shown = pictures.find(weapon);
         tools.entries.push_back(
             {weapon, button, frame.object(), shown == pictures.end() ? nullptr : shown->second});
     }
 }
 
+// A round control of the heads-up display with its hint ring as child 0 and its sign on it.
+engine::Button& hintedRound(engine::Object& hud, std::string name, std::string_view sign,
+                            const Pin& at, std::function<void()> onClick) {
+    engine::Object& face =
+        gameplay_widgets::roundButton(hud, std::move(name), "", std::move(onClick));
+    gameplay_widgets::pin(face, at);
+    gameplay_widgets::highlightRing(face, false);
+    gameplay_widgets::drawnDecoration(face, "Picture", {{0.2f, 0.2f}, {0.8f, 0.8f}},
+                                      theme::sign(sign));
+    return *face.get<engine::Button>();
+}
+
 void buildHintedControls(engine::Object& hud, GameController& game, HintChain& chain) {
     engine::Object& map = *hud.find("Minimap");
-    engine::Button& mapButton = highlightedButton(hud, "MapButton", "control.map", {{0, 0}, {1, 1}},
-                                                  [shown = engine::Ref(map)] {
-                                                      if (engine::Object* m = shown.get())
-                                                          m->setActive(!m->activeSelf());
-                                                  });
-    gameplay_widgets::pin(mapButton.object(), kMapButtonAt);
+    engine::Button& mapButton =
+        hintedRound(hud, "MapButton", "Map", kMapButtonAt, [shown = engine::Ref(map)] {
+            if (engine::Object* m = shown.get())
+                m->setActive(!m->activeSelf());
+        });
     chain.map = &hinted(mapButton);
     mapButton.onClick().add(handlerOf(*chain.map, [](TutorialHandler& h) { h.MapButtonNExt(); }));
 
     engine::Button& inventory =
-        highlightedButton(hud, "Button-InevDlg", "control.inventory", {{0, 0}, {1, 1}},
-                          handlerOf(game, [](GameController& c) { c.ActiveInventoryDlg(); }));
-    gameplay_widgets::pin(inventory.object(), kInventoryAt);
+        hintedRound(hud, "Button-InevDlg", "Bag", kInventoryAt,
+                    handlerOf(game, [](GameController& c) { c.ActiveInventoryDlg(); }));
     chain.inventory = &hinted(inventory);
     inventory.onClick().add(hintTaken(*chain.inventory));
 
-    engine::Button& autoPick =
-        highlightedButton(hud, "AutoButton", "pickup.mode", {{0, 0}, {1, 1}},
-                          handlerOf(game, [](GameController& c) { c.AutoPickItemHandler(); }));
-    gameplay_widgets::pin(autoPick.object(), kAutoPickAt);
-    // The game tints this face white or green by the pick-up mode.
-    engine::Image& face = *autoPick.object().get<engine::Image>();
-    face.setSprite(hud.engine().resources().loadSprite(std::string(kButtonFacePicture)));
-    face.setColor(engine::Color::white());
-    game.AutoImage = face;
-    autoPick.object().child(1)->add<PickUpModeWord>();
+    // The pick-up mode: a hand on a lamp the game lights green in the automatic mode, with the
+    // mode's word (PickUpModeWord) and, while automatic, a filled face and a tick (PickModeLook).
+    engine::Button& autoPick = highlightedButton(
+        hud, "AutoButton", "pickup.modeManual", {{0, 0}, {1, 1}},
+        handlerOf(game, [](GameController& c) { c.AutoPickItemHandler(); }), false);
+    engine::Object& autoObject = autoPick.object();
+    gameplay_widgets::pin(autoObject, kAutoPickAt);
+    // Child 0 is the hint's frame: no tick there, the mode has its own.
+    autoObject.child(0)->child(0)->setActive(false);
+    engine::Object& word = *autoObject.child(1);
+    auto& wordRect = *word.get<engine::RectTransform>();
+    wordRect.setAnchors({0, 0}, {1, 1});
+    wordRect.setSizeDelta({-40, 0});
+    wordRect.setAnchoredPosition({18, 0});
+    word.add<PickUpModeWord>();
+    engine::Image& lamp = gameplay_widgets::decoration(autoObject, "Lamp", {}, 1);
+    lamp.setSprite(hud.engine().resources().loadSprite(theme::sign("Lamp")));
+    gameplay_widgets::pin(lamp.object(), {{0, 0.5f}, {5, 0}, {34, 34}});
+    lamp.setColor(engine::Color::white());
+    game.AutoImage = lamp;
+    gameplay_widgets::drawnDecoration(autoObject, "Picture", {}, theme::sign("Hand"))
+        .object()
+        .get<engine::RectTransform>();
+    gameplay_widgets::pin(*autoObject.find("Picture"), {{0, 0.5f}, {9, 0}, {26, 26}});
+    engine::Image& tick = gameplay_widgets::decoration(autoObject, "Tick", {}, 1);
+    tick.setSprite(hud.engine().resources().loadSprite(std::string(theme::kTickMark)));
+    gameplay_widgets::pin(tick.object(), {{0, 1}, {-4, 4}, {18, 18}});
+    tick.object().setActive(false);
+    autoObject.add<PickModeLook>();
     chain.autoPick = &hinted(autoPick);
     autoPick.onClick().add(hintTaken(*chain.autoPick));
 
@@ -187,12 +223,12 @@ void buildPickupButtons(engine::Object& hud, GameController& game) {
     constexpr Area kWhole{{0, 0}, {1, 1}};
     engine::Engine& engine = hud.engine();
     const std::array<engine::Button*, 3> made = {
-        &ui_parts::button(buttons, "PickUp", "pickup.button", kWhole,
-                          handlerOf(game, [](GameController& c) { c.PickupItemOnGround(); })),
-        &ui_parts::button(buttons, "CampfireButton", "station.campfire", kWhole,
-                          onActiveStation<FireCampHandler>(engine)),
-        &ui_parts::button(buttons, "TanningRackButton", "station.tanningRack", kWhole,
-                          onActiveStation<TanningRackHandler>(engine)),
+        &ui_parts::iconButton(buttons, "PickUp", "pickup.button", "Hand", kWhole,
+                              handlerOf(game, [](GameController& c) { c.PickupItemOnGround(); })),
+        &ui_parts::iconButton(buttons, "CampfireButton", "station.campfire", "Fire", kWhole,
+                              onActiveStation<FireCampHandler>(engine)),
+        &ui_parts::iconButton(buttons, "TanningRackButton", "station.tanningRack", "Icons/Leather",
+                              kWhole, onActiveStation<TanningRackHandler>(engine)),
     };
     for (engine::Button* button : made)
         button->object().setActive(false);
@@ -206,8 +242,8 @@ void buildStorageButton(engine::Object& hud, GamePlayParts& parts) {
     if (!storage)
         return;
     engine::Button& button =
-        ui_parts::button(hud, "StorageButton", "station.storageBox", {{0, 0}, {1, 1}},
-                         handlerOf(*storage, [](StorageInventory& s) { s.openstorage(); }));
+        ui_parts::iconButton(hud, "StorageButton", "station.storageBox", "Chest", {{0, 0}, {1, 1}},
+                             handlerOf(*storage, [](StorageInventory& s) { s.openstorage(); }));
     gameplay_widgets::pin(button.object(), kStorageAt);
     button.object().setActive(false);
     storage->StorageButton = button.object();
@@ -264,4 +300,12 @@ void buildTouchControls(GamePlayParts& parts) {
     buildStorageButton(hud, parts);
     buildMoveStick(hud);
     buildToolButtons(hud, holder, firePictures);
+    // What the player gains flies into the inventory button or floats up as a note, over the
+    // panels and dialogs too (a reward is earned from the pause dialog).
+    engine::Object& gains =
+        engine::createCanvas(parts.canvas.scene(), "GainCanvas", kGamePlayScreenSize);
+    gains.get<engine::Canvas>()->setSortOrder(parts.canvas.get<engine::Canvas>()->sortOrder() + 1);
+    auto& feed = gains.add<GainFeed>();
+    feed.game = parts.game;
+    feed.inventoryButton = hud.find("Button-InevDlg");
 }

@@ -27,13 +27,14 @@ void AdGlue::onFrame() {
     }
 }
 
-void AdGlue::ShowVideo() {
+void AdGlue::ShowVideo(std::string rewardNote) {
     if (anyShowing())
         return;
     VideoNetwork* network =
         video_->isReady() ? video_.get() : (second_->isReady() ? second_.get() : nullptr);
     if (!network)
         return;
+    network->setRewardNote(std::move(rewardNote));
     network->show();
     rewardPending_ = network->isShowing();
 }

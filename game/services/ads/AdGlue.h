@@ -26,7 +26,8 @@ public:
     // Shows a video when none is on the screen: the video network's when it has one ready, else
     // the second network's rewarded video when that is loaded, so that a rewarded video reported
     // ready is also one that plays. Otherwise nothing happens; nothing is reported back.
-    void ShowVideo();
+    // `rewardNote` says what the video earns, for a network that tells the player at its end.
+    void ShowVideo(std::string rewardNote = {});
     // The video network has an ad ready or the second network has a rewarded video loaded.
     bool RewardedVideoReady() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -21,6 +22,9 @@ public:
     // A video of this network is on the screen.
     virtual bool isShowing() const = 0;
     virtual void show() = 0;
+    // What the video earns the player, in the player's words, for a network that says so at its
+    // end (empty: a video that earns nothing). Kept until the next video.
+    virtual void setRewardNote(std::string note) { (void)note; }
 };
 
 // The network of that name ("none" or "house"); an unknown name is logged and gives "none".

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,31 @@ TEST_F(WidgetEventsTest, DropdownEntriesAreNamedAndChoosingOneSelectsItBeforeNot
     dropdown.show();
     dropdown.choose(4);
     EXPECT_EQ(notified.back(), (std::pair<int, std::string>{4, "Item 4: Beautiful"}));
+}
+
+// Options shown in the player's words keep their names: the caption and the entries' labels read
+// the texts, the entries are named after the options, the chosen one carries a mark.
+TEST_F(WidgetEventsTest, DropdownOptionTextsAreShownWhileTheEntriesKeepTheirNames) {
+    Object& object = box(*canvas, "Quality", {300, 400}, {200, 30});
+    auto& dropdown = object.add<Dropdown>();
+    Text& caption = box(object, "Label", {0, 0}, {200, 30}, false).add<Text>();
+    dropdown.setCaption(&caption);
+    dropdown.setOptions({"Fastest", "Fast", "Good"});
+    Dropdown::ListLook look;
+    look.chosenMark = std::make_shared<Sprite>();
+    dropdown.setListLook(look);
+    dropdown.setOptionTexts({"La plus rapide", "", "Bonne"});
+    EXPECT_EQ(caption.text(), "La plus rapide");
+    EXPECT_EQ(dropdown.optionText(1), "Fast") << "a missing text reads as the option";
+    dropdown.show();
+    ASSERT_TRUE(dropdown.isOpen());
+    Object* good = engine.findByName("Item 2: Good");
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->find("Item Label")->get<Text>()->text(), "Bonne");
+    EXPECT_NE(dropdown.entry(0)->find("Item Mark"), nullptr) << "the chosen entry is marked";
+    EXPECT_EQ(good->find("Item Mark"), nullptr);
+    dropdown.choose(2);
+    EXPECT_EQ(caption.text(), "Bonne");
 }
 
 TEST_F(WidgetEventsTest, AnOpenListStaysOnTheCanvasNearestItsDropdown) {

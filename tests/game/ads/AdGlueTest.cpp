@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -183,4 +184,40 @@ TEST_F(AdGlueTest, UnregisteredSettingsAssetMeansNoAds) {
     glue.videoNetwork().initialize(glue.gameId());
     EXPECT_FALSE(glue.RewardedVideoReady());
     EXPECT_TRUE(bare.log().contains(engine::LogLevel::Error, "ad settings unavailable"));
+}
+
+// The stand-in for a video counts down where the player sees it; when it ends it says what the
+// video earned and offers its close, which takes it down at once.
+TEST_F(AdGlueTest, HouseCardCountsDownThenTellsTheRewardAndCloses) {
+    AdGlue& glue = start(kHouse);
+    int rewards = 0;
+    glue.onReward().add([&] { ++rewards; });
+    glue.videoNetwork().initialize(glue.gameId());
+    glue.ShowVideo("Thirst quenched");
+    engine::Object* shown = card();
+    ASSERT_NE(shown, nullptr);
+    frames(1);
+    const auto textOf = [&](const char* path) {
+        engine::Object* label = shown->find(path);
+        return label ? label->get<engine::Text>()->text() : std::string("(none)");
+    };
+    EXPECT_EQ(textOf("Countdown/Seconds"), "3");
+    EXPECT_FALSE(shown->find("Closing")->activeSelf()) << "no close while it counts down";
+    frames(11);
+    EXPECT_EQ(textOf("Countdown/Seconds"), "2");
+    frames(20);
+    EXPECT_FALSE(shown->find("Countdown")->activeSelf());
+    ASSERT_TRUE(shown->find("Closing")->activeSelf());
+    EXPECT_EQ(textOf("Closing/Earned"), "Reward earned: Thirst quenched");
+    EXPECT_TRUE(glue.videoNetwork().isShowing());
+
+    shown->find("Closing/CloseButton")->get<engine::Button>()->click();
+    frames(2);
+    EXPECT_EQ(card(), nullptr);
+    EXPECT_EQ(rewards, 1);
+    // A video that earns nothing thanks the player instead.
+    glue.ShowVideo();
+    frames(31);
+    ASSERT_NE(card(), nullptr);
+    EXPECT_EQ(card()->find("Closing/Earned")->get<engine::Text>()->text(), "Thanks for watching!");
 }

@@ -121,11 +121,15 @@ TEST_F(MainMenuTest, NewGameClearsProgressKeepsSettingsAndLoadsGamePlayWithProgr
         if (bar)
             fills.push_back(bar->fillAmount());
     });
-    for (int i = 0; activeScene() == "MainMenu" && i < 10; ++i)
+    for (int i = 0; activeScene() == "MainMenu" && i < 60; ++i)
         frame();
     EXPECT_EQ(activeScene(), "GamePlay");
     EXPECT_EQ(fills.front(), 0.0f);
     EXPECT_EQ(fills.back(), 1.0f);  // the engine's 0.9 is the end of the bar
+    // The bar fills over frames the player sees, never backwards.
+    EXPECT_GE(std::count_if(fills.begin(), fills.end(), [](float f) { return f > 0 && f < 1; }),
+              10);
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
 }
 
 TEST_F(MainMenuTest, ContinueLoadsGamePlayAndKeepsTheSavedGame) {
@@ -133,7 +137,7 @@ TEST_F(MainMenuTest, ContinueLoadsGamePlayAndKeepsTheSavedGame) {
     open("MainMenu");
     m().LoadGame();
     EXPECT_FALSE(m().CloseThings->activeSelf());
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; activeScene() == "MainMenu" && i < 60; ++i)
         frame();
     EXPECT_EQ(activeScene(), "GamePlay");
     EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Mission), 9);

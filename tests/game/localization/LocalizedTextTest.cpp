@@ -93,7 +93,9 @@ TEST_F(LocalizedTextTest, RunTimeLabelsPickTheirKeyByNameAndScene) {
     }
 }
 
-TEST_F(LocalizedTextTest, LabelsKeepTheirTextUntilRefilled) {
+// A language loaded while a scene runs fills every started label with its texts at once; a
+// label's own refill and a hint number still work.
+TEST_F(LocalizedTextTest, ALoadedLanguageFillsTheLabelsOnScreenAtOnce) {
     manager().LoadLocalizedText("English");
     engine.registerScene("MainMenu", [](engine::Scene& scene) {
         addLabel(scene, "NewGameText", "menu.newGame");
@@ -104,8 +106,10 @@ TEST_F(LocalizedTextTest, LabelsKeepTheirTextUntilRefilled) {
     EXPECT_EQ(shownBy("NewGameText"), "New Game");
     EXPECT_EQ(shownBy("UnknownText"), "Localized text not found");
 
+    const int loads = LocalizationManager::loads();
     manager().LoadLocalizedText("Spanish");
-    EXPECT_EQ(shownBy("NewGameText"), "New Game");
+    EXPECT_EQ(LocalizationManager::loads(), loads + 1);
+    EXPECT_EQ(shownBy("NewGameText"), "Nueva partida");
     auto& label = *engine.findByName("NewGameText")->get<LocalizedText>();
     label.gETTEXT();
     EXPECT_EQ(shownBy("NewGameText"), "Nueva partida");
