@@ -302,12 +302,9 @@ TEST(ScreenSizes, EveryViewFitsAThumbOnEveryReferenceScreen) {
     EXPECT_TRUE(failures.empty()) << listed(failures);
 }
 
-std::vector<std::string> measureOnThePhone(const std::string& options,
-                                           const std::vector<std::string>& leftOut = {}) {
+std::vector<std::string> measureOnThePhone(const std::string& options) {
     std::vector<std::string> failures;
     for (View view : views()) {
-        if (std::find(leftOut.begin(), leftOut.end(), view.name) != leftOut.end())
-            continue;
         view.script = options + view.script;
         auto found = measureView(kScreens[0], view);
         failures.insert(failures.end(), found.begin(), found.end());
@@ -321,13 +318,10 @@ TEST(ScreenSizes, EveryViewFitsAtTheLargestTextOnAPhone) {
     EXPECT_TRUE(failures.empty()) << listed(failures);
 }
 
-// The left hand's layout at the largest text. The storage box is left out: in either hand's layout
-// the task button reaches under its header's close and drag controls, and only the right hand's
-// passes, because the button's middle there falls on a slot's edge rather than between two slots.
+// The left hand's layout at the largest text.
 TEST(ScreenSizes, EveryViewFitsTheLeftHandOnAPhone) {
     const auto failures =
-        measureOnThePhone("pref set TextSize int 200\npref set LeftHanded int 1\n",
-                          {"play storage", "play by the storage box"});
+        measureOnThePhone("pref set TextSize int 200\npref set LeftHanded int 1\n");
     EXPECT_TRUE(failures.empty()) << listed(failures);
 }
 

@@ -6,6 +6,7 @@
 #include "content/scenes/gameplay/BandFollowsHand.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
+#include "content/scenes/gameplay/TaskButtonMakesWay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiBuilders.h"
@@ -85,4 +86,5 @@ void buildGamePlay(engine::Scene& scene) {
     buildPauseOptions(parts);
     buildHintCallout(parts);
     canvas.add<BandFollowsHand>();
+    canvas.add<TaskButtonMakesWay>();
 }
