@@ -18,7 +18,7 @@ void CloseInventory::onPointerDown(const engine::PointerEvent& event) {
         inv->closeInventory();
     if (SoundManager::Instance)
         SoundManager::Instance->ButtonSound();
-    if (SavedKeys::has(engine().prefs(), SavedKeys::Tutorial2))
+    if (saved_keys::has(engine().prefs(), saved_keys::Tutorial2))
         return;
     if (auto* controller = engine().findOfType<GameController>(true)) {
         if (controller->InvArrowTutorial)

@@ -54,7 +54,7 @@ void PickUpItem::onFrame() {
     distance = distanceToPlayer();
     const bool buttonShown = PickupButton && PickupButton->activeSelf();
     if (distance >= 0 && distance <= kReach && !buttonShown) {
-        const std::string mode = SavedKeys::read(engine().prefs(), SavedKeys::PickItemMode);
+        const std::string mode = saved_keys::read(engine().prefs(), saved_keys::PickItemMode);
         if (mode == kAutoMode) {
             GameController::pickupitemflag = true;
             GameController::dailyrewardflg = true;
@@ -110,7 +110,7 @@ void PickUpItem::inventoryFull() {
     if (controller)
         controller->InventoryFullDialoug();
     engine().log().debug(kInventoryLog, "Full");
-    SavedKeys::write(engine().prefs(), SavedKeys::PickItemMode, kManualMode);
+    saved_keys::write(engine().prefs(), saved_keys::PickItemMode, kManualMode);
     if (controller && controller->AutoImage)
         controller->AutoImage->setColor(engine::Color::white());
 }
