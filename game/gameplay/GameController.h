@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/inventory/InventoryHost.h"
 #include "game/services/localization/LoadingHintSource.h"
 
 class Inventory;
@@ -32,11 +33,10 @@ class AnimalDamage;
 // behaviour finds it by type. The implementation is split by concern into
 // GameController_<concern>.cpp (_notices, _crafting, _missions, ...); the fields are wired by the
 // scene.
-class GameController : public engine::Behaviour, public LoadingHintSource {
+class GameController : public engine::Behaviour, public InventoryHost, public LoadingHintSource {
 public:
     // ---- Class-level values: shared for the whole run, never saved ----
-    inline static engine::ClassValue<bool> pickupitemflag = false;
-    inline static engine::ClassValue<bool> dailyrewardflg = true;
+    // pickupitemflag and dailyrewardflg: InventoryHost.
     inline static engine::ClassValue<bool> automoveflag = false;
     inline static engine::ClassValue<int> IndexofModel = 0;
 
@@ -48,8 +48,7 @@ public:
 
     // ---- Panels and dialogs ----
     engine::Ref<engine::Object> InventoryPannel, CraftDlg, ItemCraftNotificationdlg, TaskDlg,
-        TaskDoneDlg, StoryPannel, Canvess, PasueDlg, HelpDialoug, RateUsDialoug, Fadebackground;
-    engine::Ref<engine::Object> InvArrowTutorial, ConArrowTutorial;
+        TaskDoneDlg, StoryPannel, Canvess, PasueDlg, RateUsDialoug, Fadebackground;
     engine::Ref<engine::Object> AudioBirdVoice;
 
     // ---- Settings widgets ----
@@ -58,9 +57,9 @@ public:
 
     // ---- Texts and images ----
     engine::Ref<engine::Text> MissionTextButton, MissionTextDescription, StoryPannelText,
-        TaskTextDescription, HelpText, HintTextLoading, NotifcationText;
+        TaskTextDescription, HintTextLoading, NotifcationText;
     std::array<engine::Ref<engine::Text>, 4> ItemAvail;
-    engine::Ref<engine::Image> LoadingImage, LoadingFill, CharacterImage, HelpImage, AutoImage;
+    engine::Ref<engine::Image> LoadingImage, LoadingFill, CharacterImage;
 
     // ---- Heads-up bar ----
     engine::Ref<engine::Animator> OpenBar;
@@ -95,19 +94,6 @@ public:
     // Number of the hint the last loading screen showed.
     int temp = 0;
 
-    // ---- What the player gains, for the heads-up display to tell ----
-    enum class Gain { PickedUp, DailyReward, VideoReward };
-    struct GainNote {
-        Gain why;
-        // The item and its units, or 0 for a reward that is no item (a vital refilled), which
-        // `words` then names by its language key.
-        int itemId = 0;
-        int amount = 0;
-        std::string words;
-    };
-    // Raised as the gain reaches the player: an item picked up, a daily or a video reward.
-    engine::HandlerList<const GainNote&> onGained;
-
     // ---- Notification dialog (_notices.cpp) ----
     // The eight notices, by child index of the notification dialog.
     enum Notice {
@@ -122,7 +108,7 @@ public:
     };
     // Shows notice k (notice 7 with the given text) and closes the dialog 2 s later.
     void showNotice(int notice, const std::string& text = {});
-    void InventoryFullDialoug();
+    void InventoryFullDialoug() override;
     void ErrorDlg();
 
     // ---- Button handlers (_buttons.cpp) ----
@@ -170,10 +156,8 @@ public:
     // ---- Missions and the task dialog (_missions.cpp) ----
     void TasklistHandler();
     // The one completion every goal ends in: "Mission" + 1 and the task-done dialog.
-    void OpenTaskDone();
-    // The completion for the goal checks outside the controller, which find it in the scene;
-    // without one, "Mission" still moves on.
-    static void completeMission(engine::Engine& engine);
+    void OpenTaskDone() override;
+    // The goal checks outside the controller complete through InventoryHost::completeMission.
     void MissionsHandler(int quantity);
     void TaskDialougFun(const std::string& work);
     void MissionTaskbutton();

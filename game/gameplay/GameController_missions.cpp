@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "game/core/MissionProgress.h"
 #include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
@@ -16,13 +17,6 @@ void setText(const engine::Ref<engine::Text>& label, std::string_view text) {
 void setChildActive(engine::Object* parent, std::size_t index, bool active) {
     if (engine::Object* child = parent ? parent->child(index) : nullptr)
         child->setActive(active);
-}
-
-// "Mission" + 1; returns the mission completed.
-std::int32_t advanceMission(engine::PrefStore& prefs) {
-    const std::int32_t done = saved_keys::read(prefs, saved_keys::Mission);
-    saved_keys::write(prefs, saved_keys::Mission, done + 1);
-    return done;
 }
 
 // The key whose presence says a made goal's thing was made: the clothes have one per suit.
@@ -71,15 +65,6 @@ void GameController::OpenTaskDone() {
     const Mission* row = findMission(done);
     if (row && row->last)
         setChildActive(dialog->child(0), 0, true);
-}
-
-void GameController::completeMission(engine::Engine& engine) {
-    if (GameController* controller = engine.findOfType<GameController>(true)) {
-        controller->OpenTaskDone();
-        return;
-    }
-    engine.log().warning(kGameplayLog, "no gameplay controller to show the task done");
-    advanceMission(engine.prefs());
 }
 
 void GameController::MissionsHandler(int quantity) {

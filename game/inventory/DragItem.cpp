@@ -2,10 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/SavedKeys.h"
-#include "game/gameplay/GameController.h"
 #include "game/inventory/CraftResultSlot.h"
 #include "game/inventory/EquipmentSystem.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryHost.h"
 #include "game/inventory/InventoryLog.h"
 #include "game/inventory/ItemIcons.h"
 #include "game/inventory/PlayerInventory.h"
@@ -65,7 +65,7 @@ void DragItem::onPointerDown(const engine::PointerEvent& event) {
             showActionButtons(false, true);
         }
         if (!saved_keys::has(engine().prefs(), saved_keys::Tutorial2)) {
-            if (auto* controller = engine().findOfType<GameController>(true)) {
+            if (auto* controller = engine().findOfType<InventoryHost>(true)) {
                 setActive(controller->InvArrowTutorial.get(), false);
                 setActive(controller->ConArrowTutorial.get(), true);
             }

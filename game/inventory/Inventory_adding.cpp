@@ -1,9 +1,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "game/gameplay/GameController.h"
 #include "game/inventory/ConsumeItem.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryHost.h"
 #include "game/inventory/InventoryLog.h"
 #include "game/inventory/InventoryTemplatePaths.h"
 #include "game/inventory/ItemOnObject.h"
@@ -161,7 +161,7 @@ bool Inventory::addProducedItem(std::int32_t itemID, std::int32_t amount) {
         return true;
     }
     if (ItemsInInventory.size() >= capacity()) {
-        if (auto* controller = engine().findOfType<GameController>(true))
+        if (auto* controller = engine().findOfType<InventoryHost>(true))
             controller->InventoryFullDialoug();
         return false;
     }

@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
-#include "game/gameplay/GameController.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryHost.h"
 #include "game/inventory/InventoryLog.h"
 
 void Inventory::countTowardsGoal(const Item& item) {
@@ -20,6 +20,6 @@ void Inventory::countTowardsGoal(const Item& item) {
     // Counted afresh for the next goal: a count left at 20 apples would meet the next mission's
     // goal with a single leather.
     applecount = 0;
-    GameController::completeMission(engine());
+    InventoryHost::completeMission(engine());
     engine().log().debug(kInventoryLog, "mission " + std::to_string(mission) + " done");
 }

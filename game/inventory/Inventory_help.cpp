@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/SavedKeys.h"
-#include "game/gameplay/GameController.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryHost.h"
 #include "game/inventory/InventoryLog.h"
 #include "game/services/localization/LocalizationManager.h"
 
@@ -42,13 +42,13 @@ constexpr std::array kResourceHelp = {
 }  // namespace
 
 void Inventory::HandleHelpDlg(std::string_view itemhelp) {
-    if (!GameController::dailyrewardflg)
+    if (!InventoryHost::dailyrewardflg)
         return;
     const auto help = std::find_if(kResourceHelp.begin(), kResourceHelp.end(),
                                    [&](const ResourceHelp& h) { return h.name == itemhelp; });
     if (help == kResourceHelp.end() || saved_keys::has(engine().prefs(), *help->shown))
         return;
-    auto* controller = engine().findOfType<GameController>(true);
+    auto* controller = engine().findOfType<InventoryHost>(true);
     if (!controller) {
         engine().log().warning(kInventoryLog, "no gameplay controller to show the help dialog");
         return;
