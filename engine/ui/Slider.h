@@ -10,11 +10,8 @@ namespace engine {
 // with whole numbers); value-changed handlers run only when it really changes.
 class Slider : public Selectable, public DragHandler {
 public:
-    float minValue() const { return min_; }
-    float maxValue() const { return max_; }
     void setMinValue(float min);
     void setMaxValue(float max);
-    bool wholeNumbers() const { return wholeNumbers_; }
     void setWholeNumbers(bool whole);
 
     float value() const { return value_; }
