@@ -134,7 +134,7 @@ engine::Button& iconButton(engine::Object& parent, std::string name, std::string
     engine::Image& image = picture(parent, std::move(name), at, kControlGrey);
     engine::Object& object = image.object();
     auto& pressable = object.add<engine::Button>();
-    pressable.onClick().add(std::move(onClick));
+    pressable.onClick().subscribe(std::move(onClick));
     if (!sign.empty())
         addSign(object, sign, !key.empty());
     if (!key.empty() || sign.empty())
