@@ -120,8 +120,8 @@ void SaveFileDialog::showFiles() {
     engine::SaveKit* found = kit();
     const bool picks = found && found->picksFiles();
     files_ = found && !picks ? found->importable() : std::vector<engine::SaveCopy>{};
-    firstRow_ =
-        std::min(firstRow_, files_.empty() ? 0 : (files_.size() - 1) / rows.size() * rows.size());
+    const std::size_t page = std::max<std::size_t>(rows.size(), 1);
+    firstRow_ = std::min(firstRow_, files_.empty() ? 0 : (files_.size() - 1) / page * page);
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const std::size_t index = firstRow_ + row;
         setShown(rows[row], index < files_.size());
@@ -220,6 +220,7 @@ void SaveFileDialog::report(const engine::SaveKitResult& result) {
     }
     if (dialog && !dialog->activeSelf())
         show();
-    showFiles();
+    else
+        showFiles();
     setText(message, told);
 }

@@ -1,7 +1,6 @@
 #include "platform/shared/FolderSaveKit.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <system_error>
 
 #include "engine/core/DurableFile.h"
@@ -17,16 +16,6 @@ namespace {
 using engine::SaveKitOutcome;
 namespace fs = std::filesystem;
 
-constexpr const char* kExtension = ".json";
-
-// "tidewild-20261225-184012.json": sorts by time, and means the same on every system.
-std::string exportName(const engine::LocalDateTime& at, int copy) {
-    char name[64];
-    std::snprintf(name, sizeof name, "tidewild-%04d%02d%02d-%02d%02d%02d", at.year, at.month,
-                  at.day, at.hour, at.minute, at.second);
-    return std::string(name) + (copy > 1 ? "-" + std::to_string(copy) : "") + kExtension;
-}
-
 }  // namespace
 
 FolderSaveKit::FolderSaveKit(fs::path folder, GoodSaveSlots slots, bool damagedAtLoad)
@@ -36,9 +25,9 @@ engine::SaveKitResult FolderSaveKit::exportSave() {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     const engine::LocalDateTime now = engine().app().clock().now();
-    fs::path file = folder_ / exportName(now, 1);
+    fs::path file = folder_ / saveFile::fileName(now, 1);
     for (int copy = 2; fs::exists(file, ec); ++copy)
-        file = folder_ / exportName(now, copy);
+        file = folder_ / saveFile::fileName(now, copy);
     std::string error;
     if (!engine::writeFileDurably(file, saveFile::write(engine().prefs()), error)) {
         engine().log().warning("PREFS", "cannot export the save: " + error);
@@ -58,7 +47,7 @@ std::vector<engine::SaveCopy> FolderSaveKit::importable() {
         // Links could lead out of the folder: only its own plain files are offered.
         std::error_code kind;
         if (!it->is_regular_file(kind) || it->is_symlink(kind) ||
-            it->path().extension() != kExtension)
+            it->path().extension() != saveFile::kExtension)
             continue;
         found.push_back({it->last_write_time(kind), it->path().filename().string()});
     }

@@ -1,5 +1,7 @@
 #include "platform/shared/SaveFile.h"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/shared/PrefValueJson.h"
@@ -18,6 +20,14 @@ void refuse(engine::SaveKitOutcome* refused, engine::SaveKitOutcome why) {
 }
 
 }  // namespace
+
+std::string fileName(const engine::LocalDateTime& at, int copy) {
+    char name[64];
+    std::snprintf(name, sizeof name, "tidewild-%04d%02d%02d-%02d%02d%02d", at.year, at.month,
+                  at.day, at.hour, at.minute, at.second);
+    return std::string(name) + (copy > 1 ? "-" + std::to_string(copy) : "") +
+           std::string(kExtension);
+}
 
 std::string write(const engine::PrefStore& prefs, std::string_view keptAt) {
     nlohmann::json values = nlohmann::json::object();

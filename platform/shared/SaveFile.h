@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/LocalClock.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/SaveKit.h"
 
@@ -19,6 +20,13 @@ namespace saveFile {
 inline constexpr std::int64_t kFormat = 1;
 // Far above any real save; a larger file is refused unread.
 inline constexpr std::size_t kMostBytes = 64u << 20;
+
+// What a save file's name ends in.
+inline constexpr std::string_view kExtension = ".json";
+// An exported file's name, by the time it was made: "tidewild-20261225-184012.json", or with
+// "-2", "-3", ... for a later copy in the same second. Sorts by time; means the same on every
+// system.
+std::string fileName(const engine::LocalDateTime& at, int copy = 1);
 
 // The file's text for every value of the store; a kept good save also says when it was kept
 // ("2026-12-25 18:40").
