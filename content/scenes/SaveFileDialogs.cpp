@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SaveFileDialog.h"
-#include "game/services/localization/LocalizedText.h"
 
 using ui_parts::Area;
 
@@ -33,15 +32,9 @@ engine::Text& title(engine::Object& dialog, std::string_view key, const MenuShee
     return text;
 }
 
-// A label the dialog fills itself (a file's name, an outcome): no key of its own.
-engine::Text& filledByCode(engine::Text& text) {
-    if (auto* localized = text.object().get<LocalizedText>())
-        localized->setEnabled(false);
-    return text;
-}
-
+// The label of a button built with neither key nor sign, which the dialog fills.
 engine::Text& buttonLabel(engine::Button& button) {
-    return filledByCode(*button.object().find("Text")->get<engine::Text>());
+    return *button.object().find("Text")->get<engine::Text>();
 }
 
 void buildFileDialog(engine::Object& canvas, SaveFileDialog& d) {
@@ -69,7 +62,7 @@ void buildFileDialog(engine::Object& canvas, SaveFileDialog& d) {
                                         kWide.at(kListLeft, kListTop, kListWidth, 48),
                                         handlerOf(d, [](SaveFileDialog& s) { s.Pick(); }))
                        .object();
-    d.message = filledByCode(ui_parts::label(dialog, "Message", "", kWide.at(24, 204, 708, 44)));
+    d.message = ui_parts::plainLabel(dialog, "Message", kWide.at(24, 204, 708, 44));
     d.newerButton = ui_parts::button(dialog, "NewerButton", "savefile.newer",
                                      kWide.at(24, kFootTop, 200, kFootHeight),
                                      handlerOf(d, [](SaveFileDialog& s) { s.Page(-1); }))
@@ -87,8 +80,7 @@ void buildRestoreDialog(engine::Object& canvas, SaveFileDialog& d, int goodSaves
     engine::Object& dialog = kWide.hiddenDialog(canvas, "RestoreDlg");
     d.restoreDialog = dialog;
     title(dialog, "savefile.restoreTitle", kWide);
-    d.restoreMessage =
-        filledByCode(ui_parts::label(dialog, "Message", "", kWide.at(24, 52, 708, 52)));
+    d.restoreMessage = ui_parts::plainLabel(dialog, "Message", kWide.at(24, 52, 708, 52));
     // Side by side, the newest on the left.
     constexpr float kCardWidth = 220, kCardStep = 244;
     for (int slot = 0; slot < goodSaves; ++slot) {
@@ -109,8 +101,7 @@ void buildConfirmDialog(engine::Object& canvas, SaveFileDialog& d) {
     engine::Object& dialog = kSmall.hiddenDialog(canvas, "SaveConfirmDlg");
     d.confirmDialog = dialog;
     title(dialog, "savefile.confirmTitle", kSmall);
-    d.confirmText =
-        filledByCode(ui_parts::label(dialog, "Question", "", kSmall.at(24, 52, 372, 84)));
+    d.confirmText = ui_parts::plainLabel(dialog, "Question", kSmall.at(24, 52, 372, 84));
     ui_parts::iconButton(
         dialog, "YesButton", "common.yes", "Yes", kSmall.at(24, 148, 174, kFootHeight),
         handlerOf(d, [](SaveFileDialog& s) { s.Confirm(true); }), theme::Face::Card);

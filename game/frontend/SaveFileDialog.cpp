@@ -18,7 +18,19 @@ std::string text(std::string_view key) {
     return LocalizationManager::textOr(key, key);
 }
 
-std::string_view keyOf(SaveKitOutcome outcome) {
+bool replacedTheSave(SaveKitOutcome outcome) {
+    return outcome == SaveKitOutcome::Imported || outcome == SaveKitOutcome::UnsavedImport ||
+           outcome == SaveKitOutcome::Restored;
+}
+
+void setText(const engine::Ref<engine::Text>& label, const std::string& shown) {
+    if (label)
+        label->setText(shown);
+}
+
+}  // namespace
+
+std::string_view SaveFileDialog::outcomeKey(SaveKitOutcome outcome) {
     switch (outcome) {
         case SaveKitOutcome::Exported:
             return "savefile.exported";
@@ -39,18 +51,6 @@ std::string_view keyOf(SaveKitOutcome outcome) {
     }
     return "savefile.unreadable";
 }
-
-bool replacedTheSave(SaveKitOutcome outcome) {
-    return outcome == SaveKitOutcome::Imported || outcome == SaveKitOutcome::UnsavedImport ||
-           outcome == SaveKitOutcome::Restored;
-}
-
-void setText(const engine::Ref<engine::Text>& label, const std::string& shown) {
-    if (label)
-        label->setText(shown);
-}
-
-}  // namespace
 
 engine::SaveKit* SaveFileDialog::kit() const {
     return engine::SaveKit::of(engine());
@@ -212,7 +212,7 @@ void SaveFileDialog::tell(const engine::SaveKitResult& result) {
 }
 
 void SaveFileDialog::report(const engine::SaveKitResult& result) {
-    const std::string told = fillIn(text(keyOf(result.outcome)), {result.where});
+    const std::string told = fillIn(text(outcomeKey(result.outcome)), {result.where});
     engine().log().debug(kLog, told);
     if (restoreDialog && restoreDialog->activeSelf()) {
         setText(restoreMessage, told);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -45,6 +46,9 @@ public:
     std::vector<engine::Ref<engine::Object>> goodRows;
     std::vector<engine::Ref<engine::Text>> goodLabels;
     engine::Ref<engine::Text> restoreMessage;
+
+    // The language file's key of what the player is told of an outcome.
+    static std::string_view outcomeKey(engine::SaveKitOutcome outcome);
 
     void Open();
     void Close();
