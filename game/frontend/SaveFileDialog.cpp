@@ -53,10 +53,11 @@ std::string_view SaveFileDialog::outcomeKey(SaveKitOutcome outcome) {
 }
 
 engine::SaveKit* SaveFileDialog::kit() const {
-    return engine::SaveKit::of(engine());
+    return kit_.get();
 }
 
 void SaveFileDialog::onStart() {
+    kit_ = engine::SaveKit::of(engine());
     engine::SaveKit* found = kit();
     setShown(entryButton, found != nullptr);
     if (!found)

@@ -80,6 +80,8 @@ private:
     void tell(const engine::SaveKitResult& result);
     void report(const engine::SaveKitResult& result);
 
+    // The platform's kit, found once when the menu starts.
+    engine::Ref<engine::SaveKit> kit_;
     std::vector<engine::SaveCopy> files_, goodSaves_;
     std::size_t firstRow_ = 0;
     Asked asked_ = Asked::Nothing;
