@@ -25,11 +25,11 @@ engine::SaveKitResult FolderSaveKit::exportSave() {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     const engine::LocalDateTime now = engine().app().clock().now();
-    fs::path file = folder_ / saveFile::fileName(now, 1);
+    fs::path file = folder_ / save_file::fileName(now, 1);
     for (int copy = 2; fs::exists(file, ec); ++copy)
-        file = folder_ / saveFile::fileName(now, copy);
+        file = folder_ / save_file::fileName(now, copy);
     std::string error;
-    if (!engine::writeFileDurably(file, saveFile::write(engine().prefs()), error)) {
+    if (!engine::writeFileDurably(file, save_file::write(engine().prefs()), error)) {
         engine().log().warning("PREFS", "cannot export the save: " + error);
         return {SaveKitOutcome::NotExported, {}};
     }
@@ -47,7 +47,7 @@ std::vector<engine::SaveCopy> FolderSaveKit::importable() {
         // Links could lead out of the folder: only its own plain files are offered.
         std::error_code kind;
         if (!it->is_regular_file(kind) || it->is_symlink(kind) ||
-            it->path().extension() != saveFile::kExtension)
+            it->path().extension() != save_file::kExtension)
             continue;
         found.push_back({it->last_write_time(kind), it->path().filename().string()});
     }
@@ -69,7 +69,7 @@ engine::SaveKitResult FolderSaveKit::importCopy(const std::string& id) {
         engine().log().warning("PREFS", "no save file \"" + id + "\" in " + folder_.string());
         return {SaveKitOutcome::Unreadable, {}};
     }
-    if (!engine::readOutsideFile(folder_ / id, saveFile::kMostBytes, text, error)) {
+    if (!engine::readOutsideFile(folder_ / id, save_file::kMostBytes, text, error)) {
         engine().log().warning("PREFS", "cannot read " + id + ": " + error);
         return {SaveKitOutcome::Unreadable, {}};
     }

@@ -14,7 +14,7 @@ namespace {
 // Whether a kept copy holds exactly the store's values (the time it was kept aside).
 bool holdsTheStore(const std::optional<std::string>& copy, const engine::PrefStore& prefs) {
     std::string error;
-    const auto values = copy ? saveFile::read(*copy, error) : std::nullopt;
+    const auto values = copy ? save_file::read(*copy, error) : std::nullopt;
     return values && values->size() == prefs.values().size() &&
            std::equal(values->begin(), values->end(), prefs.values().begin());
 }
@@ -40,7 +40,7 @@ bool keepGoodSave(const engine::PrefStore& prefs, const GoodSaveSlots& slots,
                   std::string_view keptAt, engine::Log& log) {
     if (loadedDamaged(prefs) || prefs.values().empty() || holdsTheStore(slots.read(1), prefs))
         return false;
-    const std::string text = saveFile::write(prefs, keptAt);
+    const std::string text = save_file::write(prefs, keptAt);
     for (int slot = kGoodSaves; slot > 1; --slot) {
         if (auto older = slots.read(slot - 1))
             slots.write(slot, *older);
@@ -61,7 +61,7 @@ GoodSaveSlots goodSaveFilesBeside(const std::filesystem::path& database) {
     GoodSaveSlots slots;
     slots.read = [file](int slot) -> std::optional<std::string> {
         std::string text, error;
-        if (!engine::readOutsideFile(file(slot), saveFile::kMostBytes, text, error))
+        if (!engine::readOutsideFile(file(slot), save_file::kMostBytes, text, error))
             return std::nullopt;
         return text;
     };

@@ -29,7 +29,7 @@ std::vector<engine::SaveCopy> StoredSaveKit::goodSaves() {
     std::vector<engine::SaveCopy> copies;
     for (int slot = 1; slot <= kGoodSaves; ++slot) {
         if (const auto text = slots_.read(slot))
-            copies.push_back({std::to_string(slot), saveFile::keptAtOf(*text)});
+            copies.push_back({std::to_string(slot), save_file::keptAtOf(*text)});
     }
     return copies;
 }
@@ -53,13 +53,13 @@ engine::SaveKitResult StoredSaveKit::importText(std::string_view text) {
     engine::PrefStore& prefs = engine().prefs();
     std::string error;
     SaveKitOutcome refused = SaveKitOutcome::Damaged;
-    if (!saveFile::read(text, error, &refused)) {
+    if (!save_file::read(text, error, &refused)) {
         engine().log().warning("PREFS", "import refused: " + error);
         return {refused, {}};
     }
     if (!damagedAtLoad_)
         keepGoodSave(prefs, slots_, keptAtText(engine().app().clock().now()), engine().log());
-    const bool imported = saveFile::import(prefs, text, error, &refused);
+    const bool imported = save_file::import(prefs, text, error, &refused);
     forgetDamage(prefs);
     damagedAtLoad_ = false;
     answerOffer();

@@ -91,8 +91,8 @@ BrowserSaveKit::BrowserSaveKit(bool damagedAtLoad)
     : StoredSaveKit(localStorageGoodSaves(), damagedAtLoad) {}
 
 engine::SaveKitResult BrowserSaveKit::exportSave() {
-    const std::string name = saveFile::fileName(engine().app().clock().now());
-    const std::string text = saveFile::write(engine().prefs());
+    const std::string name = save_file::fileName(engine().app().clock().now());
+    const std::string text = save_file::write(engine().prefs());
     if (!page_download(name.c_str(), text.data(), static_cast<int>(text.size()))) {
         engine().log().warning("PREFS", "the browser refused the download of the save");
         return {SaveKitOutcome::NotExported, {}};
@@ -102,7 +102,7 @@ engine::SaveKitResult BrowserSaveKit::exportSave() {
 
 void BrowserSaveKit::pickFile() {
     picking = &engine();
-    page_pick_file(static_cast<int>(saveFile::kMostBytes));
+    page_pick_file(static_cast<int>(save_file::kMostBytes));
 }
 
 engine::SaveKitResult BrowserSaveKit::importCopy(const std::string& id) {

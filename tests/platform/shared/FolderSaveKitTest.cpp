@@ -34,7 +34,7 @@ struct FolderSaveKitTest : ::testing::Test {
     std::string saveAt(int mission) {
         engine::PrefStore other(std::make_unique<engine::MemoryPrefBackend>(), engine.log());
         other.setInt("Mission", mission);
-        return platform::saveFile::write(other, "2026-12-24 09:30");
+        return platform::save_file::write(other, "2026-12-24 09:30");
     }
 
     fs::path data = fs::path(::testing::TempDir()) /
