@@ -156,5 +156,6 @@ MainMenuScreen buildMainMenu(engine::Scene& scene) {
     buildSpinDialog(canvas, m);
     buildLoadingScreen(canvas, m);
     buildSettingsOptionsButton(canvas, m);
+    buildSaveFileDialogs(canvas, m);
     return screen;
 }
