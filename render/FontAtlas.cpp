@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
@@ -126,6 +127,16 @@ bool FontAtlas::build(const std::vector<std::string>& fontFiles, float pixelHeig
 const Glyph* FontAtlas::glyph(char32_t codepoint) const {
     const auto it = glyphs_.find(codepoint);
     return it == glyphs_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> builtFontFiles() {
+    std::vector<std::string> files;
+    std::istringstream list(TIDEWILD_FONT_FILES);
+    for (std::string file; std::getline(list, file, '|');) {
+        if (!file.empty())
+            files.push_back(file);
+    }
+    return files;
 }
 
 }  // namespace render

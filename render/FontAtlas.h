@@ -33,4 +33,7 @@ private:
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
+// The fonts the build prepared (TIDEWILD_FONT_FILES, separated by '|'), Latin first.
+std::vector<std::string> builtFontFiles();
+
 }  // namespace render

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "render/ItemLabel.h"
@@ -20,21 +19,10 @@ namespace {
 // The item's name is this share of the screen's height tall.
 constexpr float kLabelShare = 0.035f;
 
-// The fonts the build prepared, separated by '|'.
-std::vector<std::string> fontFiles() {
-    std::vector<std::string> files;
-    std::istringstream list(TIDEWILD_FONT_FILES);
-    for (std::string file; std::getline(list, file, '|');) {
-        if (!file.empty())
-            files.push_back(file);
-    }
-    return files;
-}
-
 }  // namespace
 
 struct Renderer::State {
-    explicit State(engine::Log& log) : world(log), ui(log, fontFiles()) {}
+    explicit State(engine::Log& log) : world(log), ui(log, builtFontFiles()) {}
     WorldPass world;
     UiPass ui;
     ScaledTarget scaledWorld;

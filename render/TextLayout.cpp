@@ -58,8 +58,6 @@ std::vector<Line> breakLines(const std::u32string& text, float maxWidth, float s
     return lines;
 }
 
-// Whether the text at this scale stands in the rectangle: its lines within the height, and no word
-// of a spaced script cut in two (ideographs break anywhere).
 bool fits(const std::u32string& text, engine::Vec2 size, float scale, float fontSize,
           const GlyphSource& font) {
     const std::vector<Line> lines = breakLines(text, size.x, scale, font);
@@ -81,6 +79,11 @@ bool fits(const std::u32string& text, engine::Vec2 size, float scale, float font
 }
 
 }  // namespace
+
+bool textStands(std::string_view utf8, engine::Vec2 size, float fontSize, const GlyphSource& font) {
+    return font.bakedSize() > 0 &&
+           fits(decodeUtf8(utf8), size, fontSize / font.bakedSize(), fontSize, font);
+}
 
 float fittedFontSize(std::string_view utf8, engine::Vec2 size, float wanted, float least,
                      const GlyphSource& font) {

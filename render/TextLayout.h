@@ -40,17 +40,20 @@ struct GlyphQuad {
 // nothing of it is inside.
 std::optional<GlyphQuad> clipQuad(const GlyphQuad& quad, const engine::Rect& clip);
 
+// Whether the text at this size (in the rectangle's units) stands in a rectangle of this size:
+// its lines inside the height, no word of a spaced script cut in two (ideographs break anywhere).
+bool textStands(std::string_view text, engine::Vec2 size, float fontSize, const GlyphSource& font);
+
+// The largest size from `wanted` down to `least` at which the text stands in a rectangle of this
+// size (in screen pixels); `least` when none does.
+float fittedFontSize(std::string_view text, engine::Vec2 size, float wanted, float least,
+                     const GlyphSource& font);
+
 // The glyphs of a label in its screen rectangle: lines broken at line feeds and, where a line
 // outgrows the rectangle's width, at the last space (or between characters for a word longer
 // than the width, as Chinese has no spaces), then aligned. `fontSize` is in screen pixels.
 // Characters the font lacks are left out. Text that overflows the rectangle is cut at its edges
 // (glyph by glyph, so labels still share one draw).
-// The largest size from `wanted` down to `least` at which the text stands in a rectangle of this
-// size (in screen pixels): its lines inside the height, no word of a spaced script broken; `least`
-// when none does.
-float fittedFontSize(std::string_view text, engine::Vec2 size, float wanted, float least,
-                     const GlyphSource& font);
-
 std::vector<GlyphQuad> layoutText(std::string_view text, const engine::Rect& screen, float fontSize,
                                   engine::TextAlignment alignment, const GlyphSource& font);
 

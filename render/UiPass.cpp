@@ -201,28 +201,29 @@ void UiPass::addText(const engine::Text& text, const engine::RectTransform& rect
     const auto frame = rect.screenFrame();
     if (!frame || !font_ || text.text().empty() || text.color().a <= 0)
         return;
-    const float ownSize = static_cast<float>(text.fontSize()) * std::abs(frame->scale.y);
-    const float fontSize = textScale_ > 1 ? fittedFontSize(text.text(), frame->screenRect().size,
-                                                           ownSize * textScale_, ownSize, atlas_)
-                                          : ownSize;
+    const float unit = std::abs(frame->scale.y);
+    const float ownSize = static_cast<float>(text.fontSize()) * unit;
+    // A label that outgrows its rectangle shrinks, never below the smallest readable size.
+    const float least = std::min(ownSize, static_cast<float>(engine::kSmallestFontSize) * unit);
     engine::Color colour = text.color();
     if (highContrast_) {
         const float grey = luminance(colour) < 0.5f ? 0.0f : 1.0f;
         colour = {grey, grey, grey, colour.a};
     }
-    addCorners(laidOut(text, frame->screenRect(), fontSize), colour, font_);
+    addCorners(laidOut(text, frame->screenRect(), ownSize * textScale_, least), colour, font_);
 }
 
 const std::vector<UiCorner>& UiPass::laidOut(const engine::Text& text, const engine::Rect& screen,
-                                             float fontSize) {
+                                             float wanted, float least) {
     LaidText& laid = texts_[&text];
     laid.seen = true;
     const bool same = laid.text == text.text() && laid.screen.min == screen.min &&
-                      laid.screen.size == screen.size && laid.fontSize == fontSize &&
-                      laid.alignment == text.alignment();
+                      laid.screen.size == screen.size && laid.wanted == wanted &&
+                      laid.least == least && laid.alignment == text.alignment();
     if (same)
         return laid.corners;
-    laid = {text.text(), screen, fontSize, text.alignment(), {}, true};
+    laid = {text.text(), screen, wanted, least, text.alignment(), {}, true};
+    const float fontSize = fittedFontSize(text.text(), screen.size, wanted, least, atlas_);
     for (const GlyphQuad& q : layoutText(text.text(), screen, fontSize, text.alignment(), atlas_)) {
         const engine::Vec2 lo = q.screen.min, hi = q.screen.max();
         const UiCorner a{lo, {q.uvMin.x, q.uvMax.y}}, b{{lo.x, hi.y}, q.uvMin};

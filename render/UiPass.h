@@ -56,7 +56,8 @@ private:
     struct LaidText {
         std::string text;
         engine::Rect screen;
-        float fontSize = 0;
+        // The size asked for and the least it may shrink to.
+        float wanted = 0, least = 0;
         engine::TextAlignment alignment{};
         std::vector<UiCorner> corners;
         bool seen = false;
@@ -71,8 +72,10 @@ private:
     void drawTree(const engine::Object& object);
     void addImage(const engine::Image& image, const engine::RectTransform& rect);
     void addText(const engine::Text& text, const engine::RectTransform& rect);
+    // The label's glyphs at the largest size from `wanted` down to `least` that its rectangle
+    // holds.
     const std::vector<UiCorner>& laidOut(const engine::Text& text, const engine::Rect& screen,
-                                         float fontSize);
+                                         float wanted, float least);
     void dropUnseenTexts();
     void addMinimap(const MinimapView& view, const engine::RectTransform& rect);
     // The terrain the minimap shows; its picture is made when a terrain is first seen.

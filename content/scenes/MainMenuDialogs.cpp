@@ -40,8 +40,7 @@ engine::Text& title(engine::Object& dialog, std::string_view key, const MenuShee
 
 // The settings rows: two columns of three, each a label on the left and its control beside it.
 // The lists sit at the top of the left column so that their open entries have room below.
-constexpr float kColumnWidth = 342, kLabelWidth = 116, kControlGap = 10, kRowTop = 56,
-                kRowStep = 64;
+constexpr float kColumnWidth = 342, kLabelWidth = 92, kControlGap = 10, kRowTop = 56, kRowStep = 64;
 float columnLeft(int column) {
     return 24 + (kColumnWidth + 24) * static_cast<float>(column);
 }

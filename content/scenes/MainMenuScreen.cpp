@@ -113,22 +113,26 @@ void buildMainPanel(engine::Object& canvas, MainMenuController& m, TimeCounter& 
         const char* key;
         const char* sign;
         std::string_view address;
+        float width;
     };
+    // Three to the right of the gender switch, as wide as the column's end allows; the privacy
+    // link's long words (Russian's "конфиденциальности") get the most of it.
+    constexpr float kLinkGap = 10;
     constexpr Link kLinks[] = {
-        {"RateUsButton", "menu.rateUs", "Star", kStorePage},
-        {"MoreGamesButton", "menu.moreGames", "Games", kMoreGamesPage},
-        {"PrivacyPolicyButton", "menu.privacyPolicy", "Shield", kPolicyPage},
+        {"RateUsButton", "menu.rateUs", "Star", kStorePage, 145},
+        {"MoreGamesButton", "menu.moreGames", "Games", kMoreGamesPage, 145},
+        {"PrivacyPolicyButton", "menu.privacyPolicy", "Shield", kPolicyPage, 190},
     };
-    // Three to the right of the gender switch, as wide as the column's end allows.
-    constexpr float kLinkWidth = 160, kLinkStep = 170;
-    float left = kColumnLeft + kColumnWidth - 2 * kLinkStep - kLinkWidth;
+    float left = kColumnLeft + kColumnWidth + kLinkGap;
+    for (const Link& link : kLinks)
+        left -= link.width + kLinkGap;
     for (const Link& link : kLinks) {
         ui_parts::iconButton(
             panel, link.name, link.key, link.sign,
-            kPanel.at(left, kFootTop, kLinkWidth, kFootHeight),
+            kPanel.at(left, kFootTop, link.width, kFootHeight),
             handlerOf(m, [address = link.address](MainMenuController& c) { c.OnLink(address); }),
             theme::Face::Card);
-        left += kLinkStep;
+        left += link.width + kLinkGap;
     }
 }
 

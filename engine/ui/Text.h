@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// The least a label shrinks to when its text outgrows its rectangle, in canvas units (points on
+// the design phone): a caption's size.
+inline constexpr int kSmallestFontSize = 12;
+
 // Where a label's text sits inside its rectangle.
 enum class TextAlignment {
     UpperLeft,

@@ -218,6 +218,9 @@ public:
     void openInventory();
     // Closes this panel with the canvas's tab bar and the main inventory's item action buttons.
     void closeInventory();
+    // The player's close: the panel, and the first-run arrows that pointed into it until the
+    // tutorial is over. Every close control takes this one step.
+    void closeByPlayer();
     // Raises AllInventoriesClosed unless an active canvas child is one of the panel kinds.
     void checkIfAllInventoryClosed();
     void setAsMain();

@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "game/core/SavedKeys.h"
 #include "game/inventory/DragItem.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryHost.h"
 #include "game/inventory/InventoryLog.h"
 #include "game/inventory/SplitItem.h"
 
@@ -51,6 +53,16 @@ void Inventory::closeInventory() {
     }
     object().setActive(false);
     checkIfAllInventoryClosed();
+}
+
+void Inventory::closeByPlayer() {
+    closeInventory();
+    if (saved_keys::has(engine().prefs(), saved_keys::Tutorial2))
+        return;
+    if (auto* host = engine().findOfType<InventoryHost>(true)) {
+        deactivate(host->InvArrowTutorial.get());
+        deactivate(host->ConArrowTutorial.get());
+    }
 }
 
 void Inventory::checkIfAllInventoryClosed() {

@@ -59,6 +59,21 @@ TEST_F(GamePlayFlows, TheInventoryButtonOpensTheInventoryWithItsTabsAndHint) {
     EXPECT_TRUE(controller().InvArrowTutorial->activeSelf());
 }
 
+// The tab column's X and the panel's own close the same way: the hint arrows go with the panel.
+TEST_F(GamePlayFlows, EitherCloseControlTakesTheHintArrowsWithTheInventory) {
+    for (const char* close : {"CloseTab", "CloseButton"}) {
+        load();
+        tap("SkipButton");
+        tap("Button-InevDlg");
+        ASSERT_TRUE(controller().InvArrowTutorial->activeSelf()) << close;
+        controller().ConArrowTutorial->setActive(true);
+        tap(close);
+        EXPECT_FALSE(inventory().object().activeSelf()) << close;
+        EXPECT_FALSE(controller().InvArrowTutorial->activeSelf()) << close;
+        EXPECT_FALSE(controller().ConArrowTutorial->activeSelf()) << close;
+    }
+}
+
 TEST_F(GamePlayFlows, OneTreeHitWithTheAxeBringsWoodAndSavesTheInventory) {
     saved_keys::write(prefs(), saved_keys::AxeHave, "Yes");
     load();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,7 +21,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenScale.h"
 #include "engine/ui/Text.h"
+#include "game/services/localization/Languages.h"
 #include "platform/shared/FolderSaveKit.h"
+#include "render/FontAtlas.h"
+#include "render/TextLayout.h"
 #include "runner/HeadlessRun.h"
 #include "tests/layout/Contrast.h"
 #include "tests/support/ShippedAssets.h"
@@ -36,6 +40,18 @@ constexpr float kLeastContrast = 4.5f;
 constexpr float kTolerance = 1;
 // A control this much of the screen is a backdrop that catches stray taps, not a button.
 constexpr float kBackdropShare = 0.8f;
+
+// The game's fonts, to tell whether a label's text stands in its rectangle.
+const render::FontAtlas& gameFont() {
+    static const render::FontAtlas atlas = [] {
+        engine::Log log;
+        log.setEcho(false);
+        render::FontAtlas built;
+        built.build(render::builtFontFiles(), 32, log);
+        return built;
+    }();
+    return atlas;
+}
 
 struct ReferenceScreen {
     const char* name;
@@ -191,6 +207,7 @@ private:
                 drawn_.push_back(layerOf(*image, rect));
             if (const auto* text = o.get<engine::Text>(); text && !text->text().empty()) {
                 checkText(o, *text);
+                checkTextStands(o, *text, units->size);
                 checkContrast(o, *text, rect);
             }
             // A slot is a place to drop on even while it is empty.
@@ -210,6 +227,17 @@ private:
         const float least = isReadingText(o, text) ? kReadingText : kSmallestText;
         if (size + 0.01f < least)
             fail(o, "text " + whole(size) + " pt, needs " + whole(least));
+    }
+
+    // Shrunk as far as the renderer shrinks it, the text keeps inside its rectangle, no word cut.
+    void checkTextStands(const engine::Object& o, const engine::Text& text, engine::Vec2 size) {
+        const auto own = static_cast<float>(text.fontSize());
+        const float least = std::min(own, static_cast<float>(engine::kSmallestFontSize));
+        const render::FontAtlas& font = gameFont();
+        const float fitted = render::fittedFontSize(text.text(), size, own, least, font);
+        if (!render::textStands(text.text(), size, fitted, font))
+            fail(o, "\"" + text.text() + "\" clipped in " + whole(size.x * points_) + "x" +
+                        whole(size.y * points_) + " pt");
     }
 
     contrast::Layer layerOf(const engine::Image& image, const engine::Rect& rect) const {
@@ -274,9 +302,11 @@ private:
 std::vector<std::string> measureView(const ReferenceScreen& screen, const View& view) {
     engine::Engine engine;
     useShippedAssets(engine);
-    // The desktop's save kit, over a data folder of the view's own.
+    // The desktop's save kit, over a data folder of the view's own (the phone's tests run at once,
+    // each with its own options before the script).
     const auto data = std::filesystem::temp_directory_path() /
-                      ("tidewild-layout-" + std::string(screen.name) + "-" + view.name);
+                      ("tidewild-layout-" + std::string(screen.name) + "-" + view.name + "-" +
+                       std::to_string(std::hash<std::string>{}(view.script)));
     std::filesystem::remove_all(data);
     platform::installFolderSaveKit(engine, data);
     HeadlessRun run;
@@ -331,6 +361,18 @@ std::vector<std::string> measureOnThePhone(const std::string& options) {
 // The player's largest text, on the smallest screen.
 TEST(ScreenSizes, EveryViewFitsAtTheLargestTextOnAPhone) {
     const auto failures = measureOnThePhone("pref set TextSize int 200\n");
+    EXPECT_TRUE(failures.empty()) << listed(failures);
+}
+
+// Every language's words on the smallest screen, Russian's longest among them.
+TEST(ScreenSizes, EveryViewFitsInEveryLanguageOnAPhone) {
+    std::vector<std::string> failures;
+    for (const Language& language : kLanguages) {
+        const std::string name(language.file);
+        for (const std::string& found :
+             measureOnThePhone("pref set Language string " + name + "\n"))
+            failures.push_back(name + " " + found);
+    }
     EXPECT_TRUE(failures.empty()) << listed(failures);
 }
 

@@ -3,20 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "render/FontAtlas.h"
 
 namespace {
-
-std::vector<std::string> builtFonts() {
-    std::vector<std::string> files;
-    std::istringstream list(TIDEWILD_FONT_FILES);
-    for (std::string file; std::getline(list, file, '|');)
-        files.push_back(file);
-    return files;
-}
 
 // Every character any language file shows must be in the atlas, Chinese and Vietnamese
 // included, or the player sees empty boxes.
@@ -24,7 +15,7 @@ TEST(FontCoverage, TheAtlasHoldsEveryCharacterOfEveryLanguageFile) {
     engine::Log log;
     log.setEcho(false);
     render::FontAtlas atlas;
-    ASSERT_TRUE(atlas.build(builtFonts(), 32, log));
+    ASSERT_TRUE(atlas.build(render::builtFontFiles(), 32, log));
     int files = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(TIDEWILD_ASSET_DIR "/Localization")) {

@@ -74,6 +74,8 @@ TEST(TextLayout, LinesBreakAtSpacesAtLineFeedsAndInsideWordsTooLongForTheWidth) 
     const Case cases[] = {
         {"ab cd", 45, {0, 10, 0, 10}, {0, 0, 1, 1}},
         {"ab\ncd", 100, {0, 10, 0, 10}, {0, 0, 1, 1}},
+        // A word as wide as the line moves down whole.
+        {"ab cdefg hi", 50, {0, 10, 0, 10, 20, 30, 40, 0, 10}, {0, 0, 1, 1, 1, 1, 1, 2, 2}},
         {"abcde", 30, {0, 10, 20, 0, 10}, {0, 0, 0, 1, 1}},  // no space, as in Chinese
         {"a#b", 100, {0, 10}, {0, 0}},                       // a missing glyph takes no room
     };

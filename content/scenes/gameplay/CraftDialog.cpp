@@ -139,7 +139,9 @@ void buildPage(engine::Object& pages, std::size_t index) {
         engine::Text& itemName =
             aligned(ui_parts::label(page, "Item" + n, "item." + std::string(item), {}),
                     engine::TextAlignment::MiddleLeft);
-        fromTopLeft(itemName.object(), onField(kItemNameLeft, top), {kItemNameWidth, kRowHeight});
+        // A long name takes two small lines in the row's whole step.
+        fromTopLeft(itemName.object(), onField(kItemNameLeft, top - (kRowStep - kRowHeight) / 2),
+                    {kItemNameWidth, kRowStep});
         engine::Text& need = aligned(gameplay_widgets::valueText(page, "Need" + n, {}),
                                      engine::TextAlignment::MiddleLeft);
         need.setText("/" + std::to_string(amountOf(recipe, item)));
@@ -262,12 +264,13 @@ void buildCraftDialog(GamePlayParts& parts) {
     engine::Text& label = ui_parts::label(craft, "Text", "craft.button", {{0, 0}, {1, 1}});
     label.setColor(theme::kInkLight);
     check.craftLabel = label;
-    engine::Image& lock = gameplay_widgets::decoration(face.object(), "Lock", {{1, 1}, {1, 1}}, 1);
+    // The lock sits on the hammer's corner, clear of the label's long words.
+    engine::Image& lock = gameplay_widgets::decoration(face.object(), "Lock", {{0, 1}, {0, 1}}, 1);
     lock.setSprite(dialog.engine().resources().loadSprite(std::string(theme::kLockMark)));
     auto& lockRect = *lock.object().get<engine::RectTransform>();
-    lockRect.setPivot({1, 1});
+    lockRect.setPivot({0, 1});
     lockRect.setSizeDelta({20, 20});
-    lockRect.setAnchoredPosition({-4, -4});
+    lockRect.setAnchoredPosition({4, -4});
     check.craftLock = lock.object();
 
     engine::Button& close =

@@ -206,9 +206,10 @@ void buildNotifications(GamePlayParts& parts) {
     engine::Object& canvas = parts.canvas;
     GameController& game = parts.game;
     // The dialog is only where the notices stand; each notice is a note of its own with a
-    // picture of what it is about.
+    // picture of what it is about. They stand along the top edge between the vitals and the view
+    // controls, over no panel's rows, recipe page or control.
     engine::Image& holder =
-        gameplay_widgets::decoration(canvas, "Notification", {{0.3f, 0.45f}, {0.7f, 0.6f}}, 0.1f);
+        gameplay_widgets::decoration(canvas, "Notification", {{0.3f, 0.84f}, {0.7f, 0.99f}}, 0.1f);
     holder.setColor(engine::Color::clear());
     engine::Object& dialog = holder.object();
     dialog.setActive(false);

@@ -83,6 +83,9 @@ void buildItemPanels(GamePlayParts& parts) {
         handlerOf(game, [](GameController& c) { c.HandleConsumeItems("Delete"); }));
     places::pinToCorner(remove.object(), {1, 1}, actionSize,
                         {places::kSheetMargin, places::kHeader + places::kControl + places::kGap});
+    // Hidden until a stack is pressed: pressing one shows what it allows.
+    use.object().setActive(false);
+    remove.object().setActive(false);
     // The portrait stands at the header's left end, before the handle.
     addPanelControls(main, places::kSheetMargin + places::kControl + places::kGap);
     // Under them, the split button a phone has instead of the split key; shown while the stack

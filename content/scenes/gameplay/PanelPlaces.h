@@ -41,7 +41,7 @@ inline constexpr float kGridTop = kBandTop - kHeader;
 inline constexpr float kBandLeft = -378;
 inline constexpr float kLeftSheet = gridWidth(4, kGrid.spacingX) + 2 * kSheetMargin;
 // The main inventory's column of item buttons right of its grid.
-inline constexpr float kActionColumn = 80;
+inline constexpr float kActionColumn = 116;
 // The middles of the grids, across: the left column's 4-wide one and the main inventory's.
 inline constexpr float kLeftGrid = kBandLeft + kLeftSheet / 2;
 inline constexpr float kMainGrid = kLeftGrid + kLeftSheet + kSheetMargin;

@@ -72,7 +72,7 @@ void RecipeCheck::onFrame() {
         return;
     engine::Object* page =
         pages ? pages->child(static_cast<std::size_t>(recipe - kRecipes.data())) : nullptr;
-    std::string missing;
+    std::string shortOf;
     for (std::size_t i = 0; i < recipe->shown.size(); ++i) {
         const std::string_view item = recipe->shown[i];
         if (item.empty())
@@ -90,14 +90,17 @@ void RecipeCheck::onFrame() {
                     image->setSprite(sprite);
             }
         }
-        if (!enough && missing.empty())
-            missing = fillIn(LocalizationManager::textOr("craft.short", "Need {0} more {1}"),
+        if (!enough && shortOf.empty())
+            shortOf = fillIn(LocalizationManager::textOr("craft.short", "Need {0} more {1}"),
                              {std::to_string(need - have), itemText(item)});
     }
-    const bool gateClosed = mission < recipe->missionGate;
-    if (missing.empty() && gateClosed)
+    // The mission lock first: gathering more does not open it.
+    std::string missing;
+    if (mission < recipe->missionGate)
         missing = fillIn(LocalizationManager::textOr("craft.locked", "Opens at mission {0}"),
                          {std::to_string(recipe->missionGate)});
+    if (!shortOf.empty())
+        missing += (missing.empty() ? "" : "\n") + shortOf;
     setText(shortNote.get(), missing);
     const bool spent = !missing.empty();
     if (engine::Image* face = craftFace.get()) {

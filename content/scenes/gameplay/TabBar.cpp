@@ -48,7 +48,7 @@ void buildTabBar(GamePlayParts& parts) {
                       handlerOf(game,
                                 [](GameController& c) {
                                     if (c._inventory)
-                                        c._inventory->closeInventory();
+                                        c._inventory->closeByPlayer();
                                     c.CraftPanelDisable();
                                 }),
                       false, "Close");

@@ -52,9 +52,9 @@ constexpr Pin kToolTrayAt{{1, 0}, {-kSide, 114}, {264, 48}};
 // screen, so the right thumb finds them all in one corner.
 constexpr float kAboveTools = 172;
 constexpr Pin kInventoryAt{{1, 0}, {-kSide, kAboveTools}, {52, 52}};
-// Its left edge lines up with the tab column, so the crafting dialog beside the tabs never covers
-// part of it.
-constexpr Pin kAutoPickAt{{1, 0}, {-150, kAboveTools}, {90, 48}};
+// Its left edge lines up with the tab column on the phone, so the crafting dialog beside the tabs
+// never covers part of it; it reaches to the inventory button, its word's room for long languages.
+constexpr Pin kAutoPickAt{{1, 0}, {-98, kAboveTools}, {106, 48}};
 constexpr Pin kMapButtonAt{{0, 1}, {150, -146}, {48, 48}};
 constexpr float kToolSide = 48;
 // The tool's wear, a ring round the fire control a little outside its face.
