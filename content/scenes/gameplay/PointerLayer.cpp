@@ -1,7 +1,9 @@
 // What follows the pointer above the panels: the item tooltip and the container a dragged icon
 // rides in.
+#include "content/scenes/Theme.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/TooltipStrip.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerHitGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -10,36 +12,34 @@
 
 namespace {
 
-// Room for the longest description (four lines at reading size) under the name.
-constexpr std::int32_t kTooltipHeight = 100;
-constexpr float kTooltipWidth = 300;
-constexpr int kDescriptionFontSize = 14;
-// Light text on the dark sheet.
-constexpr engine::Color kNameColour{1, 1, 1, 1};
-constexpr engine::Color kDescriptionColour{0.85f, 0.85f, 0.85f, 1};
+// A strip along the top edge, between the vitals and the view controls and above the panels'
+// headers: there the tooltip covers no slot, button or tab, wherever the pressed icon is.
+constexpr std::int32_t kTooltipHeight = 56;
+constexpr float kTooltipWidth = 400;
+constexpr int kFontSize = 14;
 
 void buildTooltip(engine::Object& canvas) {
-    engine::Object& tip = ui_parts::area(canvas, "Tooltip", {{0.5f, 0.5f}, {0.5f, 0.5f}});
+    engine::Object& tip = ui_parts::area(canvas, "Tooltip", {{0.5f, 1}, {0.5f, 1}});
     auto& rect = *tip.get<engine::RectTransform>();
     rect.setSizeDelta({kTooltipWidth, static_cast<float>(kTooltipHeight)});
-    // It hangs from the point it is put at (the hovered icon's bottom-right corner), so it opens
-    // beside the icon instead of over it.
-    rect.setPivot({0, 1});
     tip.setTag("Tooltip");
-    gameplay_widgets::decoration(tip, "Background", {{0, 0}, {1, 1}}, 0.1f);
-    gameplay_widgets::decoration(tip, "Picture", {{0.02f, 0.1f}, {0.25f, 0.9f}}, 1.0f);
-    gameplay_widgets::valueText(tip, "Name", {{0.28f, 0.7f}, {0.98f, 0.97f}}).setColor(kNameColour);
+    theme::dressSheet(gameplay_widgets::decoration(tip, "Background", {{0, 0}, {1, 1}}, 1));
+    gameplay_widgets::decoration(tip, "Picture", {{0.02f, 0.1f}, {0.13f, 0.9f}}, 1.0f);
+    engine::Text& name = gameplay_widgets::valueText(tip, "Name", {{0.15f, 0.6f}, {0.98f, 0.95f}});
+    name.setColor(theme::kInk);
+    name.setFontSize(kFontSize);
     engine::Text& description =
-        gameplay_widgets::valueText(tip, "Description", {{0.28f, 0.04f}, {0.98f, 0.7f}});
-    description.setColor(kDescriptionColour);
-    description.setFontSize(kDescriptionFontSize);
-    // It opens beside the hovered icon and must not catch the drop of a dragged one.
+        gameplay_widgets::valueText(tip, "Description", {{0.15f, 0.05f}, {0.98f, 0.6f}});
+    description.setColor(theme::kInk);
+    description.setFontSize(kFontSize);
+    // It must not catch the drop of a dragged icon.
     tip.add<engine::PointerHitGroup>().setBlocksPointerHits(false);
     auto& view = tip.add<Tooltip>();
     view.tooltipHeight = kTooltipHeight;
     view.tooltipImageIcon = tip.child(1);
     view.tooltipTextName = tip.child(2);
     view.tooltipTextDesc = tip.child(3);
+    tip.add<TooltipStrip>();
 }
 
 }  // namespace

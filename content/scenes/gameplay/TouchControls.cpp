@@ -15,6 +15,7 @@
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "content/scenes/gameplay/HintCallout.h"
 #include "content/scenes/gameplay/HudLooks.h"
+#include "content/scenes/gameplay/PanelPlaces.h"
 #include "content/scenes/gameplay/PickUpModeWord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -52,9 +53,9 @@ constexpr Pin kToolTrayAt{{1, 0}, {-kSide, 114}, {264, 48}};
 // screen, so the right thumb finds them all in one corner.
 constexpr float kAboveTools = 172;
 constexpr Pin kInventoryAt{{1, 0}, {-kSide, kAboveTools}, {52, 52}};
-// Its left edge lines up with the tab column on the phone, so the crafting dialog beside the tabs
-// never covers part of it; it reaches to the inventory button, its word's room for long languages.
-constexpr Pin kAutoPickAt{{1, 0}, {-98, kAboveTools}, {106, 48}};
+// On the phone it stands under the tab column, edge to edge, so the crafting dialog beside the
+// tabs never covers part of it and the open tabs hide all of it.
+constexpr Pin kAutoPickAt{{1, 0}, {-98, kAboveTools}, {panel_places::kTabsWidth, 48}};
 constexpr Pin kMapButtonAt{{0, 1}, {150, -146}, {48, 48}};
 constexpr float kToolSide = 48;
 // The tool's wear, a ring round the fire control a little outside its face.

@@ -1,0 +1,20 @@
+#include "content/scenes/gameplay/TooltipStrip.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+// Canvas units between the strip and the top edge.
+constexpr float kTop = 2;
+
+}  // namespace
+
+void TooltipStrip::onFrame() {
+    auto* rect = object().get<engine::RectTransform>();
+    if (!rect)
+        return;
+    rect->setAnchors({0.5f, 1}, {0.5f, 1});
+    rect->setPivot({0.5f, 1});
+    rect->setAnchoredPosition({0, -kTop});
+}
