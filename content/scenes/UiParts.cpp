@@ -34,6 +34,8 @@ constexpr float kSignInset = 0.3f;
 constexpr float kLargestSign = 40;
 // A control narrower than this many times its height is narrow: its sign is smaller.
 constexpr float kNarrowShape = 2.2f, kNarrowSignShare = 0.5f, kNarrowSign = 22;
+// Canvas units between a control's label and the rim of its face.
+constexpr float kLabelInset = 6;
 // A switch's tick at the left end of its chosen half, in canvas units.
 constexpr float kTickSide = 18;
 // The bar inside a range slider's field.
@@ -142,10 +144,16 @@ engine::Button& iconButton(engine::Object& parent, std::string name, std::string
     pressable.onClick().subscribe(std::move(onClick));
     if (!sign.empty())
         addSign(object, sign, !key.empty());
+    engine::Text* text = nullptr;
     if (!key.empty())
-        label(object, "Text", key, kWhole).setColor(theme::inkOn(face));
+        text = &label(object, "Text", key, kWhole);
     else if (sign.empty())
-        plainLabel(object, "Text", kWhole).setColor(theme::inkOn(face));
+        text = &plainLabel(object, "Text", kWhole);
+    if (text) {
+        text->setColor(theme::inkOn(face));
+        // Words keep off the face's rim (a sign beside them moves their left edge).
+        rectOf(text->object()).setSizeDelta({-2 * kLabelInset, 0});
+    }
     theme::showStates(object, face);
     return pressable;
 }
@@ -202,7 +210,7 @@ void SignFit::fit() {
         auto& labelRect = rectOf(*sibling);
         labelRect.setAnchors({0, 0}, {1, 1});
         labelRect.setPivot({0.5f, 0.5f});
-        labelRect.setSizeDelta({-left - 6, 0});
+        labelRect.setSizeDelta({-left - kLabelInset, 0});
         labelRect.setAnchoredPosition({left / 2, 0});
     }
 }
