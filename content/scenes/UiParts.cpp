@@ -130,6 +130,14 @@ void fillNow(LocalizedText& text) {
         text.gETTEXT();
 }
 
+engine::Text& faceLabel(engine::Object& control, std::string_view key) {
+    engine::Text& text =
+        key.empty() ? plainLabel(control, "Text", kWhole) : label(control, "Text", key, kWhole);
+    // A sign beside the words moves their left edge (SignFit).
+    rectOf(text.object()).setSizeDelta({-2 * kLabelInset, 0});
+    return text;
+}
+
 engine::Button& button(engine::Object& parent, std::string name, std::string_view key, Area at,
                        std::function<void()> onClick) {
     return iconButton(parent, std::move(name), key, {}, at, std::move(onClick));
@@ -144,16 +152,8 @@ engine::Button& iconButton(engine::Object& parent, std::string name, std::string
     pressable.onClick().subscribe(std::move(onClick));
     if (!sign.empty())
         addSign(object, sign, !key.empty());
-    engine::Text* text = nullptr;
-    if (!key.empty())
-        text = &label(object, "Text", key, kWhole);
-    else if (sign.empty())
-        text = &plainLabel(object, "Text", kWhole);
-    if (text) {
-        text->setColor(theme::inkOn(face));
-        // Words keep off the face's rim (a sign beside them moves their left edge).
-        rectOf(text->object()).setSizeDelta({-2 * kLabelInset, 0});
-    }
+    if (!key.empty() || sign.empty())
+        faceLabel(object, key).setColor(theme::inkOn(face));
     theme::showStates(object, face);
     return pressable;
 }

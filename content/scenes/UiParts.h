@@ -54,6 +54,9 @@ engine::Text& plainLabel(engine::Object& parent, std::string name, Area at);
 // A label filled from the language file by `key` when its scene starts; it lets the pointer
 // through to what lies below.
 engine::Text& label(engine::Object& parent, std::string name, std::string_view key, Area at);
+// A control's label "Text" over its whole face, its words kept off the rim; filled by the key,
+// or by the code when there is none.
+engine::Text& faceLabel(engine::Object& control, std::string_view key);
 // Fills a label with its key's text at once, when a language is loaded: its own start step
 // comes too late for a panel shown during the frame steps, which is drawn in that frame before
 // the start steps of its labels run. Labels that pick their key at start are left to it.

@@ -41,7 +41,7 @@ engine::Button& highlightedButton(engine::Object& parent, std::string name, std:
     engine::Image& face = ui_parts::picture(parent, std::move(name), at, kFaceGrey);
     highlight(face.object(), lit);
     if (!key.empty() || sign.empty())
-        ui_parts::label(face.object(), "Text", key, kWhole).setColor(theme::kInk);
+        ui_parts::faceLabel(face.object(), key).setColor(theme::kInk);
     if (!sign.empty())
         ui_parts::addSign(face.object(), sign, !key.empty());
     auto& pressable = face.object().add<engine::Button>();
