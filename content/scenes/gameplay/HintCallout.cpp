@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Engine.h"
@@ -67,6 +68,21 @@ float overlapArea(const engine::Rect& a, const engine::Rect& b) {
     return x > 0 && y > 0 ? x * y : 0;
 }
 
+// Whether any of a few points across the rectangle lies under a widget of a canvas drawn over
+// the heads-up display's (an open panel, a dialog), which would hide the plate.
+bool underPanel(const engine::EventSystem& events, const engine::Rect& at,
+                const std::vector<const engine::Canvas*>& above) {
+    for (float x : {at.min.x + 1, at.center().x, at.max().x - 1})
+        for (float y : {at.min.y + 1, at.center().y, at.max().y - 1}) {
+            const engine::Object* hit = events.raycast({x, y});
+            const auto* rect = hit ? hit->get<engine::RectTransform>() : nullptr;
+            const engine::Canvas* canvas = rect ? rect->rootCanvas() : nullptr;
+            if (canvas && std::find(above.begin(), above.end(), canvas) != above.end())
+                return true;
+        }
+    return false;
+}
+
 bool onScreen(const engine::Rect& at, const engine::Rect& screen) {
     return at.min.x >= screen.min.x && at.min.y >= screen.min.y && at.max().x <= screen.max().x &&
            at.max().y <= screen.max().y;
@@ -79,16 +95,23 @@ void HintCallout::onFrame() {
     if (!plate)
         return;
     const engine::Object* lit = litControl(controls);
-    plate->setActive(lit != nullptr);
     if (!lit) {
+        plate->setActive(false);
         placedBeside_ = nullptr;
         return;
     }
     const double now = engine().time().realTime();
-    if (lit != placedBeside_ || now - placedAt_ >= kLookAgainSeconds) {
-        pointsRight_ = place(*lit);
+    // Laid out again by the hands' layout, it is placed again at once.
+    const auto& rect = *plate->get<engine::RectTransform>();
+    const bool moved = rect.anchoredPosition() != placedTo_ || rect.anchorMin() != placedIn_;
+    if (lit != placedBeside_ || moved || now - placedAt_ >= kLookAgainSeconds) {
+        const auto left = place(*lit);
+        plate->setActive(left.has_value());
+        pointsRight_ = left.value_or(pointsRight_);
         placedBeside_ = lit;
         placedAt_ = now;
+        placedTo_ = rect.anchoredPosition();
+        placedIn_ = rect.anchorMin();
     }
     LocalizedText* text = words.get();
     const std::string_view key = pointsRight_ ? "hint.nextRight" : "hint.nextLeft";
@@ -98,7 +121,7 @@ void HintCallout::onFrame() {
     }
 }
 
-bool HintCallout::place(const engine::Object& lit) {
+std::optional<bool> HintCallout::place(const engine::Object& lit) {
     const auto& at = *lit.get<engine::RectTransform>();
     auto& rect = *callout->get<engine::RectTransform>();
     // In the control's corner, beside it: towards the middle first.
@@ -133,27 +156,36 @@ bool HintCallout::place(const engine::Object& lit) {
     if (!events || !screen)
         return put({true, kAlong[0]});
     std::vector<engine::Rect> others;
-    for (const engine::Canvas* canvas : events->canvasesBottomFirst())
+    std::vector<const engine::Canvas*> above;
+    const engine::Canvas* own = hud->rootCanvas();
+    for (const engine::Canvas* canvas : events->canvasesBottomFirst()) {
         collectControls(canvas->object(), lit, *callout,
                         kLayerShare * screen->size.x * screen->size.y, others);
-    // Where nothing is clear, the place that covers least.
-    Spot best{true, kAlong[0]};
+        if (!above.empty() || canvas == own)
+            above.push_back(canvas);
+    }
+    if (!above.empty())
+        above.erase(above.begin());  // the heads-up display's own
+    // Where nothing is clear, the place that covers least; none where every place is hidden.
+    std::optional<Spot> best;
     float least = -1;
     for (const bool towardsMiddle : {true, false})
         for (const float along : kAlong) {
             put({towardsMiddle, along});
             const auto placed = rect.screenRect();
-            if (!placed || !onScreen(*placed, *screen))
+            if (!placed || !onScreen(*placed, *screen) || underPanel(*events, *placed, above))
                 continue;
             float area = 0;
             for (const engine::Rect& other : others)
                 area += overlapArea(*placed, other);
-            if (least < 0 || area < least) {
+            if (!best || area < least) {
                 least = area;
-                best = {towardsMiddle, along};
+                best = Spot{towardsMiddle, along};
             }
             if (area == 0)
-                return put(best);
+                return put(*best);
         }
-    return put(best);
+    if (!best)
+        return std::nullopt;
+    return put(*best);
 }
