@@ -138,4 +138,24 @@ void main() {
 }
 )";
 
+// A picture copied over the viewport as it stands (the world drawn at a lower resolution): a bare
+// texture read, no colour and no blending, which software drivers run as a plain blit.
+inline constexpr const char* kCopyVertex = R"(
+attribute vec2 aPosition;
+varying vec2 vUv;
+void main() {
+    vUv = aPosition * 0.5 + 0.5;
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kCopyFragment = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vUv;
+void main() {
+    gl_FragColor = texture2D(uTexture, vUv);
+}
+)";
+
 }  // namespace render::shaders

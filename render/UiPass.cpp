@@ -77,24 +77,8 @@ void UiPass::draw(const engine::Engine& engine) {
     glDisable(GL_BLEND);
     sprites_.dropUnused();
     dropUnseenTexts();
-    // The frame's draws come in the same order every frame, the full-screen world first.
+    // The frame's draws come in the same order every frame.
     nextBatch_ = 0;
-}
-
-void UiPass::drawFullScreen(GLuint texture) {
-    if (!program_.valid())
-        return;
-    program_.use();
-    glUniform1i(sampler_, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glUniformMatrix4fv(projection_, 1, GL_FALSE, Mat4::orthographic(0, 1, 0, 1).data());
-    for (GLuint i = 0; i < 3; ++i)
-        glEnableVertexAttribArray(i);
-    const UiCorner a{{0, 0}, {0, 0}}, b{{0, 1}, {0, 1}}, c{{1, 1}, {1, 1}}, d{{1, 0}, {1, 0}};
-    addCorners({a, b, c, a, c, d}, engine::Color::white(), texture);
-    flush();
-    for (GLuint i = 0; i < 3; ++i)
-        glDisableVertexAttribArray(i);
 }
 
 namespace {

@@ -40,9 +40,6 @@ public:
 
     // Over whatever the framebuffer holds; the canvases' screens stretch to the viewport.
     void draw(const engine::Engine& engine);
-    // A picture stretched over the whole viewport (the world drawn at a lower resolution), its
-    // first row at the bottom as framebuffers hold them.
-    void drawFullScreen(GLuint texture);
     // A short name on a dark plate, centred on a point of the viewport (pixels from its lower
     // left), for what the world marks (the item in reach).
     void drawLabel(const std::string& text, engine::Vec2 centre, float fontPixels);
