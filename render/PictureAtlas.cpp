@@ -33,14 +33,17 @@ bool hasPixels(const engine::Sprite& sprite) {
     return sprite.width > 0 && sprite.height > 0 && sprite.rgba.size() >= expected;
 }
 
-}  // namespace
-
-PictureAtlas::PictureAtlas() {
+int pageSide() {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    side_ = std::min(kLargestSide, static_cast<int>(largest));
-    if (side_ > 0)
-        texture_ = TextureCache::upload(side_, side_, nullptr);
+    return std::min(kLargestSide, static_cast<int>(largest));
+}
+
+}  // namespace
+
+PictureAtlas::PictureAtlas() : page_(pageSide()) {
+    if (page_.side() > 0)
+        texture_ = TextureCache::upload(page_.side(), page_.side(), nullptr);
 }
 
 PictureAtlas::~PictureAtlas() {
@@ -48,48 +51,25 @@ PictureAtlas::~PictureAtlas() {
         glDeleteTextures(1, &texture_);
 }
 
-bool PictureAtlas::reserve(int width, int height, int& x, int& y) {
-    const int outerWidth = width + 2 * kFrame, outerHeight = height + 2 * kFrame;
-    if (outerWidth > side_ || outerHeight > side_)
-        return false;
-    // The tightest shelf the picture fits without wasting more than a third of its height.
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves_) {
-        if (shelf.height >= outerHeight && shelf.height * 2 <= outerHeight * 3 &&
-            shelf.used + outerWidth <= side_ && (!best || shelf.height < best->height))
-            best = &shelf;
-    }
-    if (!best) {
-        const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-        if (top + outerHeight > side_)
-            return false;
-        shelves_.push_back({top, outerHeight, 0});
-        best = &shelves_.back();
-    }
-    x = best->used + kFrame;
-    y = best->top + kFrame;
-    best->used += outerWidth;
-    return true;
-}
-
 AtlasRegion PictureAtlas::place(int width, int height, const std::uint8_t* rgba) {
-    int x = 0, y = 0;
-    if (!texture_ || !reserve(width, height, x, y))
+    ShelfPacker::Spot spot;
+    if (!texture_ || !page_.reserve(width + 2 * kFrame, height + 2 * kFrame, spot))
         return {0, {}, {}};
     const std::vector<std::uint8_t> pixels = framed(width, height, rgba);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x - kFrame, y - kFrame, width + 2 * kFrame,
-                    height + 2 * kFrame, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    const float side = static_cast<float>(side_);
-    return {texture_,
-            {static_cast<float>(x) / side, static_cast<float>(y) / side},
-            {static_cast<float>(width) / side, static_cast<float>(height) / side}};
+    glTexSubImage2D(GL_TEXTURE_2D, 0, spot.x, spot.y, width + 2 * kFrame, height + 2 * kFrame,
+                    GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const float side = static_cast<float>(page_.side());
+    return {
+        texture_,
+        {static_cast<float>(spot.x + kFrame) / side, static_cast<float>(spot.y + kFrame) / side},
+        {static_cast<float>(width) / side, static_cast<float>(height) / side}};
 }
 
 AtlasRegion PictureAtlas::pin(int width, int height, const std::uint8_t* rgba) {
     const AtlasRegion region = place(width, height, rgba);
-    pinnedShelves_ = shelves_;
+    page_.keep();
     return region;
 }
 
@@ -126,7 +106,7 @@ void PictureAtlas::dropUnused() {
 }
 
 void PictureAtlas::compact() {
-    shelves_ = pinnedShelves_;
+    page_.restart();
     holes_ = compactWanted_ = false;
     for (auto& [key, entry] : entries_) {
         const std::shared_ptr<const engine::Sprite> held = entry.sprite.lock();

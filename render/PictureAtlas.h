@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Sprite.h"
+#include "render/ShelfPacker.h"
 #include "render/TextureCache.h"
 
 namespace render {
@@ -46,24 +47,17 @@ public:
     void dropUnused();
 
 private:
-    struct Shelf {
-        int top = 0, height = 0, used = 0;
-    };
     struct Entry {
         std::weak_ptr<const engine::Sprite> sprite;
         AtlasRegion region;
     };
 
-    // Finds room for a picture of this size with its frame; false when the page is full.
-    bool reserve(int width, int height, int& x, int& y);
     AtlasRegion place(int width, int height, const std::uint8_t* rgba);
     // Packs the sprites still held again from the pinned pictures on.
     void compact();
 
     GLuint texture_ = 0;
-    int side_ = 0;
-    std::vector<Shelf> shelves_;
-    std::vector<Shelf> pinnedShelves_;
+    ShelfPacker page_;
     // Some sprites that left the page left room behind; a sprite found no room this frame.
     bool holes_ = false, compactWanted_ = false;
     std::unordered_map<const engine::Sprite*, Entry> entries_;
