@@ -163,8 +163,8 @@ void WorldPass::drawTerrain(const ViewFrustum& view, engine::Vec3 eye) {
         if (view.mayShowBox(chunk.low, chunk.high))
             nearFirst_.push_back({distanceToBox(eye, chunk.low, chunk.high), &chunk});
     }
-    std::sort(nearFirst_.begin(), nearFirst_.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(nearFirst_.begin(), nearFirst_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [away, chunk] : nearFirst_) {
         const auto level =
             std::min(static_cast<std::size_t>(away / kFullDetailReach), chunk->details.size() - 1);
@@ -240,8 +240,8 @@ void WorldPass::draw(engine::Engine& engine, const SceneCamera& camera, const Li
     engine.persistentScene().visit(collect);
     // Nearest first, the things before the ground: what is hidden behind them is then never
     // shaded, as its depth test fails first.
-    std::sort(placed.begin(), placed.end(),
-              [](const Placed& a, const Placed& b) { return a.away < b.away; });
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.away < b.away; });
 
     program_.use();
     const Mat4 viewProjection = setFrameUniforms(camera, light, quality, aspect);
