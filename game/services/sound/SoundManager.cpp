@@ -28,7 +28,7 @@ void SoundManager::onStart() {
         if (previous->audio_source)
             previous->audio_source->stop();
     }
-    Instance = this;
+    registerInstance(engine::LaterInstance::TakesOver);
     engine().keepAcrossScenes(object());
 }
 
