@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "game/inventory/JsonHelper.h"
 #include "game/inventory/StorageInventory.h"
 #include "game/services/playerkit/WeaponsHolder.h"
@@ -57,6 +58,9 @@ TEST_F(GamePlayFlows, TheInventoryButtonOpensTheInventoryWithItsTabsAndHint) {
     EXPECT_TRUE(named("Tabs").activeSelf());
     // No hint has been taken before: the inventory's arrow points at the items.
     EXPECT_TRUE(controller().InvArrowTutorial->activeSelf());
+    // With no stack pressed, there is nothing to use or throw away.
+    EXPECT_FALSE(named("UseButton").activeSelf());
+    EXPECT_FALSE(named("DeleteButton").activeSelf());
 }
 
 // The tab column's X and the panel's own close the same way: the hint arrows go with the panel.
@@ -72,6 +76,39 @@ TEST_F(GamePlayFlows, EitherCloseControlTakesTheHintArrowsWithTheInventory) {
         EXPECT_FALSE(controller().InvArrowTutorial->activeSelf()) << close;
         EXPECT_FALSE(controller().ConArrowTutorial->activeSelf()) << close;
     }
+}
+
+// Pressed on a phone, an item's tooltip covers none of the controls a finger needs next.
+TEST_F(GamePlayFlows, ThePressedItemsTooltipCoversNoControl) {
+    load();
+    tap("SkipButton");
+    give(kWood, 3);
+    tap("Button-InevDlg");
+    engine::Object& slots = *inventory().object().child(1);
+    engine::Object* item = nullptr;
+    for (std::size_t i = 0; i < slots.childCount() && !item; ++i)
+        item = slots.child(i)->childCount() ? slots.child(i)->child(0) : nullptr;
+    ASSERT_NE(item, nullptr);
+    auto& input = engine::EventSystem::find(engine)->input();
+    const engine::Vec2 at = item->get<engine::RectTransform>()->screenRect()->center();
+    input.pointerDown(engine::Input::kMouse, engine::PointerButton::Primary, at);
+    frames(1);
+    input.pointerUp(engine::Input::kMouse, engine::PointerButton::Primary, at);
+    frames(1);
+    engine::Object& tip = named("Tooltip");
+    ASSERT_TRUE(tip.child(0)->activeInHierarchy());
+    const engine::Rect shown = *tip.get<engine::RectTransform>()->screenRect();
+    engine.activeScene().visit([&](engine::Object& o) {
+        const auto* button = o.get<engine::Selectable>();
+        const auto* rect = o.get<engine::RectTransform>();
+        if (button && rect && o.activeInHierarchy() && !o.isDescendantOf(tip)) {
+            const engine::Rect r = *rect->screenRect();
+            const bool apart = r.max().x <= shown.min.x || shown.max().x <= r.min.x ||
+                               r.max().y <= shown.min.y || shown.max().y <= r.min.y;
+            EXPECT_TRUE(apart) << o.path();
+        }
+        return false;
+    });
 }
 
 TEST_F(GamePlayFlows, OneTreeHitWithTheAxeBringsWoodAndSavesTheInventory) {
