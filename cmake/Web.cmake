@@ -4,7 +4,10 @@
 # browser test drives this site.
 
 # Exceptions are on as on the desktop; coroutines hand over to each other with tail calls.
-add_compile_options(-fexceptions -mtail-call
+# No other call becomes a tail call: this compiler frees the caller's frame before the jump,
+# and with it the copies of the aggregates passed by value (a colour, a point), which the
+# callee's own locals then overwrite.
+add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls
     # This compiler's coroutines live under std::experimental (see engine/core/Coroutine.h).
     -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
@@ -51,7 +54,7 @@ file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET tidewild_web APPEND PROPERTY LINK_DEPENDS ${packed_assets}
     ${TIDEWILD_FONT_FILES})
 string(JOIN "," exported_functions _main _malloc _free _tidewild_scene _tidewild_control
-    _tidewild_place _tidewild_widgetAt _tidewild_prefs _tidewild_storage_item)
+    _tidewild_place _tidewild_widgetAt _tidewild_prefs _tidewild_storage_item _tidewild_import_text)
 target_link_options(tidewild_web PRIVATE
     -sENVIRONMENT=web
     # A long play peaks at about 20 MB of heap (docs/performance.md): it starts with room to

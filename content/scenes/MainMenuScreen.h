@@ -25,10 +25,14 @@ struct MainMenuScreen {
 // controller, its countdown and the daily reward clock sit on objects of their own.
 MainMenuScreen buildMainMenu(engine::Scene& scene);
 
-// The dialogs and the loading screen, under the menu's canvas (MainMenuDialogs.cpp).
+// The dialogs and the loading screen, under the menu's canvas
+// (game/frontend/MainMenuController_dialogs.cpp).
 void buildSettingsDialog(engine::Object& canvas, MainMenuController& m);
 void buildExitDialog(engine::Object& canvas, MainMenuController& m);
 void buildSpinDialog(engine::Object& canvas, MainMenuController& m);
 void buildLoadingScreen(engine::Object& canvas, MainMenuController& m);
 // The options page over everything, and the settings dialog's button that opens it.
 void buildSettingsOptionsButton(engine::Object& canvas, MainMenuController& m);
+// Export, import and the good saves, over everything, opened from the settings dialog
+// (SaveFileDialogs.cpp).
+void buildSaveFileDialogs(engine::Object& canvas, MainMenuController& m);

@@ -23,7 +23,7 @@
 namespace {
 
 using ui_parts::Area;
-namespace opt = PlayerOptions;
+namespace opt = player_options;
 
 // A sheet for the smallest phone, its rows in two columns: a label, then its control.
 constexpr MenuSheet kSheet{{796, 374}};
@@ -78,7 +78,7 @@ void buildRow(engine::Object& page, OptionsPage& options, const Row& row, std::s
     slider.setMinValue(static_cast<float>(row.option.least));
     slider.setMaxValue(static_cast<float>(row.option.most));
     slider.setWholeNumbers(true);
-    slider.onValueChanged().add([&engine = page.engine(), option = row.option](float value) {
+    slider.onValueChanged().subscribe([&engine = page.engine(), option = row.option](float value) {
         opt::write(engine.prefs(), option, static_cast<int>(value));
     });
     engine::Text* value = nullptr;

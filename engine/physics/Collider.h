@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/physics/Shape.h"
+#include "engine/physics/WorldShape.h"
 
 namespace engine {
 

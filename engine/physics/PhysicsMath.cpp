@@ -58,6 +58,14 @@ void tangentBasis(Vec3 n, Vec3& t1, Vec3& t2) {
     t2 = n.cross(t1);
 }
 
+Mat3 Mat3::diagonal(Vec3 d) {
+    Mat3 r;
+    r.m[0][0] = d.x;
+    r.m[1][1] = d.y;
+    r.m[2][2] = d.z;
+    return r;
+}
+
 Mat3 Mat3::rotation(Quat q) {
     const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
@@ -72,6 +80,26 @@ Mat3 Mat3::rotation(Quat q) {
     r.m[2][0] = 2 * (xz - wy);
     r.m[2][1] = 2 * (yz + wx);
     r.m[2][2] = 1 - 2 * (xx + yy);
+    return r;
+}
+
+Mat3 Mat3::skew(Vec3 v) {
+    Mat3 r;
+    r.m[0][1] = -v.z;
+    r.m[0][2] = v.y;
+    r.m[1][0] = v.z;
+    r.m[1][2] = -v.x;
+    r.m[2][0] = -v.y;
+    r.m[2][1] = v.x;
+    return r;
+}
+
+Mat3 Mat3::transposed() const {
+    Mat3 r;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            r.m[i][j] = m[j][i];
+    }
     return r;
 }
 
@@ -95,6 +123,33 @@ Mat3 Mat3::inverse() const {
             v *= inv;
     }
     return c;
+}
+
+Mat3 operator*(const Mat3& a, const Mat3& b) {
+    Mat3 r;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            r.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j];
+    }
+    return r;
+}
+
+Mat3 operator+(const Mat3& a, const Mat3& b) {
+    Mat3 r;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            r.m[i][j] = a.m[i][j] + b.m[i][j];
+    }
+    return r;
+}
+
+Mat3 operator-(const Mat3& a, const Mat3& b) {
+    Mat3 r;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            r.m[i][j] = a.m[i][j] - b.m[i][j];
+    }
+    return r;
 }
 
 float closestParameterOnSegment(Vec3 a, Vec3 b, Vec3 p) {

@@ -49,66 +49,21 @@ float twistAngle(Quat q, Vec3 axis);
 // the same pair, so friction directions stay put between steps.
 void tangentBasis(Vec3 n, Vec3& t1, Vec3& t2);
 
-// A row-major 3x3 matrix. The small operations are inline: the joint solver makes several for
-// every hinge at every step.
+// A row-major 3x3 matrix.
 struct Mat3 {
     float m[3][3]{};
 
-    static Mat3 identity() { return diagonal({1, 1, 1}); }
-    static Mat3 diagonal(Vec3 d) {
-        Mat3 r;
-        r.m[0][0] = d.x;
-        r.m[1][1] = d.y;
-        r.m[2][2] = d.z;
-        return r;
-    }
+    static Mat3 diagonal(Vec3 d);
     static Mat3 rotation(Quat q);
     // The matrix of v × (cross product from the left).
-    static Mat3 skew(Vec3 v) {
-        Mat3 r;
-        r.m[0][1] = -v.z;
-        r.m[0][2] = v.y;
-        r.m[1][0] = v.z;
-        r.m[1][2] = -v.x;
-        r.m[2][0] = -v.y;
-        r.m[2][1] = v.x;
-        return r;
-    }
+    static Mat3 skew(Vec3 v);
 
-    Mat3 transposed() const {
-        Mat3 r;
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j)
-                r.m[i][j] = m[j][i];
-        }
-        return r;
-    }
+    Mat3 transposed() const;
     // The inverse, or zero when the matrix is singular.
     Mat3 inverse() const;
-    friend Mat3 operator*(const Mat3& a, const Mat3& b) {
-        Mat3 r;
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j)
-                r.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j];
-        }
-        return r;
-    }
-    friend Mat3 operator+(const Mat3& a, const Mat3& b) {
-        Mat3 r;
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j)
-                r.m[i][j] = a.m[i][j] + b.m[i][j];
-        }
-        return r;
-    }
-    friend Mat3 operator-(const Mat3& a, const Mat3& b) {
-        Mat3 r;
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j)
-                r.m[i][j] = a.m[i][j] - b.m[i][j];
-        }
-        return r;
-    }
+    friend Mat3 operator*(const Mat3& a, const Mat3& b);
+    friend Mat3 operator+(const Mat3& a, const Mat3& b);
+    friend Mat3 operator-(const Mat3& a, const Mat3& b);
     friend Vec3 operator*(const Mat3& a, Vec3 v) {
         return {a.m[0][0] * v.x + a.m[0][1] * v.y + a.m[0][2] * v.z,
                 a.m[1][0] * v.x + a.m[1][1] * v.y + a.m[1][2] * v.z,

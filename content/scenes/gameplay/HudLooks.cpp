@@ -32,7 +32,7 @@ engine::Object* childNamed(engine::Object& parent, std::string_view name) {
 }  // namespace
 
 void PickModeLook::onFrame() {
-    const bool automatic = SavedKeys::read(engine().prefs(), SavedKeys::PickItemMode) == "Auto";
+    const bool automatic = saved_keys::read(engine().prefs(), saved_keys::PickItemMode) == "Auto";
     if (shown_ == static_cast<int>(automatic))
         return;
     shown_ = static_cast<int>(automatic);
@@ -139,8 +139,8 @@ std::size_t GainFeed::notes() const {
 
 void GainFeed::onStart() {
     if (GameController* controller = game.get()) {
-        controller->onGained.add([self = engine::Ref<GainFeed>(this)](
-                                     const GameController::GainNote& note) {
+        controller->onGained.subscribe([self = engine::Ref<GainFeed>(this)](
+                                           const GameController::GainNote& note) {
             GainFeed* feed = self.get();
             if (!feed)
                 return;
