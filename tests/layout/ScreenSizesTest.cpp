@@ -341,4 +341,14 @@ TEST(ScreenSizes, EveryViewFitsTheLeftHandOnAPhone) {
     EXPECT_TRUE(failures.empty()) << listed(failures);
 }
 
+// The largest thumb controls, in either hand's layout.
+TEST(ScreenSizes, EveryViewFitsTheLargestControlsOnAPhone) {
+    for (const char* hand : {"0", "1"}) {
+        SCOPED_TRACE(hand);
+        const auto failures = measureOnThePhone(
+            std::string("pref set ControlSize int 150\npref set LeftHanded int ") + hand + "\n");
+        EXPECT_TRUE(failures.empty()) << listed(failures);
+    }
+}
+
 }  // namespace
