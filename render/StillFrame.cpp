@@ -60,6 +60,8 @@ void addTree(Digest& digest, const engine::Object& object) {
             digest.add(screen.min.y);
             digest.add(screen.size.x);
             digest.add(screen.size.y);
+            // Its sign mirrors a picture; its size scales words and sliced borders.
+            digest.add(frame->scale.x);
             digest.add(frame->scale.y);
         }
         if (const auto* image = object.get<engine::Image>(); image && image->isActiveAndEnabled()) {

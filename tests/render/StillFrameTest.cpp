@@ -36,6 +36,9 @@ TEST_F(StillFrameTest, EachChangeOnScreenIsDrawnOnceAndThenRests) {
         [&] {
             picture.get<RectTransform>()->setAnchoredPosition({12, 10});
         },
+        [&] {
+            picture.transform().setLocalScale({-1, 1, 1});
+        },  // mirrored in place
         [&] { words.get<Text>()->setText("Next spin in 0:0:04"); },
         [&] {
             words.get<Text>()->setColor({0, 0, 0, 1});
