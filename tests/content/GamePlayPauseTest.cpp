@@ -1,3 +1,4 @@
+#include "content/scenes/ButtonLook.h"
 #include "game/services/ads/AdGlue.h"
 #include "game/services/ads/HouseVideoNetwork.h"
 #include "game/services/playerkit/FirstPersonPlayer.h"
@@ -56,6 +57,31 @@ TEST_F(GamePlayPause, ARewardedVideoPlaysAndItsRewardArrivesWhilePaused) {
     seconds(HouseVideoNetwork::kCardSeconds + 0.1);
     EXPECT_FALSE(AdGlue::Instance(engine).videoNetwork().isShowing()) << "the card ends paused";
     EXPECT_TRUE(named("PasueDlg").activeSelf());
+}
+
+TEST_F(GamePlayPause, ALockedVideoRewardStillTakesTheTapAndSaysWhy) {
+    struct Case {
+        bool online;
+        const char* notice;
+    };
+    // Online only after the scene came up, the video network was never brought up.
+    for (const Case& c : {Case{false, "Internet is Not Available at this moment"},
+                          Case{true, "Video Not Available"}}) {
+        SCOPED_TRACE(c.notice);
+        engine.app().overrideNetwork(false);
+        load();
+        engine.app().overrideNetwork(c.online);
+        tap("SkipButton");
+        tap("PauseButton");
+        seconds(2.5);  // the cover goes
+        ASSERT_FALSE(AdGlue::Instance(engine).RewardedVideoReady());
+        EXPECT_EQ(named("ThirstReward").get<ButtonLook>()->state(), ButtonLook::State::Spent);
+        const float thirst = controller().fps->thirstPoints;
+        tap("ThirstReward");
+        EXPECT_TRUE(named("Notice7").activeSelf());
+        EXPECT_EQ(textOf("NotifcationText"), c.notice);
+        EXPECT_FLOAT_EQ(controller().fps->thirstPoints, thirst) << "no reward without a video";
+    }
 }
 
 TEST_F(GamePlayPause, NoticesAndTheRatingDialogCloseOnTimeWhilePaused) {
