@@ -1,4 +1,6 @@
 #include "content/scenes/ButtonLook.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenScale.h"
 #include "game/services/ads/AdGlue.h"
 #include "game/services/ads/HouseVideoNetwork.h"
 #include "game/services/playerkit/FirstPersonPlayer.h"
@@ -82,6 +84,20 @@ TEST_F(GamePlayPause, ALockedVideoRewardStillTakesTheTapAndSaysWhy) {
         EXPECT_EQ(textOf("NotifcationText"), c.notice);
         EXPECT_FLOAT_EQ(controller().fps->thirstPoints, thirst) << "no reward without a video";
     }
+}
+
+// On a phone screen of three pixels a point the pause's cover picture is drawn as finely as the
+// screen shows it, not stretched from its small registered size.
+TEST_F(GamePlayPause, TheCoverPictureIsDrawnAtTheScreensPixelSize) {
+    load();
+    engine::fitCanvasesToScreen(engine, engine::kDesignScreen, 3);
+    tap("SkipButton");
+    tap("PauseButton");
+    frames(1);
+    const auto& cover = named("Loading").get<engine::Image>()->sprite();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->name.rfind("Loading/", 0), 0u) << cover->name;
+    EXPECT_GE(cover->width, 1900) << "844 points at 3 pixels each, within the finest drawn";
 }
 
 TEST_F(GamePlayPause, NoticesAndTheRatingDialogCloseOnTimeWhilePaused) {
