@@ -127,9 +127,9 @@ void buildSettingsOptionsButton(engine::Object& canvas, MainMenuController& m) {
         return;
     // The page covers the whole canvas, the settings dialog under it left as it was.
     OptionsPage& options = buildOptionsPage(canvas);
-    ui_parts::button(*dialog, "OptionsButton", "options.title",
-                     kWide.at(24, kFootTop, 200, kRowHeight),
-                     handlerOf(options, [](OptionsPage& o) { o.open(); }));
+    ui_parts::iconButton(*dialog, "OptionsButton", "options.title", "Gear",
+                         kWide.at(24, kFootTop, 200, kRowHeight),
+                         handlerOf(options, [](OptionsPage& o) { o.open(); }));
 }
 
 void buildExitDialog(engine::Object& canvas, MainMenuController& m) {

@@ -164,8 +164,8 @@ void buildPauseOptions(GamePlayParts& parts) {
     if (!dialog)
         return;
     OptionsPage& options = buildOptionsPage(parts.canvas);
-    ui_parts::button(*dialog, "OptionsButton", "options.title", bottomButton(3),
-                     handlerOf(options, [](OptionsPage& o) { o.open(); }));
+    ui_parts::iconButton(*dialog, "OptionsButton", "options.title", "Gear", bottomButton(3),
+                         handlerOf(options, [](OptionsPage& o) { o.open(); }));
 }
 
 void buildPauseDialog(GamePlayParts& parts) {

@@ -276,7 +276,8 @@ void buildMoveStick(engine::Object& hud) {
 // After everything else on the display, so the controls' places among its children stay.
 void buildHintCallout(GamePlayParts& parts) {
     engine::Object& hud = *parts.game.Canvess;
-    constexpr Pin kAt{{1, 0}, {0, 0}, {176, 40}};
+    // Narrow enough to stand between the fire control and the hotbar on the phone.
+    constexpr Pin kAt{{1, 0}, {0, 0}, {170, 40}};
     engine::Object& callout = gameplay_widgets::pinnedArea(hud, "HintCallout", kAt);
     ui_parts::textPlate(callout, "Plate", {{0, 0}, {1, 1}});
     engine::Text& text = ui_parts::label(callout, "Text", "hint.nextRight", {{0, 0}, {1, 1}});

@@ -105,3 +105,6 @@ void SoundManager::StoneHitSoundfun() {
 void SoundManager::CraftSoundfun() {
     playEffect(CraftSound, "CraftSound");
 }
+void SoundManager::AnimalHitSoundfun() {
+    playEffect(AnimalHitSound, "AnimalHitSound");
+}

@@ -24,10 +24,11 @@ public:
     engine::SharedAudioClip SparkSound;      // the spin wheel stops on a reward
     engine::SharedAudioClip EatingSound;
     engine::SharedAudioClip DrinkingSound;
-    engine::SharedAudioClip SwingSound;     // a tool or the fists swung through the air
-    engine::SharedAudioClip ChopSound;      // an axe biting into a tree
-    engine::SharedAudioClip StoneHitSound;  // a pick-axe on rock
-    engine::SharedAudioClip CraftSound;     // a craft is done
+    engine::SharedAudioClip SwingSound;      // a tool or the fists swung through the air
+    engine::SharedAudioClip ChopSound;       // an axe biting into a tree
+    engine::SharedAudioClip StoneHitSound;   // a pick-axe on rock
+    engine::SharedAudioClip CraftSound;      // a craft is done
+    engine::SharedAudioClip AnimalHitSound;  // a strike that hurts an animal
 
     // Music, on the registered manager's source: a track starts from its beginning even when it
     // already plays; stopping leaves effects that are sounding to play out.
@@ -47,6 +48,7 @@ public:
     void ChopSoundfun();
     void StoneHitSoundfun();
     void CraftSoundfun();
+    void AnimalHitSoundfun();
 
 protected:
     void onCreate() override;
