@@ -14,6 +14,12 @@ void SharpLoadingPicture::onFrame() {
     auto* image = object().get<engine::Image>();
     if (!image || !image->sprite() || image->sprite() == checked_)
         return;
+    // A new picture is shown coarse for one frame first: drawing it finer takes a moment, and the
+    // screen (the main menu at start-up above all) should not wait for it.
+    if (image->sprite() != seen_) {
+        seen_ = image->sprite();
+        return;
+    }
     checked_ = image->sprite();
     const auto* rect = object().get<engine::RectTransform>();
     const auto screen = rect ? rect->screenRect() : std::nullopt;
@@ -28,6 +34,7 @@ void SharpLoadingPicture::onFrame() {
         return;
     if (auto finer = loadingPictureAtWidth(checked_->name, static_cast<int>(std::ceil(wanted)))) {
         image->setSprite(finer);
+        seen_ = finer;
         checked_ = std::move(finer);
     }
 }

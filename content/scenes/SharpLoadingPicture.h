@@ -13,5 +13,6 @@ protected:
     void onFrame() override;
 
 private:
+    std::shared_ptr<const engine::Sprite> seen_;
     std::shared_ptr<const engine::Sprite> checked_;
 };
