@@ -20,7 +20,7 @@ void Session::frame() {
     // Once there is an event system it lays out every canvas, of this scene and of the next.
     if (!fitted_) {
         if (engine::EventSystem* events = engine::EventSystem::find(engine_)) {
-            engine::fitCanvasesToScreen(*events, screen_.points);
+            engine::fitCanvasesToScreen(*events, screen_.points, screen_.pixelRatio);
             fitted_ = events;
         }
     }

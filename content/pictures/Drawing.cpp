@@ -27,8 +27,9 @@ std::shared_ptr<engine::Sprite> cardPicture(std::string name, int side, Drawing 
 }
 
 std::shared_ptr<engine::Sprite> fullPicture(std::string name, int width, int height,
-                                            Drawing drawing) {
+                                            Drawing drawing, float scale) {
     PictureCanvas canvas(width, height);
+    canvas.setView({0, 0}, scale);
     drawing(canvas);
     return canvas.toSprite(std::move(name));
 }

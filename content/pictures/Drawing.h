@@ -23,9 +23,9 @@ inline constexpr float kIconUnits = 64;
 std::shared_ptr<engine::Sprite> iconPicture(std::string name, int side, Drawing drawing);
 // The drawing on a plain rounded card, as the help dialog shows a resource.
 std::shared_ptr<engine::Sprite> cardPicture(std::string name, int side, Drawing drawing);
-// A picture whose drawing works in the canvas's pixels.
+// A picture whose drawing works across the canvas, `scale` pixels to a drawing unit.
 std::shared_ptr<engine::Sprite> fullPicture(std::string name, int width, int height,
-                                            Drawing drawing);
+                                            Drawing drawing, float scale = 1);
 
 // Drawn pictures, each named after the resource path it is registered at. The pictures never
 // change, so each list is drawn once per run and shared by every engine (each test has its own).

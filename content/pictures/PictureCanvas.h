@@ -23,6 +23,7 @@ public:
 
     // Drawing point p lands on pixel origin + p * scale.
     void setView(Point origin, float scale);
+    float scale() const { return scale_; }
     void fill(const Shape& shape, const Paint& paint);
     // The shape with a dark rim of the given width around it, the look of all our pictures.
     void outlined(const Shape& shape, const Paint& paint, float width = 1.5f);

@@ -11,11 +11,12 @@ namespace {
 constexpr Colour kSand = rgb(235, 210, 150);
 constexpr Colour kPalmGreen = rgb(50, 140, 60);
 
+// The canvas's extent in drawing units: the same scene drawn finer keeps its layout.
 float widthOf(const PictureCanvas& canvas) {
-    return static_cast<float>(canvas.width());
+    return static_cast<float>(canvas.width()) / canvas.scale();
 }
 float heightOf(const PictureCanvas& canvas) {
-    return static_cast<float>(canvas.height());
+    return static_cast<float>(canvas.height()) / canvas.scale();
 }
 
 // Fills the sky and gives back its paint, for shapes that must look cut out of it.

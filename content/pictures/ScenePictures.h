@@ -2,8 +2,8 @@
 
 #include "content/pictures/PictureCanvas.h"
 
-// The loading pictures: small island scenes drawn across the canvas's own pixels (made for
-// 256 by 144).
+// The loading pictures: small island scenes drawn across the canvas in drawing units (made for
+// 256 by 144; a canvas viewed at a larger scale draws them finer).
 namespace pictures {
 
 void drawMorningIsland(PictureCanvas& canvas);

@@ -6,6 +6,7 @@
 #include "content/scenes/MenuSheet.h"
 #include "content/scenes/OptionsPage.h"
 #include "content/scenes/Pictures.h"
+#include "content/scenes/SharpLoadingPicture.h"
 #include "content/scenes/SpinWheelLook.h"
 #include "content/scenes/Theme.h"
 #include "content/scenes/UiParts.h"
@@ -209,6 +210,7 @@ void buildSpinDialog(engine::Object& canvas, MainMenuController& m) {
 void buildLoadingScreen(engine::Object& canvas, MainMenuController& m) {
     engine::Image& screen = ui_parts::picture(canvas, "LoadingImage", {{0, 0}, {1, 1}}, 1);
     engine::Object& loading = screen.object();
+    loading.add<SharpLoadingPicture>();
     loading.setActive(false);
     loading.add<LoadingScreenADSMainMenu>();
     m.LoadingImage = screen;

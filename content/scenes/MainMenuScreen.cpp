@@ -6,6 +6,8 @@
 #include "content/scenes/MenuSheet.h"
 #include "content/scenes/Pictures.h"
 #include "content/scenes/Services.h"
+#include "content/scenes/SharpLoadingPicture.h"
+#include "content/scenes/SpinCountdownShown.h"
 #include "content/scenes/Theme.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/Scene.h"
@@ -93,11 +95,14 @@ void buildMainPanel(engine::Object& canvas, MainMenuController& m, TimeCounter& 
     // Light text on a dark plate, so it reads over any part of the island picture.
     constexpr float kPlateLeft = 316, kPlateWidth = 200;
     const float plateTop = kColumnTop + kColumnStep * 3;
-    ui_parts::textPlate(panel, "NextSpinPlate",
-                        kPanel.at(kPlateLeft, plateTop, kPlateWidth, kRowHeight));
-    ui_parts::label(panel, "NextSpinLabel", "menu.nextSpin",
-                    kPanel.at(kPlateLeft, plateTop + 2, kPlateWidth, kRowHeight / 2))
-        .setColor(ui_parts::kOnPlateText);
+    engine::Object& plate =
+        ui_parts::textPlate(panel, "NextSpinPlate",
+                            kPanel.at(kPlateLeft, plateTop, kPlateWidth, kRowHeight))
+            .object();
+    engine::Text& nextSpin =
+        ui_parts::label(panel, "NextSpinLabel", "menu.nextSpin",
+                        kPanel.at(kPlateLeft, plateTop + 2, kPlateWidth, kRowHeight / 2));
+    nextSpin.setColor(ui_parts::kOnPlateText);
     engine::Object& timer = ui_parts::area(
         panel, "TimerText",
         kPanel.at(kPlateLeft, plateTop + kRowHeight / 2 - 2, kPlateWidth, kRowHeight / 2));
@@ -107,6 +112,9 @@ void buildMainPanel(engine::Object& canvas, MainMenuController& m, TimeCounter& 
     timerText.setColor(ui_parts::kOnPlateText);
     t.TimerText = timerText;
     screen.timerText = timerText;
+    auto& shown = panel.add<SpinCountdownShown>();
+    shown.menu = m;
+    shown.parts = {plate, nextSpin.object(), timer};
 
     struct Link {
         const char* name;
@@ -153,7 +161,9 @@ MainMenuScreen buildMainMenu(engine::Scene& scene) {
     screen.countdown = t;
 
     engine::Object& canvas = engine::createCanvas(scene, "Canvas", kScreenSize);
-    ui_parts::drawnPicture(canvas, "Background", {{0, 0}, {1, 1}}, kMenuBackdropPicture, 0.3f);
+    ui_parts::drawnPicture(canvas, "Background", {{0, 0}, {1, 1}}, kMenuBackdropPicture, 0.3f)
+        .object()
+        .add<SharpLoadingPicture>();
     buildMainPanel(canvas, m, t, screen);
     buildSettingsDialog(canvas, m);
     buildExitDialog(canvas, m);

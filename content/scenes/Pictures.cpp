@@ -1,6 +1,10 @@
 #include "content/scenes/Pictures.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <map>
+#include <utility>
 
 #include "content/pictures/Drawing.h"
 #include "content/pictures/FoodPictures.h"
@@ -14,6 +18,9 @@ namespace {
 
 constexpr int kLoadingWidth = 256;
 constexpr int kLoadingHeight = 144;
+// Drawing finer costs a frame more than a dense phone screen shows (about 0.2 s here).
+constexpr int kFinestLoadingWidth = 1920;
+constexpr std::string_view kLoadingFolder = "Loading/";
 constexpr int kWheelPictureSide = 128;
 constexpr int kPortraitSide = 128;
 
@@ -30,6 +37,27 @@ constexpr std::array<pictures::Drawing, 4> kPortraitDrawings = {
     pictures::drawClothedFemalePortrait};
 
 }  // namespace
+
+std::shared_ptr<const engine::Sprite> loadingPictureAtWidth(std::string_view path, int width) {
+    if (path.substr(0, kLoadingFolder.size()) != kLoadingFolder)
+        return nullptr;
+    const std::string_view number = path.substr(kLoadingFolder.size());
+    int n = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
+    if (error != std::errc() || end != number.data() + number.size() || n < 1 ||
+        n > static_cast<int>(kLoadingDrawings.size()))
+        return nullptr;
+    width = std::clamp(width, kLoadingWidth, kFinestLoadingWidth);
+    static std::map<std::pair<int, int>, std::shared_ptr<const engine::Sprite>> drawn;
+    auto& picture = drawn[{n, width}];
+    if (!picture) {
+        const float scale = static_cast<float>(width) / kLoadingWidth;
+        const int height = static_cast<int>(static_cast<float>(kLoadingHeight) * scale + 0.5f);
+        picture = pictures::fullPicture(std::string(path), width, height,
+                                        kLoadingDrawings[static_cast<std::size_t>(n - 1)], scale);
+    }
+    return picture;
+}
 
 std::string wheelPicturePath(int position) {
     return "SpinWheel/" + std::to_string(position + 1);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
 class Resources;
-}
+struct Sprite;
+}  // namespace engine
 
 // The menus' pictures, drawn in code once per run: the item icons, the five loading pictures
 // "Loading/1" to "Loading/5" (island scenes), the six wheel pictures, in the order of the
@@ -18,6 +20,11 @@ void registerPictures(engine::Resources& resources);
 void registerPortraitPictures(engine::Resources& resources);
 // The portrait of player model `model` (1 to 4).
 std::string portraitPicturePath(int model);
+
+// The loading picture at `path` ("Loading/1" to "Loading/5") drawn about `width` pixels wide
+// (within what a screen needs) to its own shape and under the same name, or none for any other
+// path. Each size is drawn once per run.
+std::shared_ptr<const engine::Sprite> loadingPictureAtWidth(std::string_view path, int width);
 
 // The island scene behind the menus' panels.
 inline constexpr std::string_view kMenuBackdropPicture = "Loading/1";

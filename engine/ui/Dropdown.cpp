@@ -89,15 +89,18 @@ constexpr Color kBlockerColour{0, 0, 0, 0.25f};
 constexpr float kEntryInset = 12;
 constexpr float kMarkSide = 20;
 
+// Room a list keeps from the canvas's edges, so its last entry does not sit on the screen's rim.
+constexpr float kEdgeRoom = 16;
+
 // The top edge of a list `height` tall for a drop-down spanning `bottom` to `top`, inside
 // `bounds` (canvas units, y up): below the drop-down when it fits there, else above it, else
-// moved towards it as far as the canvas allows.
+// moved towards it as far as the canvas allows, keeping kEdgeRoom where there is room for it.
 float listTop(float bottom, float top, float height, const Rect& bounds) {
-    if (bottom - height >= bounds.min.y)
+    if (bottom - height >= bounds.min.y + kEdgeRoom)
         return bottom;
-    if (top + height <= bounds.max().y)
+    if (top + height <= bounds.max().y - kEdgeRoom)
         return top + height;
-    return std::min(bounds.max().y, bounds.min.y + height);
+    return std::min(bounds.max().y, bounds.min.y + kEdgeRoom + height);
 }
 
 // A stretched child of `parent`: anchors on its edges, sized by `sizeDelta` beyond them.

@@ -22,11 +22,11 @@ struct Rect;
 // the list: a "Dropdown List" object put last under the root canvas (so it draws and is hit above
 // everything there), holding one entry per option named "Item N: label" (N from 0), each as tall
 // as the drop-down. It hangs below the drop-down, or stands above it when there is no room below,
-// or else is moved as little as keeps it on the canvas. Just under it a "Dropdown Blocker" covers
-// the canvas, so a tap off the list closes it and reaches nothing behind. Choosing an entry closes
-// the list, makes that entry the event system's selected object and then sets the value, so
-// value-changed handlers can read the selected entry's name. A closed list's entries stay readable
-// until the end of the frame.
+// or else is moved as little as keeps it on the canvas, clear of its edges. Just under it a
+// "Dropdown Blocker" covers the canvas, so a tap off the list closes it and reaches nothing behind.
+// Choosing an entry closes the list, makes that entry the event system's selected object and then
+// sets the value, so value-changed handlers can read the selected entry's name. A closed list's
+// entries stay readable until the end of the frame.
 class Dropdown : public Selectable, public PointerClickHandler {
 public:
     const std::vector<std::string>& options() const { return options_; }

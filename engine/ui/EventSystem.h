@@ -43,6 +43,10 @@ public:
     // The player's text size, handed on to the canvases like the screen size.
     void setTextScale(float scale);
     float textScale() const { return textScale_; }
+    // Device pixels per point of the screen the canvases are fitted to, for pictures drawn as
+    // finely as it shows them.
+    void setPixelsPerPoint(float ratio) { pixelsPerPoint_ = ratio; }
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
     // The player's high-contrast look, handed on the same way.
     void setHighContrast(bool on);
     bool highContrast() const { return highContrast_; }
@@ -100,6 +104,7 @@ private:
     bool canvasesFound_ = false;
     std::optional<Vec2> canvasScreenSize_;
     float textScale_ = 1;
+    float pixelsPerPoint_ = 1;
     bool highContrast_ = false;
 };
 

@@ -60,13 +60,14 @@ Vec2 canvasUnitsFor(Vec2 points) {
     return {std::round(safe.x / scale), std::round(safe.y / scale)};
 }
 
-void fitCanvasesToScreen(EventSystem& events, Vec2 points) {
+void fitCanvasesToScreen(EventSystem& events, Vec2 points, float pixelsPerPoint) {
     events.setCanvasScreenSize(canvasUnitsFor(points));
+    events.setPixelsPerPoint(pixelsPerPoint);
 }
 
-void fitCanvasesToScreen(Engine& engine, Vec2 points) {
+void fitCanvasesToScreen(Engine& engine, Vec2 points, float pixelsPerPoint) {
     if (EventSystem* events = EventSystem::find(engine))
-        fitCanvasesToScreen(*events, points);
+        fitCanvasesToScreen(*events, points, pixelsPerPoint);
 }
 
 }  // namespace engine

@@ -33,8 +33,9 @@ float pointsPerUnit(Vec2 points);
 // (for screens no smaller than it) and of the screen's own shape.
 Vec2 canvasUnitsFor(Vec2 points);
 // Lays every canvas of the engine out for a screen of this size in points, and every canvas a
-// later scene brings (the event system hands the size on as they sign in).
-void fitCanvasesToScreen(EventSystem& events, Vec2 points);
-void fitCanvasesToScreen(Engine& engine, Vec2 points);
+// later scene brings (the event system hands the size on as they sign in); the event system
+// also keeps the screen's device pixels per point.
+void fitCanvasesToScreen(EventSystem& events, Vec2 points, float pixelsPerPoint = 1);
+void fitCanvasesToScreen(Engine& engine, Vec2 points, float pixelsPerPoint = 1);
 
 }  // namespace engine

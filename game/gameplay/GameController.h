@@ -123,7 +123,10 @@ public:
     void HintsLoading(int val);
 
     // ---- Scene changes (_loading.cpp) ----
-    // Fades out, asks for a video and reloads the scene 1.5 s later at the mission now stored.
+    // How long the fade to the next load lasts.
+    static constexpr double kFadeSeconds = 1.5;
+    // Fades out, asks for a video and reloads the scene kFadeSeconds later at the mission now
+    // stored.
     void EndResultNextMission();
     void loadscene();
     // The loading screen: a hint and a picture, then the scene load with its progress bar.

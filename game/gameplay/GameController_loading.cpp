@@ -21,7 +21,7 @@ constexpr float kBuiltProgress = 0.9f;
 void GameController::EndResultNextMission() {
     if (Fadebackground)
         Fadebackground->setActive(true);
-    callLater("loadscene", 1.5, [this] { loadscene(); });
+    callLater("loadscene", kFadeSeconds, [this] { loadscene(); });
     requestVideo();
 }
 

@@ -39,7 +39,7 @@ std::optional<Picture> captureFrame(engine::Engine& engine, const engine::Screen
     {
         // The renderer's objects go before the context does.
         render::Renderer renderer;
-        engine::fitCanvasesToScreen(engine, screen.points);
+        engine::fitCanvasesToScreen(engine, screen.points, screen.pixelRatio);
         renderer.drawFrame(engine, width, height);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());

@@ -93,7 +93,10 @@ bool SdlPlatform::pollEvents(engine::Engine& engine) {
     int width = 1, height = 1;
     window_->windowSize(width, height);
     const float points = window_->pointsPerWindowUnit();
-    engine::fitCanvasesToScreen(engine, {width * points, height * points});
+    int pixelsWide = 1, pixelsHigh = 1;
+    window_->drawableSize(pixelsWide, pixelsHigh);
+    engine::fitCanvasesToScreen(engine, {width * points, height * points},
+                                static_cast<float>(pixelsWide) / (width * points));
     const ScreenMapping mapping = screenMapping(engine);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

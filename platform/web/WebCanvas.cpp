@@ -26,9 +26,13 @@ ScreenMapping canvasMapping(engine::Engine& engine, const char* canvasSelector) 
     return screenMappingFor(engine, canvasCssSize(canvasSelector), kScreen);
 }
 
+float drawingPixelRatio() {
+    return static_cast<float>(std::min(emscripten_get_device_pixel_ratio(), kMostPixelRatio));
+}
+
 void fitDrawingBuffer(const char* canvasSelector, int& width, int& height) {
     const engine::Vec2 css = canvasCssSize(canvasSelector);
-    const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMostPixelRatio);
+    const double ratio = drawingPixelRatio();
     const int wanted = std::max(1, static_cast<int>(std::lround(css.x * ratio)));
     const int wantedHeight = std::max(1, static_cast<int>(std::lround(css.y * ratio)));
     emscripten_get_canvas_element_size(canvasSelector, &width, &height);

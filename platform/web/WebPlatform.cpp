@@ -124,7 +124,7 @@ WebPlatform::~WebPlatform() {
 
 bool WebPlatform::pollEvents(engine::Engine& engine) {
     // Input arrives through the page's event callbacks, between frames.
-    engine::fitCanvasesToScreen(engine, canvasCssSize(kCanvas));
+    engine::fitCanvasesToScreen(engine, canvasCssSize(kCanvas), drawingPixelRatio());
     checkEverySecond(engine);
     return !engine.app().quitRequested();
 }

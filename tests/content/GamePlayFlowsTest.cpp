@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -171,6 +173,35 @@ TEST_F(GamePlayFlows, TheTaskDoneButtonReloadsTheSceneAtTheNextMission) {
     ASSERT_FALSE(before);
     EXPECT_EQ(textOf("MissionButtonText"), "Build a Shelter");
     EXPECT_FALSE(named("TaskDoneDlg").activeSelf());
+}
+
+// On a slow device, where the frame that builds the scene blocks for a while: the island fades
+// out rather than cutting to black, and the bar then fills through many frames, not in a leap.
+TEST_F(GamePlayFlows, TheHandOverFadesOutAndTheLoadingBarFillsVisibly) {
+    saved_keys::write(prefs(), saved_keys::Mission, 13);
+    saved_keys::write(prefs(), saved_keys::AllCounter, 2);
+    load();
+    seconds(2.5);
+    tap("NextButton");
+    const engine::Ref<engine::Image> fade = *named("Fadebackground").get<engine::Image>();
+    frames(5);
+    EXPECT_LT(fade->color().a, 0.2f) << "five frames in, the island still shows";
+    seconds(GameController::kFadeSeconds);
+    EXPECT_FLOAT_EQ(fade->color().a, 1);
+
+    const engine::Ref<engine::Image> bar = *named("LoadingFill").get<engine::Image>();
+    constexpr double kSlowFrame = 0.25;
+    std::vector<float> shown;
+    for (int i = 0; i < 100 && bar; ++i) {
+        engine.frame(kSlowFrame);
+        if (bar && (shown.empty() || bar->fillAmount() != shown.back()))
+            shown.push_back(bar->fillAmount());
+    }
+    ASSERT_FALSE(bar) << "the next mission is up";
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GE(shown.size(), 10u) << "the bar moves through many steps";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_GT(shown.back(), 0.9f) << "the scene comes up in the frame the bar is full";
 }
 
 TEST_F(GamePlayFlows, TheStorageBoxButtonShowsNearTheBoxAndOpensItsSavedItems) {

@@ -1,3 +1,6 @@
+#include "content/scenes/ButtonLook.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenScale.h"
 #include "game/services/ads/AdGlue.h"
 #include "game/services/ads/HouseVideoNetwork.h"
 #include "game/services/playerkit/FirstPersonPlayer.h"
@@ -56,6 +59,45 @@ TEST_F(GamePlayPause, ARewardedVideoPlaysAndItsRewardArrivesWhilePaused) {
     seconds(HouseVideoNetwork::kCardSeconds + 0.1);
     EXPECT_FALSE(AdGlue::Instance(engine).videoNetwork().isShowing()) << "the card ends paused";
     EXPECT_TRUE(named("PasueDlg").activeSelf());
+}
+
+TEST_F(GamePlayPause, ALockedVideoRewardStillTakesTheTapAndSaysWhy) {
+    struct Case {
+        bool online;
+        const char* notice;
+    };
+    // Online only after the scene came up, the video network was never brought up.
+    for (const Case& c : {Case{false, "Internet is Not Available at this moment"},
+                          Case{true, "Video Not Available"}}) {
+        SCOPED_TRACE(c.notice);
+        engine.app().overrideNetwork(false);
+        load();
+        engine.app().overrideNetwork(c.online);
+        tap("SkipButton");
+        tap("PauseButton");
+        seconds(2.5);  // the cover goes
+        ASSERT_FALSE(AdGlue::Instance(engine).RewardedVideoReady());
+        EXPECT_EQ(named("ThirstReward").get<ButtonLook>()->state(), ButtonLook::State::Spent);
+        const float thirst = controller().fps->thirstPoints;
+        tap("ThirstReward");
+        EXPECT_TRUE(named("Notice7").activeSelf());
+        EXPECT_EQ(textOf("NotifcationText"), c.notice);
+        EXPECT_FLOAT_EQ(controller().fps->thirstPoints, thirst) << "no reward without a video";
+    }
+}
+
+// On a phone screen of three pixels a point the pause's cover picture is drawn as finely as the
+// screen shows it, not stretched from its small registered size.
+TEST_F(GamePlayPause, TheCoverPictureIsDrawnAtTheScreensPixelSize) {
+    load();
+    engine::fitCanvasesToScreen(engine, engine::kDesignScreen, 3);
+    tap("SkipButton");
+    tap("PauseButton");
+    frames(1);
+    const auto& cover = named("Loading").get<engine::Image>()->sprite();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->name.rfind("Loading/", 0), 0u) << cover->name;
+    EXPECT_GE(cover->width, 1900) << "844 points at 3 pixels each, within the finest drawn";
 }
 
 TEST_F(GamePlayPause, NoticesAndTheRatingDialogCloseOnTimeWhilePaused) {

@@ -365,8 +365,10 @@ TEST(Screens, PicturesAndLabelsShowWhereTheyAreMeant) {
     };
     const std::string inPlay = std::string(kAgreed) + kInPlay;
     const Case cases[] = {
+        // The countdown shows once a spin has been taken.
         {"main_menu_previews",
-         std::string(kAgreed) + "scene MainMenu\nframes 2\n",
+         std::string(kAgreed) + "scene MainMenu\ntap DailyRewardButton\ntap SpinButton\n"
+                                "wait 3\ntap CloseButton\nframes 2\n",
          {{"MalePreview", Look::Picture},
           {"NextSpinLabel", Look::Label},
           {"TimerText", Look::Label},

@@ -1,5 +1,6 @@
 // On top of everything: the cover the result dialogs show for a moment when they open, and the
 // loading screen of the scene changes with its hint and progress bar.
+#include "content/scenes/SharpLoadingPicture.h"
 #include "content/scenes/Theme.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
@@ -26,11 +27,13 @@ void coverDialogs(engine::Object& canvas, GameController& game, engine::Object& 
 void buildLoadingScreen(GamePlayParts& parts) {
     GameController& game = parts.game;
     engine::Object& cover = ui_parts::picture(parts.canvas, "Loading", kWhole, 1.0f).object();
+    cover.add<SharpLoadingPicture>();
     cover.setActive(false);
     coverDialogs(parts.canvas, game, cover);
 
     engine::Image& screen = ui_parts::picture(parts.canvas, "LoadingImage", kWhole, 1.0f);
     engine::Object& object = screen.object();
+    object.add<SharpLoadingPicture>();
     // The hint and the progress stand on a plate, to read over any of the pictures.
     ui_parts::textPlate(object, "TextPlate", {{0.06f, 0.03f}, {0.94f, 0.35f}});
     // The hint drawn for this loading: its key is picked by the label's name when shown.

@@ -10,6 +10,7 @@
 #include "content/scenes/gameplay/DialogSheet.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/VideoRewardLook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -20,7 +21,6 @@
 #include "game/core/QualityLevels.h"
 #include "game/dialogs/PauseCompleteDlg.h"
 #include "game/gameplay/GameController.h"
-#include "game/services/ads/WatchVideoButton.h"
 
 using ui_parts::Area;
 
@@ -124,7 +124,7 @@ void buildSettings(engine::Object& dialog, GameController& game) {
     game.Volumeslider = volume;
 }
 
-// Each reward button is usable only while a video is ready.
+// Each reward button looks usable only while a video is ready; a tap without one says why.
 void buildRewards(engine::Object& dialog, GameController& game) {
     ui_parts::label(dialog, "RewardLabel", "reward.watchVideo",
                     at(kSize, kRewardLeft, kHeadingTop, kRewardWidth, kHeadingHeight));
@@ -135,7 +135,7 @@ void buildRewards(engine::Object& dialog, GameController& game) {
             handlerOf(game, [action = std::string(kRewards[i].action)](GameController& c) {
                 c.WatchVideoAdded(action);
             }));
-        reward.object().add<WatchVideoButton>().button = reward;
+        reward.object().add<VideoRewardLook>();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "content/scenes/gameplay/DialogSheet.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/ScreenFade.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -95,6 +96,7 @@ void buildResultDialogs(GamePlayParts& parts) {
     engine::Object& fade =
         gameplay_widgets::decoration(parts.canvas, "Fadebackground", {{0, 0}, {1, 1}}, 0.0f)
             .object();
+    fade.add<ScreenFade>();
     fade.setActive(false);
     game.Fadebackground = fade;
 }

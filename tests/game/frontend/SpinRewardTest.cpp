@@ -197,3 +197,15 @@ TEST(SpinCountdown, LastsUntilTheEndOfTheDayAndThenOffersTheButtonAgain) {
         EXPECT_TRUE(countdown.check) << c.name;
     }
 }
+
+TEST_F(SpinRewardTest, TheCountdownShowsOnlyWhileItCounts) {
+    open("MainMenu");
+    frame(kSpinStep);
+    ASSERT_TRUE(m().DailyRewardButton->interactable()) << "a spin is due on a first visit";
+    EXPECT_FALSE(timerText->object().activeSelf()) << "no stopped 0:0:00 beside a ready spin";
+    m().SpinRun("Open");
+    m().SpinRun("Run");
+    m().SpinRun("Close");
+    frame(kSpinStep);
+    EXPECT_TRUE(timerText->object().activeSelf());
+}

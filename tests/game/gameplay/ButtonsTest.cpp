@@ -1,9 +1,9 @@
 #include "engine/ui/Color.h"
-#include "tests/game/gameplay/ControllerScene.h"
+#include "tests/game/gameplay/ControllerFixture.h"
 
 namespace {
 
-using ButtonsTest = ControllerScene;
+using ButtonsTest = ControllerFixture;
 
 struct ActionCase {
     const char* action;
@@ -30,7 +30,7 @@ TEST_F(ButtonsTest, GenericButtonActions) {
     }
     controller().GernericFun("MainMenu");
     seconds(1);
-    EXPECT_NE(engine.findByName("Menu"), nullptr);
+    EXPECT_TRUE(inMainMenu());
 }
 
 TEST_F(ButtonsTest, EachNoticeClosesTheDialogTwoSecondsAfterItsShowing) {

@@ -1,12 +1,14 @@
 #include <array>
 #include <set>
 
+#include "game/gameplay/RecipeTable.h"
 #include "game/inventory/JsonHelper.h"
-#include "tests/game/gameplay/ControllerScene.h"
+#include "game/inventory/PlayerInventory.h"
+#include "tests/game/gameplay/ControllerFixture.h"
 
 namespace {
 
-struct CraftingTest : ControllerScene {
+struct CraftingTest : ControllerFixture {
     engine::Image& progress() { return *named("CraftItemButton").get<engine::Image>(); }
     engine::Object& recipeGroup() { return named("Recipes"); }
     // Opens the crafting panel and presses the craft button on the named recipe.
@@ -122,6 +124,8 @@ TEST_F(CraftingTest, EachRecipeChecksItsGatesAndMakesItsResult) {
         if (c.keyBefore)
             prefs().setString(c.keyBefore, std::string(c.keyBefore) == "AxeHave" ? "Yes" : "Done");
         load();
+        // The boat's materials take 15 stacks: the player wears the biggest backpack.
+        PlayerInventory::ofPlayer(engine)->changeInventorySize(kBackpackSizes.back().slots);
         for (const Stock& s : c.stock) {
             if (s.item)
                 giveMany(s.item, s.given);
@@ -232,7 +236,7 @@ TEST_F(CraftingTest, SavedListIsLoggedAndAddGivesThreeBandages) {
 struct FullCase {
     const char* title;
     int fiber;
-    int ropesBefore;  // 0: the second slot holds bread instead
+    int ropesBefore;  // the slots left hold bread
     bool made;
 };
 
@@ -243,8 +247,6 @@ constexpr FullCase kFullCases[] = {
 };
 
 TEST_F(CraftingTest, AFullInventoryKeepsTheIngredients) {
-    inventoryWidth = 2;
-    inventoryHeight = 1;
     for (const FullCase& c : kFullCases) {
         SCOPED_TRACE(c.title);
         prefs().deleteAll();
@@ -253,8 +255,7 @@ TEST_F(CraftingTest, AFullInventoryKeepsTheIngredients) {
         give(38, c.fiber);
         if (c.ropesBefore)
             give(42, c.ropesBefore);
-        else
-            give(17, 1);
+        fillTheRest(17);
         craft("Rope");
         EXPECT_EQ(count("Fiber"), c.made ? c.fiber - 3 : c.fiber);
         EXPECT_EQ(count("Rope"), c.made ? c.ropesBefore + 1 : c.ropesBefore);

@@ -1,8 +1,10 @@
-#include "tests/game/gameplay/ControllerScene.h"
+#include "game/gameplay/GatheringWear.h"
+#include "game/services/playerkit/AnimalDamage.h"
+#include "tests/game/gameplay/ControllerFixture.h"
 
 namespace {
 
-using FrameLoopTest = ControllerScene;
+using FrameLoopTest = ControllerFixture;
 
 bool highlighted(engine::Object& tabs, std::size_t tab) {
     return tabs.child(tab)->child(0)->activeSelf();
@@ -130,16 +132,18 @@ TEST_F(FrameLoopTest, WornToolsBreakPastTheirLimits) {
                      " " + std::to_string(c.bowAttacks) + " " + std::to_string(c.knifeAttacks));
         prefs().deleteAll();
         const int uses[] = {c.axeUses, c.pickAxeUses, c.bowAttacks, c.knifeAttacks};
-        for (std::size_t t = 0; t < 4; ++t) {
-            saved_keys::write(prefs(), kToolStates[t].haveKey, "Yes");
-            saved_keys::write(prefs(), kToolStates[t].countKey, uses[t]);
-        }
+        // The tools load new (a knife saved at its limit would break at load) and reach their
+        // wear in play, where each use saves its count.
+        for (const ToolState& tool : kToolStates)
+            saved_keys::write(prefs(), tool.haveKey, "Yes");
         load();
         controller().obj->selectWeapon(3);
         seconds(0.5);
         ASSERT_EQ(controller().obj->currentWeapon(), 3);
-        for (std::size_t t = 0; t < 4; ++t)
+        for (std::size_t t = 0; t < 4; ++t) {
             *kToolStates[t].counter = uses[t];
+            saved_keys::write(prefs(), kToolStates[t].countKey, uses[t]);
+        }
         const float gaugeBefore = gauge(1).fillAmount();
 
         const bool firstFrame[] = {c.axe, c.pickAxe, c.bow, c.knife};

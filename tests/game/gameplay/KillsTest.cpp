@@ -1,8 +1,9 @@
-#include "tests/game/gameplay/ControllerScene.h"
+#include "game/services/playerkit/AnimalDamage.h"
+#include "tests/game/gameplay/ControllerFixture.h"
 
 namespace {
 
-struct KillsTest : ControllerScene {
+struct KillsTest : ControllerFixture {
     AnimalDamage& spawn(const std::string& kind) {
         return engine.activeScene().createObject(kind).add<AnimalDamage>();
     }
@@ -39,7 +40,11 @@ TEST_F(KillsTest, KillsCountDropAndWearByMissionAndAnimal) {
         saved_keys::write(prefs(), saved_keys::Mission, c.mission);
         saved_keys::write(prefs(), saved_keys::KnifeCount, 1);
         saved_keys::write(prefs(), saved_keys::BowCount, 2);
-        load();
+        // Neither tool is owned, so the load leaves their gauges at these values.
+        loadWith([](engine::Scene& scene) {
+            gaugeIn(scene, 1).setFillAmount(0.5f);
+            gaugeIn(scene, 2).setFillAmount(0.5f);
+        });
         hold(c.hand == Knife || c.hand == Both, c.hand == Bow || c.hand == Both);
         AnimalDamage& animal = spawn(c.animal);
         animal.takeHit(animal.hitPoints + 1);

@@ -1,11 +1,12 @@
 #include <set>
 
 #include "game/core/LoadingHints.h"
-#include "tests/game/gameplay/ControllerScene.h"
+#include "game/services/playerkit/FirstPersonPlayer.h"
+#include "tests/game/gameplay/ControllerFixture.h"
 
 namespace {
 
-using MissionsTest = ControllerScene;
+using MissionsTest = ControllerFixture;
 
 struct TextCase {
     int mission;
@@ -78,7 +79,7 @@ TEST_F(MissionsTest, LastMissionTwentyFiveLoadsTheMainMenu) {
     load();
     controller().EndResultNextMission();
     seconds(3);
-    EXPECT_NE(engine.findByName("Menu"), nullptr);
+    EXPECT_TRUE(inMainMenu());
 }
 
 TEST_F(MissionsTest, LoadingHintsAreNeverTheFifth) {
@@ -104,18 +105,27 @@ TEST_F(MissionsTest, TaskDialogTabsAndResourceHelp) {
     load();
     controller().TaskDialougFun("Open");
     EXPECT_TRUE(shown("TaskDlg"));
+    // The dialog's tabs and entries by their paths in it, each lit by its "Highlight".
+    const auto part = [this](const std::string& path) -> engine::Object& {
+        engine::Object* found = controller().TaskDlg->find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    };
+    const auto lit = [&](const std::string& path) {
+        return part(path).find("Highlight")->activeSelf();
+    };
 
-    select(named("Mission"));
+    select(part("TaskTabs/Mission"));
     controller().MissionTaskbutton();
-    EXPECT_TRUE(shown("MissionTabHighlight"));
-    EXPECT_FALSE(shown("DailyTabHighlight"));
-    select(named("DailyTask"));
+    EXPECT_TRUE(lit("TaskTabs/Mission"));
+    EXPECT_FALSE(lit("TaskTabs/DailyTask"));
+    select(part("TaskTabs/DailyTask"));
     controller().MissionTaskbutton();
-    EXPECT_TRUE(shown("DailyTabHighlight"));
-    EXPECT_FALSE(shown("MissionTabHighlight"));
+    EXPECT_TRUE(lit("TaskTabs/DailyTask"));
+    EXPECT_FALSE(lit("TaskTabs/Mission"));
 
-    named("AppleHighlight").setActive(true);
-    select(named("EntryWood"));
+    part("Entries/Apple/Highlight").setActive(true);
+    select(part("Entries/Wood"));
     controller().DetailTaskHandler();
     const std::string wood =
         "Wood!  Wood helps in Campfire and Storage Box. You find wood on "
@@ -124,18 +134,18 @@ TEST_F(MissionsTest, TaskDialogTabsAndResourceHelp) {
     EXPECT_EQ(spriteOf(controller().HelpImage), "Hints/Wood");
     EXPECT_EQ(controller().HelpText->text(), wood);
     EXPECT_EQ(controller().TaskTextDescription->text(), wood);
-    EXPECT_TRUE(shown("WoodHighlight"));
-    EXPECT_FALSE(shown("AppleHighlight"));
+    EXPECT_TRUE(lit("Entries/Wood"));
+    EXPECT_FALSE(lit("Entries/Apple"));
 
-    // An entry without help changes nothing.
-    select(named("EntryRock"));
+    // A press on something without help (every entry has some) changes nothing.
+    select(part("TaskTabs"));
     controller().DetailTaskHandler();
-    EXPECT_TRUE(shown("WoodHighlight"));
-    EXPECT_FALSE(shown("RockHighlight"));
+    EXPECT_TRUE(lit("Entries/Wood"));
+    EXPECT_EQ(controller().HelpText->text(), wood);
 
-    select(named("EntryMission"));
+    select(part("Entries/Mission"));
     controller().DetailTaskHandler();
-    EXPECT_TRUE(shown("MissionHighlight"));
+    EXPECT_TRUE(lit("Entries/Mission"));
     EXPECT_FALSE(shown("ResourceDetail"));
 
     controller().TaskDialougFun("Close");

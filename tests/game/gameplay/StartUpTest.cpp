@@ -2,11 +2,14 @@
 
 #include "engine/ui/Color.h"
 #include "game/core/MissionTable.h"
-#include "tests/game/gameplay/ControllerScene.h"
+#include "game/services/localization/LocalizedText.h"
+#include "game/services/playerkit/CameraController.h"
+#include "game/services/playerkit/FirstPersonPlayer.h"
+#include "tests/game/gameplay/ControllerFixture.h"
 
 namespace {
 
-using StartUpTest = ControllerScene;
+using StartUpTest = ControllerFixture;
 
 struct StartCase {
     const char* title;
@@ -45,18 +48,22 @@ TEST_F(StartUpTest, RestoresMissionModelAndControlMode) {
             saved_keys::write(prefs(), saved_keys::Clothes, "Done");
         if (c.mode)
             saved_keys::write(prefs(), saved_keys::Mode, c.mode);
-        kitThirdPerson = c.kitThirdPerson;
-        load();
+        loadWith([&c](engine::Scene& scene) {
+            firstIn<CameraController>(scene).thirdPerson = c.kitThirdPerson;
+        });
 
         EXPECT_EQ(mission(), c.missionAfter);
         const std::string group = "Mission" + std::to_string(c.missionAfter);
         EXPECT_TRUE(shown(group));
         EXPECT_FALSE(shown("Mission" + std::to_string(c.missionAfter + 1)));
         EXPECT_TRUE(shown("Player"));
-        EXPECT_FLOAT_EQ(named("Player").transform().position().x,
-                        static_cast<float>(c.missionAfter));
+        // The player stands at the mission's start point.
+        EXPECT_EQ(named("Player").transform().position(),
+                  named(group).find("StartPoint")->transform().position());
         for (int m = 0; m < 4; ++m) {
-            EXPECT_EQ(shown("Model" + std::to_string(m)), m == c.model) << "model " << m;
+            EXPECT_EQ(controller().PlayerModels[static_cast<std::size_t>(m)]->activeSelf(),
+                      m == c.model)
+                << "model " << m;
         }
         EXPECT_EQ(GameController::IndexofModel, c.model < 0 ? 0 : c.model);
         EXPECT_EQ(FirstPersonPlayer::useFemaleVoice(), c.model == 1 || c.model == 3);
@@ -65,7 +72,7 @@ TEST_F(StartUpTest, RestoresMissionModelAndControlMode) {
         EXPECT_TRUE(shown("Env"));
         EXPECT_TRUE(shown("StoryPannel"));
         EXPECT_TRUE(shown("Canvess"));
-        EXPECT_TRUE(shown("BirdVoice"));
+        EXPECT_TRUE(shown("AudioBirdVoice"));
         EXPECT_FALSE(GameController::dailyrewardflg);
         EXPECT_EQ(controller()._inventory.get(), &inventory());
     }
@@ -87,8 +94,11 @@ TEST_F(StartUpTest, FillsWidgetsAndTextsFromTheStore) {
     EXPECT_FLOAT_EQ(controller().Volumeslider->value(), 0.25f);
     EXPECT_EQ(controller().dropdwn->value(), 3);
     EXPECT_EQ(controller().AutoImage->color(), engine::Color::green());
-    // No task after the last mission: the labels keep the scene's text.
-    EXPECT_EQ(controller().MissionTextButton->text(), "scene text");
+    // No task after the last mission: the label keeps the text its own localizer gives it.
+    engine::Text& task = *controller().MissionTextButton;
+    const std::string shownText = task.text();
+    task.object().get<LocalizedText>()->gETTEXT();
+    EXPECT_EQ(task.text(), shownText);
 }
 
 TEST_F(StartUpTest, ShowsExactlyTheBuiltBuildings) {
@@ -138,7 +148,11 @@ TEST_F(StartUpTest, RestoresOwnedToolsAndTheirGauges) {
         prefs().deleteAll();
         saved_keys::write(prefs(), c.haveKey, c.have);
         saved_keys::write(prefs(), c.countKey, c.uses);
-        load();
+        // A tool not owned keeps the value its gauge had before the load.
+        loadWith([](engine::Scene& scene) {
+            for (std::size_t overlay = 1; overlay <= 4; ++overlay)
+                gaugeIn(scene, overlay).setFillAmount(0.5f);
+        });
         EXPECT_EQ(controller().*c.flag, c.owned);
         EXPECT_EQ(weapon(c.weapon).owned, c.owned);
         EXPECT_NEAR(gauge(c.overlay).fillAmount(), c.gauge, 1e-5);
@@ -181,12 +195,9 @@ TEST_F(StartUpTest, GrantsTheSpinRewardOneSecondAfterStart) {
 }
 
 TEST_F(StartUpTest, SpinRewardIntoAFullInventoryIsLostButConsumed) {
-    inventoryWidth = 2;
-    inventoryHeight = 1;
     saved_keys::write(prefs(), saved_keys::SpinValue, 4);
     load();
-    give(17, 1);
-    give(17, 1);
+    fillTheRest(17);
     seconds(0.5);
     EXPECT_EQ(count("Wood"), 0);
     EXPECT_TRUE(noticeShown(GameController::GeneralNotice));
