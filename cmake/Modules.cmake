@@ -48,6 +48,7 @@ function(tidewild_tests name dir)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main Threads::Threads)
     tidewild_precompile(${name} <gtest/gtest.h>)
+    tidewild_unity_quiet(${name})
     target_compile_definitions(${name} PRIVATE TIDEWILD_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "TIDEWILD_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
@@ -64,4 +65,5 @@ function(tidewild_bench name dir)
 endfunction()
 
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/Unity.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
