@@ -14,11 +14,16 @@ tidewild_module(game_ads game/services/ads game_localization engine_ui engine_co
 # The player kit knows nothing of the game: the game hears of deaths and kills through its hooks.
 tidewild_module(game_playerkit game/services/playerkit game_core game_sound engine_ui
     engine_physics engine_audio)
-# The gameplay, inventory, world and dialogs call each other (the inventory shows the
-# controller's notices, the controller fills the inventory), so they are one library.
-tidewild_module(game "game/inventory;game/gameplay;game/world;game/dialogs"
-    game_core game_sound game_localization game_ads game_playerkit engine_ui engine_physics
-    engine_audio engine_notifications)
+# The inventory knows the gameplay controller only through InventoryHost, which the controller
+# implements: the inventory comes first and may not include the gameplay folder.
+tidewild_module(game_inventory game/inventory game_core game_sound game_localization engine_ui
+    engine_physics)
+tidewild_module(game_gameplay game/gameplay game_inventory game_ads game_playerkit)
+tidewild_module(game_world game/world game_gameplay game_playerkit engine_physics)
+tidewild_module(game_dialogs game/dialogs game_gameplay game_ads)
+# Everything the gameplay scene runs, for the content and the tests.
+add_library(game INTERFACE)
+target_link_libraries(game INTERFACE game_world game_dialogs engine_audio engine_notifications)
 # The main menu and the first-run screen only share saved keys with the gameplay scene.
 tidewild_module(game_frontend game/frontend game_core game_sound game_localization game_ads
     engine_ui engine_audio engine_notifications)

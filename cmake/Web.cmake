@@ -4,7 +4,10 @@
 # browser test drives this site.
 
 # Exceptions are on as on the desktop; coroutines hand over to each other with tail calls.
-add_compile_options(-fexceptions -mtail-call
+# No other call becomes a tail call: this compiler frees the caller's frame before the jump,
+# and with it the copies of the aggregates passed by value (a colour, a point), which the
+# callee's own locals then overwrite.
+add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls
     # This compiler's coroutines live under std::experimental (see engine/core/Coroutine.h).
     -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)

@@ -24,7 +24,7 @@
 
 namespace {
 
-namespace paths = InventoryTemplatePaths;
+namespace paths = inventory_template_paths;
 
 // An icon fills a slot of the panels' usual size; its picture leaves a small margin.
 constexpr float kIconSide = 50, kPictureSide = 42;

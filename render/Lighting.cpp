@@ -33,7 +33,7 @@ Rgb mix(Rgb a, Rgb b, float t) {
 }
 
 bool brightNights(const engine::Engine& engine) {
-    return PlayerOptions::peek(engine.prefs(), PlayerOptions::BrightNights) != 0;
+    return player_options::peek(engine.prefs(), player_options::BrightNights) != 0;
 }
 
 Rgb scaled(Rgb c, float by) {

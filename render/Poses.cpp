@@ -89,7 +89,7 @@ Mat4 shaken(const engine::Object& object, Model model, double since) {
 
 // The player's comfort option: nothing shakes.
 bool reducedMotion(const engine::Engine& engine) {
-    return PlayerOptions::peek(engine.prefs(), PlayerOptions::ReducedMotion) != 0;
+    return player_options::peek(engine.prefs(), player_options::ReducedMotion) != 0;
 }
 
 // Chips fly out towards the striker and fall; each takes its own way from its number.

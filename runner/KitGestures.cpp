@@ -64,7 +64,7 @@ engine::Vec2 screenOf(const engine::EventSystem& events) {
 // the touch that begins there. The stick is on the left, on the right for a left-handed player.
 std::optional<engine::Vec2> freeSpotOn(const engine::EventSystem& events, bool forStick) {
     const bool leftHanded =
-        PlayerOptions::peek(events.engine().prefs(), PlayerOptions::LeftHanded) != 0;
+        player_options::peek(events.engine().prefs(), player_options::LeftHanded) != 0;
     const bool rightHalf = forStick == leftHanded;
     const engine::Vec2 screen = screenOf(events);
     const float middle = PlayerInput::screenMiddleOf(events);
@@ -134,8 +134,9 @@ float pixelsFor(float degrees, float sensitivity) {
 engine::Vec2 dragBetween(const ScriptPlayer& player, const Facing& now, const Facing& wanted) {
     const engine::PrefStore& prefs = player.movement->engine().prefs();
     const float speed =
-        static_cast<float>(PlayerOptions::peek(prefs, PlayerOptions::LookSensitivity)) / 100;
-    const float upward = PlayerOptions::peek(prefs, PlayerOptions::InvertLook) != 0 ? 1.0f : -1.0f;
+        static_cast<float>(player_options::peek(prefs, player_options::LookSensitivity)) / 100;
+    const float upward =
+        player_options::peek(prefs, player_options::InvertLook) != 0 ? 1.0f : -1.0f;
     engine::Vec2 drag{pixelsFor(wrapDegrees(wanted.heading - now.heading),
                                 player.movement->lookSensitivity * speed),
                       0};

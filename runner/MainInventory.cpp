@@ -42,7 +42,7 @@ std::vector<InventoryStack> stacksOf(const Inventory& inventory) {
     std::vector<InventoryStack> stacks;
     const engine::Object* slots = inventory.SlotContainer.get();
     for (std::size_t i = 0; slots && i < slots->childCount(); ++i) {
-        if (const auto item = SlotIcons::itemIn(*slots->child(i)))
+        if (const auto item = slot_icons::itemIn(*slots->child(i)))
             stacks.push_back({i, item->itemName, item->itemID, item->itemValue});
     }
     return stacks;

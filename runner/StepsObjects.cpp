@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectLookup.h"
 #include "engine/ui/Text.h"
-#include "runner/PlayerInput.h"
+#include "runner/ScriptInput.h"
 #include "runner/ScriptWords.h"
 #include "runner/Steps.h"
 

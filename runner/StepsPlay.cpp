@@ -10,7 +10,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "runner/KitGestures.h"
 #include "runner/MainInventory.h"
-#include "runner/PlayerInput.h"
+#include "runner/ScriptInput.h"
 #include "runner/ScriptPlayer.h"
 #include "runner/ScriptWords.h"
 #include "runner/Steps.h"

@@ -10,7 +10,7 @@
 
 int exportSave(engine::Engine& engine, const std::filesystem::path& file) {
     std::string error;
-    if (!engine::writeFileDurably(file, platform::saveFile::write(engine.prefs()), error)) {
+    if (!engine::writeFileDurably(file, platform::save_file::write(engine.prefs()), error)) {
         std::fprintf(stderr, "tidewild: cannot export the save: %s\n", error.c_str());
         return 2;
     }
@@ -21,8 +21,8 @@ int exportSave(engine::Engine& engine, const std::filesystem::path& file) {
 
 int importSave(engine::Engine& engine, const std::filesystem::path& file) {
     std::string text, error;
-    if (!engine::readOutsideFile(file, platform::saveFile::kMostBytes, text, error) ||
-        !platform::saveFile::import(engine.prefs(), text, error)) {
+    if (!engine::readOutsideFile(file, platform::save_file::kMostBytes, text, error) ||
+        !platform::save_file::import(engine.prefs(), text, error)) {
         std::fprintf(stderr, "tidewild: cannot import %s: %s; the current save is untouched\n",
                      file.string().c_str(), error.c_str());
         return 2;

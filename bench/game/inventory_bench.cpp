@@ -43,7 +43,7 @@ struct FullInventory {
         for (std::size_t slot = 0; slot < 24; ++slot)
             scene.place(main, slot, kinds[slot % 4], static_cast<std::int32_t>(slot % 9) + 1);
         // At the apple mission, so every apple stack runs the goal check.
-        SavedKeys::write(scene.prefs(), SavedKeys::Mission, 7);
+        saved_keys::write(scene.prefs(), saved_keys::Mission, 7);
         main.updateDataBaseStroage();
     }
 };

@@ -17,7 +17,7 @@ Paint bagShade(Colour colour, float top, float bottom) {
     return Paint::linear({0, top}, lighter(colour, 0.2f), {0, bottom}, darker(colour, 0.3f));
 }
 
-void drawBackpack(Canvas& canvas, const BackpackLook& look) {
+void drawBackpack(PictureCanvas& canvas, const BackpackLook& look) {
     // The carrying loop, the body, the flap, a front pocket and its buckle.
     canvas.fill(ring({32, look.top + 1}, 5, 4), kInk);
     canvas.fill(ring({32, look.top + 1}, 5, 2), look.trim);
@@ -38,7 +38,7 @@ void drawBackpack(Canvas& canvas, const BackpackLook& look) {
 
 }  // namespace
 
-void drawSmallPouch(Canvas& canvas) {
+void drawSmallPouch(PictureCanvas& canvas) {
     const Colour hide = rgb(165, 120, 75);
     // A round bag gathered at the neck by its drawstring.
     canvas.outlined(polygon({{24, 24}, {40, 24}, {44, 14}, {20, 14}}), bagShade(hide, 14, 24));
@@ -49,7 +49,7 @@ void drawSmallPouch(Canvas& canvas) {
     drawGleam(canvas, {25, 35}, 5, 3, 0.3f);
 }
 
-void drawSatchel(Canvas& canvas) {
+void drawSatchel(PictureCanvas& canvas) {
     const Colour leather = rgb(140, 95, 60);
     // The shoulder strap behind, then the bag, its flap and the buckle.
     canvas.fill(ring({32, 30}, 20, 4.5f), kInk);
@@ -62,15 +62,15 @@ void drawSatchel(Canvas& canvas) {
     canvas.outlined(roundedRect({28, 40}, {36, 48}, 1.5f), rgb(205, 180, 90), 0.9f);
 }
 
-void drawCanvasBackpack(Canvas& canvas) {
+void drawCanvasBackpack(PictureCanvas& canvas) {
     drawBackpack(canvas, {rgb(175, 165, 125), rgb(150, 140, 100), 18, false});
 }
 
-void drawHikingBackpack(Canvas& canvas) {
+void drawHikingBackpack(PictureCanvas& canvas) {
     drawBackpack(canvas, {rgb(60, 115, 70), rgb(45, 85, 55), 12, false});
 }
 
-void drawExpeditionBackpack(Canvas& canvas) {
+void drawExpeditionBackpack(PictureCanvas& canvas) {
     drawBackpack(canvas, {rgb(205, 90, 40), rgb(160, 65, 30), 6, true});
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "content/pictures/Canvas.h"
+#include "content/pictures/PictureCanvas.h"
 
 // Bags, smallest to largest, drawn in the 64-unit icon square.
 namespace pictures {
 
-void drawSmallPouch(Canvas& canvas);
-void drawSatchel(Canvas& canvas);
-void drawCanvasBackpack(Canvas& canvas);
-void drawHikingBackpack(Canvas& canvas);
-void drawExpeditionBackpack(Canvas& canvas);
+void drawSmallPouch(PictureCanvas& canvas);
+void drawSatchel(PictureCanvas& canvas);
+void drawCanvasBackpack(PictureCanvas& canvas);
+void drawHikingBackpack(PictureCanvas& canvas);
+void drawExpeditionBackpack(PictureCanvas& canvas);
 
 }  // namespace pictures

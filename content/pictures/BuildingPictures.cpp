@@ -17,7 +17,7 @@ Paint downward(float top, Colour from, float bottom, Colour to) {
 
 }  // namespace
 
-void drawShelter(Canvas& canvas) {
+void drawShelter(PictureCanvas& canvas) {
     // A lean-to of canvas on poles, its door flap open.
     canvas.outlined(polygon({{4, 54}, {32, 10}, {60, 54}}),
                     downward(10, lighter(kSand, 0.2f), 54, kSandDeep), 2.0f);
@@ -28,7 +28,7 @@ void drawShelter(Canvas& canvas) {
     canvas.fill(segment({2, 56}, {62, 56}, 2.5f), kWoodDark);
 }
 
-void drawTanningRack(Canvas& canvas) {
+void drawTanningRack(PictureCanvas& canvas) {
     // A hide stretched in a frame of poles.
     for (const auto& [a, b] : {std::pair<Point, Point>{{12, 60}, {16, 6}},
                                {{52, 60}, {48, 6}},
@@ -42,7 +42,7 @@ void drawTanningRack(Canvas& canvas) {
         canvas.fill(segment(p, {p.x < 32 ? 15.0f : 49.0f, p.y < 30 ? 12.0f : 50.0f}, 1.2f), kInk);
 }
 
-void drawBoat(Canvas& canvas) {
+void drawBoat(PictureCanvas& canvas) {
     // A small sailing boat of boards on the waves.
     canvas.outlined(polygon({{6, 38}, {58, 38}, {50, 52}, {14, 52}}),
                     downward(38, kWoodLight, 52, kWoodDark), 2.0f);

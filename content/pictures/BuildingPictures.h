@@ -1,12 +1,12 @@
 #pragma once
 
-#include "content/pictures/Canvas.h"
+#include "content/pictures/PictureCanvas.h"
 
 // What the player builds, drawn in the 64-unit icon square for the crafting dialog.
 namespace pictures {
 
-void drawShelter(Canvas& canvas);
-void drawTanningRack(Canvas& canvas);
-void drawBoat(Canvas& canvas);
+void drawShelter(PictureCanvas& canvas);
+void drawTanningRack(PictureCanvas& canvas);
+void drawBoat(PictureCanvas& canvas);
 
 }  // namespace pictures

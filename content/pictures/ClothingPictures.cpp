@@ -13,7 +13,7 @@ Paint clothShade(Colour cloth, float top, float bottom) {
 }
 
 // A fan-shaped scallop shell hanging from its hinge.
-void drawShell(Canvas& canvas, Point hinge, float size) {
+void drawShell(PictureCanvas& canvas, Point hinge, float size) {
     const Colour shell = rgb(245, 215, 195);
     std::vector<Point> fan = {hinge};
     for (int i = 0; i <= 6; ++i) {
@@ -33,7 +33,7 @@ void drawShell(Canvas& canvas, Point hinge, float size) {
 
 }  // namespace
 
-void drawThickclothes(Canvas& canvas) {
+void drawThickclothes(PictureCanvas& canvas) {
     const Colour wool = rgb(100, 120, 80);
     // A folded-out sweater: body and sleeves in one outline.
     canvas.outlined(polygon({{20, 10},
@@ -58,7 +58,7 @@ void drawThickclothes(Canvas& canvas) {
         canvas.fill(segment({x, 20}, {x, 45}, 0.7f), darker(wool, 0.2f));
 }
 
-void drawStrawHat(Canvas& canvas) {
+void drawStrawHat(PictureCanvas& canvas) {
     const Colour straw = rgb(230, 200, 120);
     canvas.outlined(ellipse({32, 40}, 28, 11), clothShade(straw, 29, 51));
     canvas.outlined(intersection(ellipse({32, 36}, 15, 20), roundedRect({10, 10}, {54, 38}, 0)),
@@ -69,7 +69,7 @@ void drawStrawHat(Canvas& canvas) {
         canvas.fill(segment({x, 44}, {x + 2, 48}, 0.6f), darker(straw, 0.3f));
 }
 
-void drawLeatherVest(Canvas& canvas) {
+void drawLeatherVest(PictureCanvas& canvas) {
     const Colour leather = rgb(120, 72, 40);
     for (float side : {-1.0f, 1.0f}) {
         const auto x = [side](float offset) { return 32 + side * offset; };
@@ -87,7 +87,7 @@ void drawLeatherVest(Canvas& canvas) {
         canvas.outlined(circle({27, y}, 1.6f), rgb(220, 200, 160), 0.8f);
 }
 
-void drawCanvasTrousers(Canvas& canvas) {
+void drawCanvasTrousers(PictureCanvas& canvas) {
     const Colour canvasCloth = rgb(160, 150, 110);
     canvas.outlined(polygon({{14, 8}, {50, 8}, {54, 58}, {38, 58}, {32, 24}, {26, 58}, {10, 58}}),
                     clothShade(canvasCloth, 8, 58));
@@ -97,7 +97,7 @@ void drawCanvasTrousers(Canvas& canvas) {
         canvas.fill(roundedRect({x - 1, 7}, {x + 1, 15}, 0.5f), kInk);
 }
 
-void drawSandals(Canvas& canvas) {
+void drawSandals(PictureCanvas& canvas) {
     const Colour sole = rgb(150, 105, 60);
     for (float x : {20.0f, 44.0f}) {
         const float lift = x < 32 ? 0 : -4;
@@ -110,7 +110,7 @@ void drawSandals(Canvas& canvas) {
     }
 }
 
-void drawWorkGloves(Canvas& canvas) {
+void drawWorkGloves(PictureCanvas& canvas) {
     const Colour hide = rgb(190, 155, 95);
     const Paint shade = clothShade(hide, 6, 50);
     // Four fingers and a thumb on a palm, then the cuff.
@@ -125,7 +125,7 @@ void drawWorkGloves(Canvas& canvas) {
     drawStitches(canvas, {18, 52}, {44, 52}, 6, lighter(hide, 0.4f));
 }
 
-void drawShellNecklace(Canvas& canvas) {
+void drawShellNecklace(PictureCanvas& canvas) {
     // The cord hangs in a curve; shells hang along its lower half.
     canvas.fill(intersection(ring({32, 26}, 22, 2.2f), roundedRect({0, 20}, {64, 64}, 0)),
                 rgb(110, 80, 50));
@@ -135,7 +135,7 @@ void drawShellNecklace(Canvas& canvas) {
         drawShell(canvas, {32 + std::cos(angle) * 22, 26 + std::sin(angle) * 22}, 8);
 }
 
-void drawDriftwoodRing(Canvas& canvas) {
+void drawDriftwoodRing(PictureCanvas& canvas) {
     const Colour driftwood = rgb(170, 145, 115);
     const Point centre{32, 34};
     canvas.fill(ring(centre, 18, 13), kInk);
@@ -150,7 +150,7 @@ void drawDriftwoodRing(Canvas& canvas) {
     }
 }
 
-void drawPearlEarrings(Canvas& canvas) {
+void drawPearlEarrings(PictureCanvas& canvas) {
     for (float x : {20.0f, 44.0f}) {
         canvas.fill(intersection(ring({x, 18}, 6, 1.6f), roundedRect({x - 8, 8}, {x + 8, 20}, 0)),
                     rgb(215, 180, 80));

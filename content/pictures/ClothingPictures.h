@@ -1,18 +1,18 @@
 #pragma once
 
-#include "content/pictures/Canvas.h"
+#include "content/pictures/PictureCanvas.h"
 
 // Clothes and trinkets the player wears, drawn in the 64-unit icon square.
 namespace pictures {
 
-void drawThickclothes(Canvas& canvas);
-void drawStrawHat(Canvas& canvas);
-void drawLeatherVest(Canvas& canvas);
-void drawCanvasTrousers(Canvas& canvas);
-void drawSandals(Canvas& canvas);
-void drawWorkGloves(Canvas& canvas);
-void drawShellNecklace(Canvas& canvas);
-void drawDriftwoodRing(Canvas& canvas);
-void drawPearlEarrings(Canvas& canvas);
+void drawThickclothes(PictureCanvas& canvas);
+void drawStrawHat(PictureCanvas& canvas);
+void drawLeatherVest(PictureCanvas& canvas);
+void drawCanvasTrousers(PictureCanvas& canvas);
+void drawSandals(PictureCanvas& canvas);
+void drawWorkGloves(PictureCanvas& canvas);
+void drawShellNecklace(PictureCanvas& canvas);
+void drawDriftwoodRing(PictureCanvas& canvas);
+void drawPearlEarrings(PictureCanvas& canvas);
 
 }  // namespace pictures

@@ -1,19 +1,19 @@
 #include "content/pictures/Drawing.h"
 
-#include "content/pictures/Canvas.h"
+#include "content/pictures/PictureCanvas.h"
 #include "engine/core/Resources.h"
 
 namespace pictures {
 
 std::shared_ptr<engine::Sprite> iconPicture(std::string name, int side, Drawing drawing) {
-    Canvas canvas(side, side);
+    PictureCanvas canvas(side, side);
     canvas.setView({0, 0}, static_cast<float>(side) / kIconUnits);
     drawing(canvas);
     return canvas.toSprite(std::move(name));
 }
 
 std::shared_ptr<engine::Sprite> cardPicture(std::string name, int side, Drawing drawing) {
-    Canvas canvas(side, side);
+    PictureCanvas canvas(side, side);
     const float scale = static_cast<float>(side) / kIconUnits;
     canvas.setView({0, 0}, scale);
     const Colour paper = rgb(238, 228, 200);
@@ -28,7 +28,7 @@ std::shared_ptr<engine::Sprite> cardPicture(std::string name, int side, Drawing 
 
 std::shared_ptr<engine::Sprite> fullPicture(std::string name, int width, int height,
                                             Drawing drawing) {
-    Canvas canvas(width, height);
+    PictureCanvas canvas(width, height);
     drawing(canvas);
     return canvas.toSprite(std::move(name));
 }

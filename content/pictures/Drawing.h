@@ -12,11 +12,11 @@ class Resources;
 
 namespace pictures {
 
-class Canvas;
+class PictureCanvas;
 
 // One picture's drawing, in a square of kIconUnits drawing units (icons, wheel rewards, hint
 // cards) or across the canvas's own pixels (scenes).
-using Drawing = void (*)(Canvas&);
+using Drawing = void (*)(PictureCanvas&);
 inline constexpr float kIconUnits = 64;
 
 // A square picture of `side` pixels with the drawing scaled to fill it.

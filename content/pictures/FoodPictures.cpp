@@ -13,7 +13,7 @@ struct SteakLook {
     bool grilled;
 };
 
-void drawSteak(Canvas& canvas, const SteakLook& look) {
+void drawSteak(PictureCanvas& canvas, const SteakLook& look) {
     const std::vector<Point> cut = {{8, 30},  {14, 17}, {28, 12}, {44, 14}, {56, 24},
                                     {57, 38}, {48, 50}, {32, 53}, {16, 49}, {9, 41}};
     canvas.outlined(polygon(cut), Paint::linear({0, 12}, lighter(look.fat, 0.2f), {0, 53},
@@ -37,7 +37,7 @@ void drawSteak(Canvas& canvas, const SteakLook& look) {
 
 }  // namespace
 
-void drawApple(Canvas& canvas) {
+void drawApple(PictureCanvas& canvas) {
     const Colour red = rgb(205, 30, 35);
     // Two lobes make the dip at the top where the stem sits.
     canvas.fill(grown(circle({25, 37}, 17), 1.5f), kInk);
@@ -50,7 +50,7 @@ void drawApple(Canvas& canvas) {
     drawGleam(canvas, {21, 30}, 5, 3);
 }
 
-void drawCoconut(Canvas& canvas) {
+void drawCoconut(PictureCanvas& canvas) {
     const Colour husk = rgb(115, 72, 38);
     const Point centre{32, 34};
     canvas.outlined(circle(centre, 23), Paint::shaded(centre, 23, husk));
@@ -67,15 +67,15 @@ void drawCoconut(Canvas& canvas) {
     drawGleam(canvas, {22, 20}, 5, 3, 0.3f);
 }
 
-void drawMeat(Canvas& canvas) {
+void drawMeat(PictureCanvas& canvas) {
     drawSteak(canvas, {rgb(245, 225, 205), rgb(200, 55, 65), rgb(240, 160, 165), false});
 }
 
-void drawCookedMeat(Canvas& canvas) {
+void drawCookedMeat(PictureCanvas& canvas) {
     drawSteak(canvas, {rgb(200, 150, 95), rgb(140, 72, 38), rgb(175, 110, 65), true});
 }
 
-void drawBread(Canvas& canvas) {
+void drawBread(PictureCanvas& canvas) {
     const Colour crust = rgb(200, 135, 60);
     canvas.outlined(ellipse({32, 38}, 26, 16),
                     Paint::linear({0, 22}, lighter(crust, 0.2f), {0, 54}, darker(crust, 0.35f)));

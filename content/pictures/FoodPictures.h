@@ -1,14 +1,14 @@
 #pragma once
 
-#include "content/pictures/Canvas.h"
+#include "content/pictures/PictureCanvas.h"
 
 // Food, drawn in the 64-unit icon square.
 namespace pictures {
 
-void drawApple(Canvas& canvas);
-void drawCoconut(Canvas& canvas);
-void drawMeat(Canvas& canvas);
-void drawCookedMeat(Canvas& canvas);
-void drawBread(Canvas& canvas);
+void drawApple(PictureCanvas& canvas);
+void drawCoconut(PictureCanvas& canvas);
+void drawMeat(PictureCanvas& canvas);
+void drawCookedMeat(PictureCanvas& canvas);
+void drawBread(PictureCanvas& canvas);
 
 }  // namespace pictures

@@ -10,7 +10,7 @@ namespace {
 
 // A log lying from `back` toward the viewer, seen from its cut end: bark body, pale end with
 // growth rings.
-void drawLog(Canvas& canvas, Point back, Point end, float radius) {
+void drawLog(PictureCanvas& canvas, Point back, Point end, float radius) {
     const Colour bark = rgb(110, 70, 38);
     const Axis axis{back, end};
     canvas.outlined(polygon(axis.points({{0, -radius}, {1, -radius}, {1, radius}, {0, radius}})),
@@ -28,7 +28,7 @@ void drawLog(Canvas& canvas, Point back, Point end, float radius) {
 }
 
 // A stretched animal hide: body with four leg lobes, plain or tanned and stitched.
-void drawHide(Canvas& canvas, Colour colour, bool tanned) {
+void drawHide(PictureCanvas& canvas, Colour colour, bool tanned) {
     const std::vector<Point> outline = {{14, 10}, {24, 15}, {40, 15}, {50, 10}, {50, 22},
                                         {56, 32}, {50, 42}, {52, 54}, {40, 50}, {24, 50},
                                         {12, 54}, {14, 42}, {8, 32},  {14, 22}};
@@ -45,20 +45,20 @@ void drawHide(Canvas& canvas, Colour colour, bool tanned) {
 
 }  // namespace
 
-void drawWood(Canvas& canvas) {
+void drawWood(PictureCanvas& canvas) {
     // A small stack: two logs below, one resting on them.
     drawLog(canvas, {28, 36}, {20, 46}, 9);
     drawLog(canvas, {50, 36}, {42, 46}, 9);
     drawLog(canvas, {39, 19}, {31, 29}, 9);
 }
 
-void drawStone(Canvas& canvas) {
+void drawStone(PictureCanvas& canvas) {
     drawRock(canvas, {40, 42}, 15, rgb(120, 120, 125));
     drawRock(canvas, {22, 44}, 12, rgb(150, 148, 142));
     drawRock(canvas, {30, 25}, 11, rgb(135, 135, 138));
 }
 
-void drawFiber(Canvas& canvas) {
+void drawFiber(PictureCanvas& canvas) {
     const Colour green = rgb(125, 175, 70);
     // Strands fanning out of a tied bundle.
     for (int i = -3; i <= 3; ++i) {
@@ -73,7 +73,7 @@ void drawFiber(Canvas& canvas) {
     canvas.outlined(roundedRect({24, 37}, {40, 44}, 2), rgb(190, 150, 90), 1.0f);
 }
 
-void drawMetal(Canvas& canvas) {
+void drawMetal(PictureCanvas& canvas) {
     const Colour steel = rgb(150, 160, 175);
     // An ingot: top face, front face, side face.
     canvas.outlined(polygon({{10, 36}, {18, 24}, {54, 24}, {46, 36}}), lighter(steel, 0.35f));
@@ -85,7 +85,7 @@ void drawMetal(Canvas& canvas) {
         canvas.outlined(circle({x, 43}, 1.8f), lighter(steel, 0.2f), 0.7f);
 }
 
-void drawScrew(Canvas& canvas) {
+void drawScrew(PictureCanvas& canvas) {
     const Colour steel = rgb(185, 185, 195);
     const Axis axis{{18, 12}, {48, 56}};
     canvas.outlined(polygon(axis.points({{0.1f, -5}, {0.82f, -4}, {1, 0}, {0.82f, 4}, {0.1f, 5}})),
@@ -102,15 +102,15 @@ void drawScrew(Canvas& canvas) {
     canvas.fill(segment(axis.at(0, -7), axis.at(0.1f, 7), 1.6f), darker(steel, 0.5f));
 }
 
-void drawRawhide(Canvas& canvas) {
+void drawRawhide(PictureCanvas& canvas) {
     drawHide(canvas, rgb(190, 150, 110), false);
 }
 
-void drawLeather(Canvas& canvas) {
+void drawLeather(PictureCanvas& canvas) {
     drawHide(canvas, rgb(125, 75, 40), true);
 }
 
-void drawRope(Canvas& canvas) {
+void drawRope(PictureCanvas& canvas) {
     const Colour hemp = rgb(195, 160, 100);
     const Point centre{30, 32};
     // A coil seen from above: rings one inside the other, with the twist marked on each.
@@ -131,7 +131,7 @@ void drawRope(Canvas& canvas) {
     canvas.outlined(segment({50, 40}, {58, 58}, 5.5f), hemp, 1.0f);
 }
 
-void drawWoodBoard(Canvas& canvas) {
+void drawWoodBoard(PictureCanvas& canvas) {
     const Colour plank = rgb(185, 130, 75);
     for (int i = 0; i < 3; ++i) {
         const float top = 12 + static_cast<float>(i) * 14;

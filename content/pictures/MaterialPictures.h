@@ -1,18 +1,18 @@
 #pragma once
 
-#include "content/pictures/Canvas.h"
+#include "content/pictures/PictureCanvas.h"
 
 // Gathered and worked materials, drawn in the 64-unit icon square.
 namespace pictures {
 
-void drawWood(Canvas& canvas);
-void drawStone(Canvas& canvas);
-void drawFiber(Canvas& canvas);
-void drawMetal(Canvas& canvas);
-void drawScrew(Canvas& canvas);
-void drawRawhide(Canvas& canvas);
-void drawLeather(Canvas& canvas);
-void drawRope(Canvas& canvas);
-void drawWoodBoard(Canvas& canvas);
+void drawWood(PictureCanvas& canvas);
+void drawStone(PictureCanvas& canvas);
+void drawFiber(PictureCanvas& canvas);
+void drawMetal(PictureCanvas& canvas);
+void drawScrew(PictureCanvas& canvas);
+void drawRawhide(PictureCanvas& canvas);
+void drawLeather(PictureCanvas& canvas);
+void drawRope(PictureCanvas& canvas);
+void drawWoodBoard(PictureCanvas& canvas);
 
 }  // namespace pictures

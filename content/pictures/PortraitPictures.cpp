@@ -17,7 +17,7 @@ struct PortraitLook {
     bool longHair, crafted;
 };
 
-void drawPortrait(Canvas& canvas, const PortraitLook& look) {
+void drawPortrait(PictureCanvas& canvas, const PortraitLook& look) {
     canvas.fill(roundedRect({0, 0}, {64, 64}, 8),
                 Paint::linear({0, 0}, rgb(150, 205, 225), {0, 64}, rgb(90, 160, 190)));
     if (look.longHair)
@@ -60,19 +60,19 @@ void drawPortrait(Canvas& canvas, const PortraitLook& look) {
 
 }  // namespace
 
-void drawMalePortrait(Canvas& canvas) {
+void drawMalePortrait(PictureCanvas& canvas) {
     drawPortrait(canvas, {rgb(90, 60, 35), rgb(70, 110, 170), false, false});
 }
 
-void drawFemalePortrait(Canvas& canvas) {
+void drawFemalePortrait(PictureCanvas& canvas) {
     drawPortrait(canvas, {rgb(60, 35, 25), rgb(185, 90, 120), true, false});
 }
 
-void drawClothedMalePortrait(Canvas& canvas) {
+void drawClothedMalePortrait(PictureCanvas& canvas) {
     drawPortrait(canvas, {rgb(90, 60, 35), rgb(235, 225, 200), false, true});
 }
 
-void drawClothedFemalePortrait(Canvas& canvas) {
+void drawClothedFemalePortrait(PictureCanvas& canvas) {
     drawPortrait(canvas, {rgb(60, 35, 25), rgb(235, 225, 200), true, true});
 }
 

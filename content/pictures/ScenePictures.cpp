@@ -11,32 +11,32 @@ namespace {
 constexpr Colour kSand = rgb(235, 210, 150);
 constexpr Colour kPalmGreen = rgb(50, 140, 60);
 
-float widthOf(const Canvas& canvas) {
+float widthOf(const PictureCanvas& canvas) {
     return static_cast<float>(canvas.width());
 }
-float heightOf(const Canvas& canvas) {
+float heightOf(const PictureCanvas& canvas) {
     return static_cast<float>(canvas.height());
 }
 
 // Fills the sky and gives back its paint, for shapes that must look cut out of it.
-Paint drawSky(Canvas& canvas, Colour top, Colour horizon) {
+Paint drawSky(PictureCanvas& canvas, Colour top, Colour horizon) {
     const Paint sky = Paint::linear({0, 0}, top, {0, heightOf(canvas) * 0.6f}, horizon);
     canvas.fill(roundedRect({0, 0}, {widthOf(canvas), heightOf(canvas)}, 0), sky);
     return sky;
 }
 
-void drawGlow(Canvas& canvas, Point centre, float radius, Colour colour, float alpha) {
+void drawGlow(PictureCanvas& canvas, Point centre, float radius, Colour colour, float alpha) {
     canvas.fill(circle(centre, radius),
                 Paint::radial(centre, radius, withAlpha(colour, alpha), withAlpha(colour, 0)));
 }
 
-void drawSun(Canvas& canvas, Point centre, float radius, Colour colour) {
+void drawSun(PictureCanvas& canvas, Point centre, float radius, Colour colour) {
     drawGlow(canvas, centre, radius * 3, colour, 0.5f);
     canvas.fill(circle(centre, radius), colour);
 }
 
 // The sea from the horizon down, darker toward the horizon, with a few wave strokes.
-void drawSea(Canvas& canvas, float horizon, Colour colour) {
+void drawSea(PictureCanvas& canvas, float horizon, Colour colour) {
     canvas.fill(roundedRect({0, horizon}, {widthOf(canvas), heightOf(canvas)}, 0),
                 Paint::linear({0, horizon}, darker(colour, 0.2f), {0, heightOf(canvas)},
                               lighter(colour, 0.15f)));
@@ -49,7 +49,7 @@ void drawSea(Canvas& canvas, float horizon, Colour colour) {
 }
 
 // A palm from its foot: a curved trunk of stacked segments, a crown of fronds, coconuts.
-void drawPalm(Canvas& canvas, Point foot, float height, float lean, Colour leaves) {
+void drawPalm(PictureCanvas& canvas, Point foot, float height, float lean, Colour leaves) {
     Point at = foot;
     constexpr int kPieces = 8;
     for (int i = 0; i < kPieces; ++i) {
@@ -72,7 +72,7 @@ void drawPalm(Canvas& canvas, Point foot, float height, float lean, Colour leave
                         rgb(110, 70, 35), 0.7f);
 }
 
-void drawIsland(Canvas& canvas, Point centre, float rx, float ry, Colour sand) {
+void drawIsland(PictureCanvas& canvas, Point centre, float rx, float ry, Colour sand) {
     canvas.fill(ellipse({centre.x, centre.y + ry * 0.3f}, rx * 1.08f, ry * 0.9f),
                 rgb(120, 200, 210, 0.6f));
     canvas.outlined(ellipse(centre, rx, ry),
@@ -83,7 +83,7 @@ void drawIsland(Canvas& canvas, Point centre, float rx, float ry, Colour sand) {
 
 }  // namespace
 
-void drawMorningIsland(Canvas& canvas) {
+void drawMorningIsland(PictureCanvas& canvas) {
     drawSky(canvas, rgb(120, 180, 230), rgb(215, 235, 245));
     drawSun(canvas, {50, 40}, 14, rgb(255, 240, 170));
     drawSea(canvas, 80, rgb(40, 130, 180));
@@ -93,7 +93,7 @@ void drawMorningIsland(Canvas& canvas) {
     drawPalm(canvas, {150, 102}, 44, -0.3f, darker(kPalmGreen, 0.1f));
 }
 
-void drawBeachCloseUp(Canvas& canvas) {
+void drawBeachCloseUp(PictureCanvas& canvas) {
     drawSky(canvas, rgb(90, 160, 225), rgb(190, 225, 245));
     drawSun(canvas, {210, 26}, 12, rgb(255, 250, 200));
     drawSea(canvas, 64, rgb(30, 140, 175));
@@ -110,7 +110,7 @@ void drawBeachCloseUp(Canvas& canvas) {
     canvas.outlined(roundedRect({126, 126}, {130, 131}, 1), rgb(170, 120, 70), 0.8f);
 }
 
-void drawSunsetIsland(Canvas& canvas) {
+void drawSunsetIsland(PictureCanvas& canvas) {
     drawSky(canvas, rgb(110, 60, 130), rgb(250, 150, 80));
     drawSun(canvas, {128, 84}, 20, rgb(255, 200, 110));
     drawSea(canvas, 84, rgb(150, 80, 90));
@@ -121,7 +121,7 @@ void drawSunsetIsland(Canvas& canvas) {
     drawPalm(canvas, {76, 112}, 40, -0.35f, shadow);
 }
 
-void drawNightCamp(Canvas& canvas) {
+void drawNightCamp(PictureCanvas& canvas) {
     const Paint sky = drawSky(canvas, rgb(10, 15, 45), rgb(40, 55, 100));
     for (int i = 0; i < 24; ++i) {
         const float x = std::fmod(static_cast<float>(i) * 97.0f + 13, widthOf(canvas));
@@ -143,7 +143,7 @@ void drawNightCamp(Canvas& canvas) {
     drawFlame(canvas, {140, 108}, 18);
 }
 
-void drawRaftAtSea(Canvas& canvas) {
+void drawRaftAtSea(PictureCanvas& canvas) {
     drawSky(canvas, rgb(120, 135, 155), rgb(200, 205, 210));
     for (const Point& cloud : {Point{60, 30}, Point{90, 26}, Point{180, 40}, Point{205, 34}})
         canvas.fill(ellipse(cloud, 26, 10), rgb(235, 238, 240, 0.85f));

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "content/pictures/Canvas.h"
+#include "content/pictures/PictureCanvas.h"
 
 // The loading pictures: small island scenes drawn across the canvas's own pixels (made for
 // 256 by 144).
 namespace pictures {
 
-void drawMorningIsland(Canvas& canvas);
-void drawBeachCloseUp(Canvas& canvas);
-void drawSunsetIsland(Canvas& canvas);
-void drawNightCamp(Canvas& canvas);
-void drawRaftAtSea(Canvas& canvas);
+void drawMorningIsland(PictureCanvas& canvas);
+void drawBeachCloseUp(PictureCanvas& canvas);
+void drawSunsetIsland(PictureCanvas& canvas);
+void drawNightCamp(PictureCanvas& canvas);
+void drawRaftAtSea(PictureCanvas& canvas);
 
 }  // namespace pictures

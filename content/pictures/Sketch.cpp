@@ -21,13 +21,13 @@ std::vector<Point> Axis::points(std::initializer_list<Point> uv) const {
     return out;
 }
 
-void drawGleam(Canvas& canvas, Point centre, float rx, float ry, float alpha) {
+void drawGleam(PictureCanvas& canvas, Point centre, float rx, float ry, float alpha) {
     canvas.fill(
         ellipse(centre, rx, ry, -0.6f),
         Paint::radial(centre, std::max(rx, ry), rgb(255, 255, 255, alpha), rgb(255, 255, 255, 0)));
 }
 
-void drawLeaf(Canvas& canvas, Point base, Point tip, float width, Colour colour) {
+void drawLeaf(PictureCanvas& canvas, Point base, Point tip, float width, Colour colour) {
     const Axis axis{base, tip};
     const Shape leaf = polygon(axis.points({{0, 0},
                                             {0.2f, width * 0.42f},
@@ -44,7 +44,7 @@ void drawLeaf(Canvas& canvas, Point base, Point tip, float width, Colour colour)
     canvas.fill(segment(axis.at(0.05f, 0), axis.at(0.85f, 0), 0.8f), darker(colour, 0.35f));
 }
 
-void drawRock(Canvas& canvas, Point centre, float size, Colour colour) {
+void drawRock(PictureCanvas& canvas, Point centre, float size, Colour colour) {
     // Corners at uneven radii, so no two rocks look cut from one pattern.
     constexpr std::array<float, 7> kReach = {1.0f, 0.82f, 0.95f, 0.7f, 0.9f, 0.78f, 0.88f};
     std::vector<Point> corners;
@@ -63,7 +63,7 @@ void drawRock(Canvas& canvas, Point centre, float size, Colour colour) {
                 lighter(colour, 0.4f));
 }
 
-void drawFlame(Canvas& canvas, Point base, float height) {
+void drawFlame(PictureCanvas& canvas, Point base, float height) {
     // Three tongues inside one another, red outside to pale yellow at the heart.
     const struct {
         float scale;
@@ -81,7 +81,7 @@ void drawFlame(Canvas& canvas, Point base, float height) {
     }
 }
 
-void drawStitches(Canvas& canvas, Point a, Point b, int count, Colour colour) {
+void drawStitches(PictureCanvas& canvas, Point a, Point b, int count, Colour colour) {
     for (int i = 0; i < count; ++i) {
         const float t0 = (static_cast<float>(i) + 0.2f) / static_cast<float>(count);
         const float t1 = (static_cast<float>(i) + 0.7f) / static_cast<float>(count);

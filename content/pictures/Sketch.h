@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "content/pictures/Canvas.h"
+#include "content/pictures/PictureCanvas.h"
 
 // Shape helpers the drawings share: frames along a slanted object, and parts that recur
 // (highlights, leaves, rocks, flames, stitches).
@@ -18,14 +18,14 @@ struct Axis {
 };
 
 // A soft white gleam.
-void drawGleam(Canvas& canvas, Point centre, float rx, float ry, float alpha = 0.55f);
+void drawGleam(PictureCanvas& canvas, Point centre, float rx, float ry, float alpha = 0.55f);
 // A pointed leaf from its base to its tip, with a midrib.
-void drawLeaf(Canvas& canvas, Point base, Point tip, float width, Colour colour);
+void drawLeaf(PictureCanvas& canvas, Point base, Point tip, float width, Colour colour);
 // An irregular rock, lit from the top left.
-void drawRock(Canvas& canvas, Point centre, float size, Colour colour);
+void drawRock(PictureCanvas& canvas, Point centre, float size, Colour colour);
 // A flame standing on `base`, `height` tall.
-void drawFlame(Canvas& canvas, Point base, float height);
+void drawFlame(PictureCanvas& canvas, Point base, float height);
 // A dashed line of stitches from a to b.
-void drawStitches(Canvas& canvas, Point a, Point b, int count, Colour colour);
+void drawStitches(PictureCanvas& canvas, Point a, Point b, int count, Colour colour);
 
 }  // namespace pictures

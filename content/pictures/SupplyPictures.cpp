@@ -4,7 +4,7 @@
 
 namespace pictures {
 
-void drawBandage(Canvas& canvas) {
+void drawBandage(PictureCanvas& canvas) {
     const Colour cloth = rgb(245, 245, 238);
     // A roll with its loose strip trailing off.
     canvas.outlined(polygon({{36, 40}, {58, 52}, {54, 58}, {32, 48}}), darker(cloth, 0.05f));
@@ -17,7 +17,7 @@ void drawBandage(Canvas& canvas) {
     canvas.fill(roundedRect({17, 30}, {33, 36}, 1), red);
 }
 
-void drawMessageInABottle(Canvas& canvas) {
+void drawMessageInABottle(PictureCanvas& canvas) {
     const Axis axis{{14, 54}, {50, 10}};
     const Colour glass = rgb(110, 180, 165, 0.8f);
     canvas.outlined(polygon(axis.points({{0, -11},
@@ -39,7 +39,7 @@ void drawMessageInABottle(Canvas& canvas) {
     canvas.fill(segment(axis.at(0.08f, -7), axis.at(0.55f, -7), 2), rgb(255, 255, 255, 0.5f));
 }
 
-void drawBoatPlans(Canvas& canvas) {
+void drawBoatPlans(PictureCanvas& canvas) {
     const Colour paper = rgb(60, 100, 170);
     canvas.outlined(roundedRect({8, 12}, {56, 52}, 2),
                     Paint::linear({8, 12}, lighter(paper, 0.15f), {56, 52}, darker(paper, 0.2f)));

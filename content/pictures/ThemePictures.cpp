@@ -38,7 +38,7 @@ Paint downward(float top, Colour from, float bottom, Colour to) {
 }
 
 // A raised face: a lip of `lip` colour below, the face with a light top edge.
-void raisedFace(Canvas& canvas, Colour rim, Colour top, Colour bottom, float radius) {
+void raisedFace(PictureCanvas& canvas, Colour rim, Colour top, Colour bottom, float radius) {
     canvas.fill(box(0, 0, kSide, kSide, radius), darker(rim, 0.2f));
     canvas.fill(box(0, 0, kSide, kSide - 6, radius), rim);
     canvas.fill(box(3, 3, kSide - 3, kSide - 9, radius - 3), downward(3, top, kSide - 9, bottom));
@@ -46,7 +46,7 @@ void raisedFace(Canvas& canvas, Colour rim, Colour top, Colour bottom, float rad
 }
 
 // The same face pushed down into its lip: shallower, darker, its top edge lower.
-void pressedFace(Canvas& canvas, Colour rim, Colour top, Colour bottom, float radius) {
+void pressedFace(PictureCanvas& canvas, Colour rim, Colour top, Colour bottom, float radius) {
     canvas.fill(box(0, 6, kSide, kSide, radius), darker(rim, 0.2f));
     canvas.fill(box(3, 9, kSide - 3, kSide - 3, radius - 3), downward(9, top, kSide - 3, bottom));
 }
@@ -66,7 +66,7 @@ Shape wedge(Point centre, float radius, float from, float to) {
     return polygon(std::move(corners));
 }
 
-void outlinedSegments(Canvas& canvas, std::initializer_list<Point> points, float width,
+void outlinedSegments(PictureCanvas& canvas, std::initializer_list<Point> points, float width,
                       Colour colour) {
     const std::vector<Point> line(points);
     for (std::size_t i = 0; i + 1 < line.size(); ++i)
@@ -76,11 +76,11 @@ void outlinedSegments(Canvas& canvas, std::initializer_list<Point> points, float
 }
 
 // A sign's plain light body, outlined, so it reads on wood and on sand alike.
-void lightShape(Canvas& canvas, const Shape& shape) {
+void lightShape(PictureCanvas& canvas, const Shape& shape) {
     canvas.outlined(shape, downward(shape.top, kInkLight, shape.bottom, kSand), 2.0f);
 }
 
-void drawSpeaker(Canvas& canvas) {
+void drawSpeaker(PictureCanvas& canvas) {
     lightShape(canvas, polygon({{8, 24}, {18, 24}, {32, 12}, {32, 52}, {18, 40}, {8, 40}}));
 }
 
@@ -88,7 +88,7 @@ void drawSpeaker(Canvas& canvas) {
 
 // ---- Chrome ----
 
-void drawSheetChrome(Canvas& canvas) {
+void drawSheetChrome(PictureCanvas& canvas) {
     constexpr float kRadius = 30;
     canvas.fill(box(0, 0, kSide, kSide, kRadius), kWoodDark);
     canvas.fill(box(0, 0, kSide, kSide - 6, kRadius), downward(0, kWoodLight, kSide, kWood));
@@ -96,34 +96,34 @@ void drawSheetChrome(Canvas& canvas) {
                 downward(9, lighter(kParchment, 0.3f), kSide - 15, kParchment));
 }
 
-void drawWoodFace(Canvas& canvas) {
+void drawWoodFace(PictureCanvas& canvas) {
     raisedFace(canvas, kWoodDark, kWoodLight, kWood, 24);
 }
 
-void drawWoodFacePressed(Canvas& canvas) {
+void drawWoodFacePressed(PictureCanvas& canvas) {
     pressedFace(canvas, kWoodDark, kWood, darker(kWood, 0.25f), 24);
 }
 
-void drawSpentFace(Canvas& canvas) {
+void drawSpentFace(PictureCanvas& canvas) {
     canvas.fill(box(0, 6, kSide, kSide, 24), darker(kSpent, 0.25f));
     canvas.fill(box(3, 9, kSide - 3, kSide - 3, 21), kSpent);
 }
 
-void drawCardFace(Canvas& canvas) {
+void drawCardFace(PictureCanvas& canvas) {
     raisedFace(canvas, kWood, lighter(kSand, 0.35f), kSand, 24);
 }
 
-void drawCardFacePressed(Canvas& canvas) {
+void drawCardFacePressed(PictureCanvas& canvas) {
     pressedFace(canvas, kWood, kSandDeep, darker(kSandDeep, 0.1f), 24);
 }
 
-void drawFieldFace(Canvas& canvas) {
+void drawFieldFace(PictureCanvas& canvas) {
     canvas.fill(box(0, 0, kSide, kSide, 24), kSandDeep);
     canvas.fill(box(3, 6, kSide - 3, kSide - 3, 21),
                 downward(6, kParchment, kSide, lighter(kParchment, 0.4f)));
 }
 
-void drawPickedFrame(Canvas& canvas) {
+void drawPickedFrame(PictureCanvas& canvas) {
     canvas.fill(hollow(box(0, 0, kSide, kSide, 27), box(10, 10, kSide - 10, kSide - 10, 18)), kSun);
     canvas.fill(
         hollow(box(10, 10, kSide - 10, kSide - 10, 18), box(13, 13, kSide - 13, kSide - 13, 15)),
@@ -132,18 +132,18 @@ void drawPickedFrame(Canvas& canvas) {
                 darker(kSun, 0.45f));
 }
 
-void drawSlotFace(Canvas& canvas) {
+void drawSlotFace(PictureCanvas& canvas) {
     canvas.fill(box(0, 0, kSide, kSide, 18), kWood);
     canvas.fill(box(5, 5, kSide - 5, kSide - 5, 13), darker(kSand, 0.12f));
     canvas.fill(box(5, 9, kSide - 5, kSide - 5, 13), lighter(kSand, 0.2f));
 }
 
-void drawTrackFace(Canvas& canvas) {
+void drawTrackFace(PictureCanvas& canvas) {
     canvas.fill(box(0, 0, kSide, kSide, 30), withAlpha(kWoodDark, 0.95f));
     canvas.fill(box(4, 6, kSide - 4, kSide - 4, 26), withAlpha(darker(kWoodDark, 0.4f), 0.95f));
 }
 
-void drawPillFace(Canvas& canvas) {
+void drawPillFace(PictureCanvas& canvas) {
     canvas.fill(box(0, 0, kSide, kSide, 36), kWoodDark);
     canvas.fill(box(0, 0, kSide, kSide - 6, 36), kWood);
     canvas.fill(box(6, 6, kSide - 6, kSide - 12, 30),
@@ -152,28 +152,28 @@ void drawPillFace(Canvas& canvas) {
 
 // ---- Round controls ----
 
-void drawRoundWood(Canvas& canvas) {
+void drawRoundWood(PictureCanvas& canvas) {
     canvas.fill(circle({32, 34}, 30), darker(kWoodDark, 0.2f));
     canvas.fill(circle({32, 31}, 30), kWoodDark);
     canvas.fill(circle({32, 31}, 27.5f), Paint::radial({27, 24}, 34, kWoodLight, kWood));
     drawGleam(canvas, {24, 17}, 10, 4, 0.22f);
 }
 
-void drawRoundWoodPressed(Canvas& canvas) {
+void drawRoundWoodPressed(PictureCanvas& canvas) {
     canvas.fill(circle({32, 34}, 30), darker(kWoodDark, 0.2f));
     canvas.fill(circle({32, 34}, 27.5f), Paint::radial({32, 34}, 30, kWood, darker(kWood, 0.3f)));
 }
 
-void drawRoundSpent(Canvas& canvas) {
+void drawRoundSpent(PictureCanvas& canvas) {
     canvas.fill(circle({32, 34}, 30), darker(kSpent, 0.3f));
     canvas.fill(circle({32, 34}, 27.5f), kSpent);
 }
 
-void drawGaugeRing(Canvas& canvas) {
+void drawGaugeRing(PictureCanvas& canvas) {
     canvas.fill(ring({32, 32}, 29, 5), rgb(255, 255, 255));
 }
 
-void drawPickedRing(Canvas& canvas) {
+void drawPickedRing(PictureCanvas& canvas) {
     canvas.fill(ring({32, 32}, 29.5f, 5), kSun);
     canvas.fill(ring({32, 32}, 26.5f, 1.5f), withAlpha(kInkLight, 0.95f));
     canvas.fill(ring({32, 32}, 32, 1), darker(kSun, 0.45f));
@@ -181,19 +181,19 @@ void drawPickedRing(Canvas& canvas) {
 
 // ---- Marks ----
 
-void drawTickMark(Canvas& canvas) {
+void drawTickMark(PictureCanvas& canvas) {
     canvas.outlined(circle({32, 32}, 26), kLeafDeep, 2.5f);
     canvas.fill(segment({18, 33}, {28, 43}, 7), kInkLight);
     canvas.fill(segment({28, 43}, {46, 22}, 7), kInkLight);
 }
 
-void drawCrossMark(Canvas& canvas) {
+void drawCrossMark(PictureCanvas& canvas) {
     canvas.outlined(circle({32, 32}, 26), kAlertDeep, 2.5f);
     canvas.fill(segment({22, 22}, {42, 42}, 7), kInkLight);
     canvas.fill(segment({42, 22}, {22, 42}, 7), kInkLight);
 }
 
-void drawLockMark(Canvas& canvas) {
+void drawLockMark(PictureCanvas& canvas) {
     canvas.fill(intersection(ring({32, 28}, 11, 9), box(0, 0, 64, 30, 0)), kInk);
     canvas.fill(segment({21, 28}, {21, 34}, 9), kInk);
     canvas.fill(segment({43, 28}, {43, 34}, 9), kInk);
@@ -205,14 +205,14 @@ void drawLockMark(Canvas& canvas) {
     canvas.fill(segment({32, 42}, {32, 50}, 3.5f), kInk);
 }
 
-void drawChevronDown(Canvas& canvas) {
+void drawChevronDown(PictureCanvas& canvas) {
     canvas.fill(segment({16, 24}, {32, 42}, 8), kWood);
     canvas.fill(segment({32, 42}, {48, 24}, 8), kWood);
 }
 
 // ---- Signs ----
 
-void drawBagSign(Canvas& canvas) {
+void drawBagSign(PictureCanvas& canvas) {
     outlinedSegments(canvas, {{24, 20}, {24, 12}, {40, 12}, {40, 20}}, 4, kSandDeep);
     canvas.outlined(box(12, 18, 52, 58, 10),
                     downward(18, lighter(kSun, 0.2f), 58, darker(kSun, 0.35f)), 2.0f);
@@ -221,7 +221,7 @@ void drawBagSign(Canvas& canvas) {
     canvas.fill(box(29, 30, 35, 38, 1.5f), kInk);
 }
 
-void drawHammerSign(Canvas& canvas) {
+void drawHammerSign(PictureCanvas& canvas) {
     const Axis handle{{16, 56}, {40, 22}};
     canvas.outlined(segment(handle.at(0, 0), handle.at(1, 0), 7),
                     Paint::linear(handle.at(0.5f, -4), kWoodLight, handle.at(0.5f, 4), kWood),
@@ -233,12 +233,12 @@ void drawHammerSign(Canvas& canvas) {
         2.0f);
 }
 
-void drawPauseSign(Canvas& canvas) {
+void drawPauseSign(PictureCanvas& canvas) {
     lightShape(canvas, box(17, 13, 28, 51, 3));
     lightShape(canvas, box(36, 13, 47, 51, 3));
 }
 
-void drawHandSign(Canvas& canvas) {
+void drawHandSign(PictureCanvas& canvas) {
     constexpr Colour kSkin = rgb(240, 200, 158);
     const Paint skin = downward(8, lighter(kSkin, 0.2f), 58, darker(kSkin, 0.15f));
     canvas.fill(grown(segment({16, 40}, {10, 29}, 8), 2), kInk);
@@ -253,7 +253,7 @@ void drawHandSign(Canvas& canvas) {
     canvas.fill(box(16, 30, 50, 58, 9), skin);
 }
 
-void drawMapSign(Canvas& canvas) {
+void drawMapSign(PictureCanvas& canvas) {
     canvas.outlined(
         polygon({{6, 16}, {22, 10}, {42, 16}, {58, 10}, {58, 50}, {42, 56}, {22, 50}, {6, 56}}),
         downward(10, kInkLight, 56, kSand), 2.0f);
@@ -265,7 +265,7 @@ void drawMapSign(Canvas& canvas) {
     canvas.fill(segment({52, 26}, {44, 34}, 3), kAlertDeep);
 }
 
-void drawGearSign(Canvas& canvas) {
+void drawGearSign(PictureCanvas& canvas) {
     std::vector<Point> teeth;
     constexpr int kTeeth = 8;
     for (int i = 0; i < kTeeth * 4; ++i) {
@@ -277,17 +277,17 @@ void drawGearSign(Canvas& canvas) {
     canvas.outlined(circle({32, 32}, 8), kWood, 2.0f);
 }
 
-void drawPlaySign(Canvas& canvas) {
+void drawPlaySign(PictureCanvas& canvas) {
     canvas.outlined(polygon({{20, 11}, {52, 32}, {20, 53}}),
                     downward(11, lighter(kLeaf, 0.3f), 53, kLeafDeep), 2.5f);
 }
 
-void drawContinueSign(Canvas& canvas) {
+void drawContinueSign(PictureCanvas& canvas) {
     lightShape(canvas,
                polygon({{8, 24}, {32, 24}, {32, 11}, {56, 32}, {32, 53}, {32, 40}, {8, 40}}));
 }
 
-void drawGiftSign(Canvas& canvas) {
+void drawGiftSign(PictureCanvas& canvas) {
     canvas.outlined(box(12, 28, 52, 56, 3), downward(28, kAlert, 56, kAlertDeep), 2.0f);
     canvas.outlined(box(9, 20, 55, 30, 3), lighter(kAlert, 0.15f), 2.0f);
     canvas.fill(box(28, 20, 36, 56, 0), kSun);
@@ -296,7 +296,7 @@ void drawGiftSign(Canvas& canvas) {
     canvas.fill(circle({32, 19}, 3.5f), darker(kSun, 0.3f));
 }
 
-void drawDoorSign(Canvas& canvas) {
+void drawDoorSign(PictureCanvas& canvas) {
     canvas.outlined(box(12, 8, 38, 58, 3), downward(8, kWoodLight, 58, kWood), 2.0f);
     canvas.fill(box(16, 12, 34, 30, 2), withAlpha(kWoodDark, 0.5f));
     canvas.fill(circle({32, 36}, 2.5f), kSun);
@@ -304,7 +304,7 @@ void drawDoorSign(Canvas& canvas) {
     canvas.outlined(polygon({{50, 24}, {60, 33}, {50, 42}}), kInkLight, 1.5f);
 }
 
-void drawStarSign(Canvas& canvas) {
+void drawStarSign(PictureCanvas& canvas) {
     std::vector<Point> corners;
     for (int i = 0; i < 10; ++i)
         corners.push_back(onCircle({32, 34}, i % 2 == 0 ? 27 : 12, static_cast<float>(i) / 10));
@@ -312,7 +312,7 @@ void drawStarSign(Canvas& canvas) {
                     downward(7, lighter(kSun, 0.3f), 60, darker(kSun, 0.15f)), 2.0f);
 }
 
-void drawGamesSign(Canvas& canvas) {
+void drawGamesSign(PictureCanvas& canvas) {
     const Colour colours[] = {kSea, kSun, kLeaf, kAlert};
     for (int i = 0; i < 4; ++i) {
         const float x = 10 + static_cast<float>(i % 2) * 24,
@@ -321,14 +321,14 @@ void drawGamesSign(Canvas& canvas) {
     }
 }
 
-void drawShieldSign(Canvas& canvas) {
+void drawShieldSign(PictureCanvas& canvas) {
     canvas.outlined(polygon({{32, 6}, {54, 14}, {52, 36}, {32, 58}, {12, 36}, {10, 14}}),
                     downward(6, kInkLight, 58, kSand), 2.0f);
     canvas.fill(segment({22, 32}, {29, 40}, 5), kLeafDeep);
     canvas.fill(segment({29, 40}, {43, 24}, 5), kLeafDeep);
 }
 
-void drawScrollSign(Canvas& canvas) {
+void drawScrollSign(PictureCanvas& canvas) {
     lightShape(canvas, box(14, 10, 50, 56, 4));
     for (float y : {20.0f, 28.0f, 36.0f, 44.0f})
         canvas.fill(segment({20, y}, {y < 40 ? 44.0f : 36.0f, y}, 2.5f), withAlpha(kInk, 0.7f));
@@ -336,29 +336,29 @@ void drawScrollSign(Canvas& canvas) {
     canvas.outlined(box(10, 53, 54, 60, 3.5f), kSandDeep, 1.5f);
 }
 
-void drawCloseSign(Canvas& canvas) {
+void drawCloseSign(PictureCanvas& canvas) {
     canvas.fill(segment({18, 18}, {46, 46}, 12), kInk);
     canvas.fill(segment({46, 18}, {18, 46}, 12), kInk);
     canvas.fill(segment({18, 18}, {46, 46}, 8), lighter(kAlert, 0.15f));
     canvas.fill(segment({46, 18}, {18, 46}, 8), lighter(kAlert, 0.15f));
 }
 
-void drawLampSign(Canvas& canvas) {
+void drawLampSign(PictureCanvas& canvas) {
     canvas.outlined(circle({32, 32}, 27), Paint::radial({26, 24}, 34, rgb(255, 255, 255), kSand),
                     2.5f);
 }
 
-void drawYesSign(Canvas& canvas) {
+void drawYesSign(PictureCanvas& canvas) {
     outlinedSegments(canvas, {{12, 34}, {26, 48}, {52, 18}}, 8, lighter(kLeaf, 0.35f));
 }
 
-void drawHomeSign(Canvas& canvas) {
+void drawHomeSign(PictureCanvas& canvas) {
     canvas.outlined(polygon({{6, 32}, {32, 8}, {58, 32}, {50, 32}, {50, 56}, {14, 56}, {14, 32}}),
                     downward(8, kInkLight, 56, kSand), 2.0f);
     canvas.outlined(box(26, 38, 38, 56, 2), kWood, 1.5f);
 }
 
-void drawRetrySign(Canvas& canvas) {
+void drawRetrySign(PictureCanvas& canvas) {
     const Shape arc = intersection(
         ring({32, 33}, 18, 7), polygon({{32, 33}, {64, 20}, {64, 64}, {0, 64}, {0, 0}, {40, 0}}));
     canvas.fill(grown(arc, 2), kInk);
@@ -366,20 +366,20 @@ void drawRetrySign(Canvas& canvas) {
     canvas.outlined(polygon({{40, 4}, {56, 16}, {38, 24}}), kInkLight, 2.0f);
 }
 
-void drawClockSign(Canvas& canvas) {
+void drawClockSign(PictureCanvas& canvas) {
     lightShape(canvas, circle({32, 32}, 25));
     canvas.fill(segment({32, 32}, {32, 16}, 4), kInk);
     canvas.fill(segment({32, 32}, {43, 38}, 4), kInk);
     canvas.fill(circle({32, 32}, 3), kAlertDeep);
 }
 
-void drawVideoSign(Canvas& canvas) {
+void drawVideoSign(PictureCanvas& canvas) {
     lightShape(canvas, box(6, 18, 44, 50, 5));
     canvas.outlined(polygon({{44, 28}, {58, 20}, {58, 48}, {44, 40}}), kSandDeep, 2.0f);
     canvas.fill(polygon({{19, 26}, {32, 34}, {19, 42}}), kAlertDeep);
 }
 
-void drawBinSign(Canvas& canvas) {
+void drawBinSign(PictureCanvas& canvas) {
     lightShape(canvas, polygon({{16, 20}, {48, 20}, {45, 58}, {19, 58}}));
     canvas.outlined(box(12, 13, 52, 20, 2), kSandDeep, 2.0f);
     canvas.outlined(box(26, 7, 38, 13, 2), kSandDeep, 1.5f);
@@ -387,18 +387,18 @@ void drawBinSign(Canvas& canvas) {
         canvas.fill(segment({x, 27}, {x, 51}, 2.5f), withAlpha(kInk, 0.6f));
 }
 
-void drawSplitSign(Canvas& canvas) {
+void drawSplitSign(PictureCanvas& canvas) {
     outlinedSegments(canvas, {{32, 58}, {32, 34}, {16, 16}}, 6, kInkLight);
     outlinedSegments(canvas, {{32, 34}, {48, 16}}, 6, kInkLight);
     canvas.outlined(polygon({{9, 22}, {10, 8}, {23, 12}}), kInkLight, 1.5f);
     canvas.outlined(polygon({{55, 22}, {54, 8}, {41, 12}}), kInkLight, 1.5f);
 }
 
-void drawUseSign(Canvas& canvas) {
+void drawUseSign(PictureCanvas& canvas) {
     drawHandSign(canvas);
 }
 
-void drawChestSign(Canvas& canvas) {
+void drawChestSign(PictureCanvas& canvas) {
     canvas.outlined(box(8, 26, 56, 56, 3), downward(26, kWoodLight, 56, kWood), 2.0f);
     canvas.outlined(box(8, 12, 56, 28, 7), downward(12, kWoodLight, 28, kWood), 2.0f);
     for (float x : {14.0f, 46.0f})
@@ -406,13 +406,13 @@ void drawChestSign(Canvas& canvas) {
     canvas.outlined(box(27, 23, 37, 35, 2), kSun, 1.5f);
 }
 
-void drawFireSign(Canvas& canvas) {
+void drawFireSign(PictureCanvas& canvas) {
     for (const auto& [a, b] : {std::pair<Point, Point>{{12, 56}, {52, 46}}, {{12, 46}, {52, 56}}})
         canvas.outlined(segment(a, b, 6), kWood, 1.5f);
     drawFlame(canvas, {32, 50}, 42);
 }
 
-void drawSpinSign(Canvas& canvas) {
+void drawSpinSign(PictureCanvas& canvas) {
     canvas.outlined(circle({32, 34}, 25), kWoodDark, 1.5f);
     const Colour colours[] = {kSun, kInkLight, kSea, kInkLight, kLeaf, kInkLight};
     for (int i = 0; i < 6; ++i)
@@ -421,7 +421,7 @@ void drawSpinSign(Canvas& canvas) {
     canvas.outlined(polygon({{25, 2}, {39, 2}, {32, 14}}), kAlert, 1.5f);
 }
 
-void drawSoundSign(Canvas& canvas) {
+void drawSoundSign(PictureCanvas& canvas) {
     drawSpeaker(canvas);
     for (float r : {10.0f, 18.0f}) {
         const Shape wave = intersection(ring({32, 32}, r, 4), box(34, 0, 64, 64, 0));
@@ -430,7 +430,7 @@ void drawSoundSign(Canvas& canvas) {
     }
 }
 
-void drawMuteSign(Canvas& canvas) {
+void drawMuteSign(PictureCanvas& canvas) {
     drawSpeaker(canvas);
     outlinedSegments(canvas, {{40, 24}, {56, 40}}, 5, kAlert);
     outlinedSegments(canvas, {{56, 24}, {40, 40}}, 5, kAlert);
@@ -479,7 +479,7 @@ Letter letter(char c) {
 
 }  // namespace
 
-void drawTitle(Canvas& canvas) {
+void drawTitle(PictureCanvas& canvas) {
     constexpr std::string_view kName = "TIDEWILD";
     constexpr float kHeight = 92, kStroke = 21, kGap = 0.2f;
     float width = 0;
@@ -524,7 +524,7 @@ void drawTitle(Canvas& canvas) {
                     rgb(255, 255, 255, 0.25f));
 }
 
-void drawLogo(Canvas& canvas) {
+void drawLogo(PictureCanvas& canvas) {
     const Point centre{32, 32};
     canvas.fill(circle(centre, 31), kWoodDark);
     canvas.fill(circle(centre, 29), Paint::radial({32, 30}, 30, lighter(kSun, 0.55f), kSun));
@@ -546,7 +546,7 @@ void drawLogo(Canvas& canvas) {
         canvas.outlined(circle(nut, 2.2f), kWoodDark, 0.8f);
 }
 
-void drawRewardWheel(Canvas& canvas) {
+void drawRewardWheel(PictureCanvas& canvas) {
     const Point centre{32, 32};
     canvas.fill(circle({32, 33}, 31.5f), withAlpha(kInk, 0.35f));
     canvas.fill(circle(centre, 31), kWoodDark);
@@ -576,7 +576,7 @@ void drawRewardWheel(Canvas& canvas) {
                     1.2f);
 }
 
-void drawWheelPointer(Canvas& canvas) {
+void drawWheelPointer(PictureCanvas& canvas) {
     canvas.outlined(polygon({{16, 6}, {48, 6}, {32, 46}}),
                     downward(6, lighter(kAlert, 0.2f), 46, kAlertDeep), 3.0f);
     canvas.fill(circle({32, 16}, 5), kInkLight);

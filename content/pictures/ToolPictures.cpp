@@ -10,7 +10,7 @@ constexpr Colour kSteel = rgb(175, 180, 190);
 constexpr Colour kShaftWood = rgb(150, 105, 60);
 
 // A wooden shaft along the axis from u0 to u1, with cord wrapped round it at `wraps`.
-void drawShaft(Canvas& canvas, const Axis& axis, float u0, float u1, float width,
+void drawShaft(PictureCanvas& canvas, const Axis& axis, float u0, float u1, float width,
                std::initializer_list<float> wraps) {
     canvas.outlined(segment(axis.at(u0, 0), axis.at(u1, 0), width),
                     Paint::linear(axis.at(0.5f, -width / 2), lighter(kShaftWood, 0.2f),
@@ -25,7 +25,7 @@ void drawShaft(Canvas& canvas, const Axis& axis, float u0, float u1, float width
 }
 
 // A blade shape along the axis, shaded across its width with a bright edge.
-void drawBlade(Canvas& canvas, const Axis& axis, std::initializer_list<Point> corners) {
+void drawBlade(PictureCanvas& canvas, const Axis& axis, std::initializer_list<Point> corners) {
     canvas.outlined(polygon(axis.points(corners)),
                     Paint::linear(axis.at(0.5f, -6), lighter(kSteel, 0.4f), axis.at(0.5f, 6),
                                   darker(kSteel, 0.35f)));
@@ -33,7 +33,7 @@ void drawBlade(Canvas& canvas, const Axis& axis, std::initializer_list<Point> co
 
 }  // namespace
 
-void drawMachete(Canvas& canvas) {
+void drawMachete(PictureCanvas& canvas) {
     const Axis axis{{10, 56}, {56, 8}};
     drawBlade(canvas, axis, {{0.3f, -3.5f}, {0.9f, -4.5f}, {1, 0}, {0.95f, 5}, {0.3f, 4}});
     canvas.fill(segment(axis.at(0.34f, -1.5f), axis.at(0.9f, -2.5f), 1.2f),
@@ -45,7 +45,7 @@ void drawMachete(Canvas& canvas) {
         canvas.fill(circle(axis.at(u, 0), 1.3f), lighter(kSteel, 0.3f));
 }
 
-void drawSpear(Canvas& canvas) {
+void drawSpear(PictureCanvas& canvas) {
     const Axis axis{{6, 58}, {58, 6}};
     drawShaft(canvas, axis, 0, 0.8f, 4, {0.74f});
     // A knapped stone point.
@@ -54,7 +54,7 @@ void drawSpear(Canvas& canvas) {
         Paint::linear(axis.at(0.85f, -6), rgb(160, 160, 165), axis.at(0.85f, 6), rgb(85, 85, 95)));
 }
 
-void drawTorch(Canvas& canvas) {
+void drawTorch(PictureCanvas& canvas) {
     const Axis axis{{38, 60}, {26, 26}};
     drawShaft(canvas, axis, 0, 1, 6, {});
     canvas.outlined(polygon(axis.points({{0.75f, -5}, {1.05f, -6}, {1.05f, 6}, {0.75f, 5}})),
@@ -62,7 +62,7 @@ void drawTorch(Canvas& canvas) {
     drawFlame(canvas, {25, 28}, 24);
 }
 
-void drawArrow(Canvas& canvas) {
+void drawArrow(PictureCanvas& canvas) {
     const Axis axis{{8, 56}, {58, 6}};
     drawShaft(canvas, axis, 0.02f, 0.85f, 2.5f, {});
     const Colour feather = rgb(200, 55, 45);
@@ -75,7 +75,7 @@ void drawArrow(Canvas& canvas) {
                                   darker(kSteel, 0.3f)));
 }
 
-void drawFlareGun(Canvas& canvas) {
+void drawFlareGun(PictureCanvas& canvas) {
     const Colour orange = rgb(230, 120, 30);
     // Grip, then the body and the wide barrel.
     canvas.outlined(polygon({{16, 32}, {28, 32}, {26, 56}, {12, 56}}),
@@ -90,7 +90,7 @@ void drawFlareGun(Canvas& canvas) {
     canvas.fill(segment({38, 20}, {55, 20}, 1.5f), rgb(255, 255, 255, 0.5f));
 }
 
-void drawFlare(Canvas& canvas) {
+void drawFlare(PictureCanvas& canvas) {
     const Colour red = rgb(210, 35, 35);
     const Axis axis{{20, 58}, {40, 18}};
     canvas.outlined(
@@ -106,7 +106,7 @@ void drawFlare(Canvas& canvas) {
     drawFlame(canvas, {tip.x, tip.y + 6}, 16);
 }
 
-void drawGrenade(Canvas& canvas) {
+void drawGrenade(PictureCanvas& canvas) {
     const Colour olive = rgb(80, 100, 55);
     const Point centre{30, 38};
     canvas.outlined(ellipse(centre, 17, 20), Paint::shaded(centre, 20, olive));
@@ -134,7 +134,7 @@ constexpr Colour kKnapped = rgb(130, 130, 138);
 
 }  // namespace
 
-void drawStoneAxe(Canvas& canvas) {
+void drawStoneAxe(PictureCanvas& canvas) {
     const Axis axis{{14, 58}, {40, 8}};
     drawShaft(canvas, axis, 0, 0.95f, 5, {0.78f});
     // A knapped head lashed across the top of the handle.
@@ -145,7 +145,7 @@ void drawStoneAxe(Canvas& canvas) {
     canvas.fill(segment(head.at(0.95f, -9), head.at(0.98f, 9), 1.2f), rgb(255, 255, 255, 0.55f));
 }
 
-void drawPickAxe(Canvas& canvas) {
+void drawPickAxe(PictureCanvas& canvas) {
     const Axis axis{{16, 58}, {38, 10}};
     drawShaft(canvas, axis, 0, 0.95f, 5, {});
     // A curved double point across the top.
@@ -154,7 +154,7 @@ void drawPickAxe(Canvas& canvas) {
         Paint::linear({0, 8}, lighter(kSteel, 0.35f), {0, 22}, darker(kSteel, 0.35f)));
 }
 
-void drawKnife(Canvas& canvas) {
+void drawKnife(PictureCanvas& canvas) {
     const Axis axis{{12, 54}, {54, 10}};
     canvas.outlined(segment(axis.at(0, 0), axis.at(0.36f, 0), 8), rgb(95, 60, 35), 1.2f);
     canvas.outlined(polygon(axis.points({{0.36f, -6}, {0.4f, -6}, {0.4f, 6}, {0.36f, 6}})),
@@ -162,7 +162,7 @@ void drawKnife(Canvas& canvas) {
     drawBlade(canvas, axis, {{0.4f, -4}, {0.85f, -3.5f}, {1, 1}, {0.85f, 4}, {0.4f, 4}});
 }
 
-void drawBow(Canvas& canvas) {
+void drawBow(PictureCanvas& canvas) {
     // The limb as a chain of short strokes along a shallow arc, the string straight across.
     const Colour limb = rgb(140, 90, 45);
     Point last{18, 6};
@@ -177,7 +177,7 @@ void drawBow(Canvas& canvas) {
     canvas.fill(roundedRect({42, 27}, {50, 37}, 2), rgb(210, 185, 140));
 }
 
-void drawFist(Canvas& canvas) {
+void drawFist(PictureCanvas& canvas) {
     constexpr Colour kSkin = rgb(225, 175, 135);
     canvas.outlined(roundedRect({14, 22}, {50, 52}, 9),
                     Paint::linear({0, 22}, lighter(kSkin, 0.2f), {0, 52}, darker(kSkin, 0.2f)));

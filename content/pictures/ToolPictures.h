@@ -1,22 +1,22 @@
 #pragma once
 
-#include "content/pictures/Canvas.h"
+#include "content/pictures/PictureCanvas.h"
 
 // Tools, weapons and signals, drawn in the 64-unit icon square.
 namespace pictures {
 
-void drawMachete(Canvas& canvas);
-void drawSpear(Canvas& canvas);
-void drawTorch(Canvas& canvas);
-void drawArrow(Canvas& canvas);
-void drawFlareGun(Canvas& canvas);
-void drawFlare(Canvas& canvas);
-void drawGrenade(Canvas& canvas);
+void drawMachete(PictureCanvas& canvas);
+void drawSpear(PictureCanvas& canvas);
+void drawTorch(PictureCanvas& canvas);
+void drawArrow(PictureCanvas& canvas);
+void drawFlareGun(PictureCanvas& canvas);
+void drawFlare(PictureCanvas& canvas);
+void drawGrenade(PictureCanvas& canvas);
 // The four tools the player crafts, and the bare hands, as the tool buttons show them.
-void drawStoneAxe(Canvas& canvas);
-void drawPickAxe(Canvas& canvas);
-void drawKnife(Canvas& canvas);
-void drawBow(Canvas& canvas);
-void drawFist(Canvas& canvas);
+void drawStoneAxe(PictureCanvas& canvas);
+void drawPickAxe(PictureCanvas& canvas);
+void drawKnife(PictureCanvas& canvas);
+void drawBow(PictureCanvas& canvas);
+void drawFist(PictureCanvas& canvas);
 
 }  // namespace pictures

@@ -4,7 +4,7 @@
 
 namespace pictures {
 
-void drawHeart(Canvas& canvas) {
+void drawHeart(PictureCanvas& canvas) {
     constexpr Colour kRed = rgb(214, 69, 69);
     canvas.outlined(polygon({{32, 58},
                              {8, 34},
@@ -22,7 +22,7 @@ void drawHeart(Canvas& canvas) {
     drawGleam(canvas, {19, 20}, 7, 4);
 }
 
-void drawFood(Canvas& canvas) {
+void drawFood(PictureCanvas& canvas) {
     constexpr Colour kRoast = rgb(200, 120, 55);
     constexpr Colour kBone = rgb(245, 235, 215);
     canvas.outlined(segment({34, 34}, {52, 52}, 7), kBone, 1.5f);
@@ -32,7 +32,7 @@ void drawFood(Canvas& canvas) {
     drawGleam(canvas, {19, 18}, 7, 4, 0.4f);
 }
 
-void drawWaterDrop(Canvas& canvas) {
+void drawWaterDrop(PictureCanvas& canvas) {
     constexpr Colour kWater = rgb(58, 134, 255);
     canvas.outlined(polygon({{32, 4},
                              {44, 22},

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "content/pictures/Canvas.h"
+#include "content/pictures/PictureCanvas.h"
 
 // The vitals' signs beside their bars, drawn in the icon square: each its own shape, so the
 // bars are told apart without their colours.
 namespace pictures {
 
-void drawHeart(Canvas& canvas);
+void drawHeart(PictureCanvas& canvas);
 // A roasted drumstick.
-void drawFood(Canvas& canvas);
-void drawWaterDrop(Canvas& canvas);
+void drawFood(PictureCanvas& canvas);
+void drawWaterDrop(PictureCanvas& canvas);
 
 }  // namespace pictures

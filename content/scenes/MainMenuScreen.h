@@ -25,7 +25,8 @@ struct MainMenuScreen {
 // controller, its countdown and the daily reward clock sit on objects of their own.
 MainMenuScreen buildMainMenu(engine::Scene& scene);
 
-// The dialogs and the loading screen, under the menu's canvas (MainMenuDialogs.cpp).
+// The dialogs and the loading screen, under the menu's canvas
+// (game/frontend/MainMenuController_dialogs.cpp).
 void buildSettingsDialog(engine::Object& canvas, MainMenuController& m);
 void buildExitDialog(engine::Object& canvas, MainMenuController& m);
 void buildSpinDialog(engine::Object& canvas, MainMenuController& m);

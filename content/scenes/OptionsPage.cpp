@@ -23,7 +23,7 @@
 namespace {
 
 using ui_parts::Area;
-namespace opt = PlayerOptions;
+namespace opt = player_options;
 
 // A sheet for the smallest phone, its rows in two columns: a label, then its control.
 constexpr MenuSheet kSheet{{796, 374}};

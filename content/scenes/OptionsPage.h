@@ -22,7 +22,7 @@ class OptionsPage : public engine::Behaviour {
 public:
     struct Control {
         engine::Ref<engine::Slider> slider;
-        PlayerOptions::Option option;
+        player_options::Option option;
         // A range's value in numbers over its bar; none for a switch.
         engine::Ref<engine::Text> value;
     };

@@ -4,7 +4,7 @@
 
 #include "content/pictures/Drawing.h"
 #include "content/pictures/FoodPictures.h"
-#include "content/pictures/ItemIcons.h"
+#include "content/pictures/ItemIconPictures.h"
 #include "content/pictures/MaterialPictures.h"
 #include "content/pictures/PortraitPictures.h"
 #include "content/pictures/ScenePictures.h"

@@ -9,11 +9,11 @@ void PlayerLook::onFrame() {
     if (!events)
         return;
     const float scale =
-        PlayerOptions::share(engine().prefs(), engine().log(), PlayerOptions::TextSize);
+        player_options::share(engine().prefs(), engine().log(), player_options::TextSize);
     if (scale != events->textScale())
         events->setTextScale(scale);
     const bool contrast =
-        PlayerOptions::isOn(engine().prefs(), engine().log(), PlayerOptions::HighContrast);
+        player_options::isOn(engine().prefs(), engine().log(), player_options::HighContrast);
     if (contrast != events->highContrast())
         events->setHighContrast(contrast);
 }

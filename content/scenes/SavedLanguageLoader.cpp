@@ -5,5 +5,5 @@
 #include "game/frontend/LanguageLoading.h"
 
 void SavedLanguageLoader::onCreate() {
-    loadLanguage(engine(), SavedKeys::read(engine().prefs(), SavedKeys::Language));
+    loadLanguage(engine(), saved_keys::read(engine().prefs(), saved_keys::Language));
 }

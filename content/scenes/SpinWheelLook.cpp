@@ -73,10 +73,10 @@ void SpinWheelLook::onFrame() {
         const float at = static_cast<float>(reward) * kWedge;
         goal_ = nextAt(at, std::max(angle_ + least, goal_));
     }
-    if (!won_ && step >= kSpinSteps && SavedKeys::has(engine().prefs(), SavedKeys::SpinValue)) {
+    if (!won_ && step >= kSpinSteps && saved_keys::has(engine().prefs(), saved_keys::SpinValue)) {
         // The stored reward: the last one shown, or today's from before the dialog opened.
         const int prize =
-            std::clamp(SavedKeys::read(engine().prefs(), SavedKeys::SpinValue) - 1, 0, 5);
+            std::clamp(saved_keys::read(engine().prefs(), saved_keys::SpinValue) - 1, 0, 5);
         won_ = true;
         const float at = static_cast<float>(prize) * kWedge;
         goal_ = nextAt(at, std::max(angle_, goal_));

@@ -20,7 +20,7 @@ void paintChosen(engine::Image* face, engine::Text* label, bool chosen) {
 
 void TextSizeChoice::onFrame() {
     const int chosen =
-        PlayerOptions::read(engine().prefs(), engine().log(), PlayerOptions::TextSize);
+        player_options::read(engine().prefs(), engine().log(), player_options::TextSize);
     for (const Button& button : buttons)
         paintChosen(button.face.get(), button.label.get(), button.value == chosen);
 }
@@ -28,7 +28,7 @@ void TextSizeChoice::onFrame() {
 TextSizeChoice& textSizeChoice(engine::Object& parent, std::string name, ui_parts::Area at) {
     engine::Object& row = ui_parts::area(parent, std::move(name), at);
     auto& choice = row.add<TextSizeChoice>();
-    const auto& sizes = PlayerOptions::TextSize.only;
+    const auto& sizes = player_options::TextSize.only;
     const float share = 1.0f / static_cast<float>(sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const int value = sizes[i];
@@ -37,7 +37,7 @@ TextSizeChoice& textSizeChoice(engine::Object& parent, std::string name, ui_part
             row, "Size" + std::to_string(value), "options.size" + std::to_string(value),
             {{left + 0.01f, 0}, {left + share - 0.01f, 1}},
             handlerOf(choice, [value](TextSizeChoice& c) {
-                PlayerOptions::write(c.engine().prefs(), PlayerOptions::TextSize, value);
+                player_options::write(c.engine().prefs(), player_options::TextSize, value);
             }));
         choice.buttons.push_back({button.object().get<engine::Image>(),
                                   button.object().child(0)->get<engine::Text>(), value});

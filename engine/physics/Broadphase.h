@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/physics/Shape.h"
+#include "engine/physics/WorldShape.h"
 
 namespace engine {
 

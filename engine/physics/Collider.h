@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Shape.h"
+#include "engine/physics/WorldShape.h"
 
 namespace engine {
 

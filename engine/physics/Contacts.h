@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/physics/Shape.h"
+#include "engine/physics/WorldShape.h"
 
 namespace engine {
 

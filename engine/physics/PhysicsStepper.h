@@ -6,9 +6,9 @@
 
 #include "engine/physics/ContactSolver.h"
 #include "engine/physics/HingeSolver.h"
-#include "engine/physics/Shape.h"
 #include "engine/physics/SolverBody.h"
 #include "engine/physics/TriggerTracker.h"
+#include "engine/physics/WorldShape.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsMath.h"
-#include "engine/physics/Shape.h"
+#include "engine/physics/WorldShape.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsMath.h"
-#include "engine/physics/Shape.h"
 #include "engine/physics/Terrain.h"
+#include "engine/physics/WorldShape.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 
-namespace PlayerOptions {
+namespace player_options {
 
 bool allowed(const Option& option, std::int32_t value) {
     if (value < option.least || value > option.most)
@@ -56,4 +56,4 @@ void write(engine::PrefStore& prefs, const Option& option, std::int32_t value) {
     prefs.setInt(option.key.name, nearest);
 }
 
-}  // namespace PlayerOptions
+}  // namespace player_options

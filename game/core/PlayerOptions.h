@@ -14,10 +14,10 @@ class PrefStore;
 // The player's options beside the designed settings: reading, seeing, hands and comfort. Each is a
 // whole number under its own saved key, kept by a new game like every setting, and read afresh
 // where it takes effect, so a change acts at once. Percentages are in percent; switches are 0 or 1.
-namespace PlayerOptions {
+namespace player_options {
 
 struct Option {
-    SavedKeys::IntKey key;
+    saved_keys::IntKey key;
     std::int32_t least, most;
     // When set, the only values allowed (0 ends the list).
     std::array<std::int32_t, 4> only{};
@@ -57,4 +57,4 @@ inline float share(engine::PrefStore& prefs, engine::Log& log, const Option& opt
     return static_cast<float>(read(prefs, log, option)) / 100.0f;
 }
 
-}  // namespace PlayerOptions
+}  // namespace player_options

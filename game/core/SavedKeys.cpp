@@ -1,6 +1,6 @@
 #include "game/core/SavedKeys.h"
 
-namespace SavedKeys {
+namespace saved_keys {
 
 namespace {
 
@@ -68,4 +68,4 @@ void deleteNewGameKeys(engine::PrefStore& prefs) {
         prefs.deleteKey(name);
 }
 
-}  // namespace SavedKeys
+}  // namespace saved_keys

@@ -11,7 +11,7 @@
 // Every key of the saved game in PrefStore, with its type and the value read while it is absent.
 // Code names a key only through these constants, so each key's text is written once, here. Keys
 // marked "presence" are asked for with has(): what they hold does not matter.
-namespace SavedKeys {
+namespace saved_keys {
 
 // A key and its type; `fallback` is what reading it gives while it is absent.
 template <class Value>
@@ -170,4 +170,4 @@ void erase(engine::PrefStore& prefs, const Key<Value>& key) {
 // Deletes the keys of kNewGameDeletes, in its order (the main menu's new game).
 void deleteNewGameKeys(engine::PrefStore& prefs);
 
-}  // namespace SavedKeys
+}  // namespace saved_keys

@@ -4,5 +4,5 @@
 #include "game/core/SavedKeys.h"
 
 bool LoadingScreenADS::armsNow() {
-    return SavedKeys::read(engine().prefs(), SavedKeys::Mission) > 4;
+    return saved_keys::read(engine().prefs(), saved_keys::Mission) > 4;
 }

@@ -20,10 +20,10 @@ void TutorialHandler::passOn() {
 
 void TutorialHandler::InvItemsHandle() {
     engine::PrefStore& prefs = engine().prefs();
-    if (SavedKeys::has(prefs, SavedKeys::Tutorial2) || !enabled())
+    if (saved_keys::has(prefs, saved_keys::Tutorial2) || !enabled())
         return;
     if (object().name() == "AutoButton") {
-        SavedKeys::write(prefs, SavedKeys::Tutorial2, "Yes");
+        saved_keys::write(prefs, saved_keys::Tutorial2, "Yes");
         setHighlight(&object(), false);
         setEnabled(false);
         return;

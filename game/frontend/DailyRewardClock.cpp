@@ -25,7 +25,7 @@ engine::LocalNotification reminder() {
 
 void DailyRewardClock::onStart() {
     engine::PrefStore& prefs = engine().prefs();
-    if (!SavedKeys::has(prefs, SavedKeys::currentdate)) {
+    if (!saved_keys::has(prefs, saved_keys::currentdate)) {
         storeRewardDay(prefs, engine().app().clock().now());
         scheduleReminder();
     }
@@ -34,13 +34,13 @@ void DailyRewardClock::onStart() {
         storeRewardDay(prefs, today);
         scheduleReminder();
     }
-    SavedKeys::write(prefs, SavedKeys::toggle, 0);
-    if (!SavedKeys::has(prefs, SavedKeys::DailyReward))
-        SavedKeys::write(prefs, SavedKeys::DailyReward, "true");
+    saved_keys::write(prefs, saved_keys::toggle, 0);
+    if (!saved_keys::has(prefs, saved_keys::DailyReward))
+        saved_keys::write(prefs, saved_keys::DailyReward, "true");
 }
 
 void DailyRewardClock::scheduleReminder() {
-    SavedKeys::write(engine().prefs(), SavedKeys::DailyReward, "true");
+    saved_keys::write(engine().prefs(), saved_keys::DailyReward, "true");
     if (engine::Notifications::of(engine()).post(reminder()) == 0)
         engine().log().warning("REWARD", "the device refused the daily reminder");
     auto* menu = engine().findOfType<MainMenuController>(true);
@@ -49,5 +49,5 @@ void DailyRewardClock::scheduleReminder() {
 }
 
 void DailyRewardClock::storeToggle(std::int32_t value) {
-    SavedKeys::write(engine().prefs(), SavedKeys::toggle, value);
+    saved_keys::write(engine().prefs(), saved_keys::toggle, value);
 }

@@ -23,8 +23,8 @@ class TimeCounter;
 // Drives the "MainMenu" scene: restores the setting widgets from the saved settings when the scene
 // starts, starts a new game or continues the saved one behind a loading screen, and carries the
 // handlers of the menu's controls and of the daily spin. The fields are wired by the scene; the
-// implementation is split by concern (MainMenuStart.cpp, MainMenuGameStart.cpp,
-// MainMenuSettings.cpp, MainMenuDialogs.cpp, MainMenuSpin.cpp).
+// implementation is split by concern into MainMenuController_<concern>.cpp (_start, _gameStart,
+// _settings, _dialogs, _spin).
 class MainMenuController : public engine::Behaviour, public LoadingHintSource {
 public:
     // ---- Loading screen ----

@@ -34,13 +34,13 @@ std::optional<std::string_view> languageOfEntry(std::string_view entryName) {
 
 void PrivcyController::onStart() {
     showLoadingPicture();
-    if (SavedKeys::has(engine().prefs(), SavedKeys::Privcy)) {
+    if (saved_keys::has(engine().prefs(), saved_keys::Privcy)) {
         goToMainMenu();
     } else {
         setShown(PrivcyDlg, true);
     }
     const auto gender =
-        switchPosition(kGenderWords, SavedKeys::read(engine().prefs(), SavedKeys::Gender));
+        switchPosition(kGenderWords, saved_keys::read(engine().prefs(), saved_keys::Gender));
     if (gender && Gender)
         Gender->setValueWithoutNotify(static_cast<float>(*gender));
     GenderHandle();
@@ -57,7 +57,7 @@ void PrivcyController::showLoadingPicture() {
 
 void PrivcyController::Privcy() {
     playSound(engine(), &SoundManager::ButtonSound);
-    SavedKeys::write(engine().prefs(), SavedKeys::Privcy, "Yes");
+    saved_keys::write(engine().prefs(), saved_keys::Privcy, "Yes");
     goToMainMenu();
 }
 
@@ -81,13 +81,13 @@ void PrivcyController::GenderHandle() {
     if (!Gender)
         return;
     if (const auto gender = switchWord(kGenderWords, Gender->value()))
-        SavedKeys::write(engine().prefs(), SavedKeys::Gender, *gender);
+        saved_keys::write(engine().prefs(), saved_keys::Gender, *gender);
 }
 
 void PrivcyController::languageControl() {
     const engine::EventSystem* events = engine::EventSystem::find(engine());
     const engine::Object* picked = events ? events->selected() : nullptr;
     if (const auto language = picked ? languageOfEntry(picked->name()) : std::nullopt)
-        SavedKeys::write(engine().prefs(), SavedKeys::Language, *language);
-    loadLanguage(engine(), SavedKeys::read(engine().prefs(), SavedKeys::Language));
+        saved_keys::write(engine().prefs(), saved_keys::Language, *language);
+    loadLanguage(engine(), saved_keys::read(engine().prefs(), saved_keys::Language));
 }

@@ -9,12 +9,12 @@ std::int32_t dateStamp(const engine::LocalDateTime& day) {
 }  // namespace
 
 bool isNewRewardDay(const engine::PrefStore& prefs, const engine::LocalDateTime& today) {
-    if (SavedKeys::has(prefs, SavedKeys::RewardDate))
-        return SavedKeys::read(prefs, SavedKeys::RewardDate) != dateStamp(today);
-    return SavedKeys::read(prefs, SavedKeys::currentdate) != today.day;
+    if (saved_keys::has(prefs, saved_keys::RewardDate))
+        return saved_keys::read(prefs, saved_keys::RewardDate) != dateStamp(today);
+    return saved_keys::read(prefs, saved_keys::currentdate) != today.day;
 }
 
 void storeRewardDay(engine::PrefStore& prefs, const engine::LocalDateTime& today) {
-    SavedKeys::write(prefs, SavedKeys::currentdate, today.day);
-    SavedKeys::write(prefs, SavedKeys::RewardDate, dateStamp(today));
+    saved_keys::write(prefs, saved_keys::currentdate, today.day);
+    saved_keys::write(prefs, saved_keys::RewardDate, dateStamp(today));
 }

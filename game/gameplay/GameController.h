@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/inventory/InventoryHost.h"
 #include "game/services/localization/LoadingHintSource.h"
 
 class Inventory;
@@ -29,13 +30,13 @@ class AnimalDamage;
 // Runs the gameplay scene: restores the saved game when the scene starts, checks the panel tabs,
 // count goals and tool wear every frame, owns the notification dialog and the loading screen, and
 // carries the handlers of the scene's buttons. One instance per load of the scene; every other
-// behaviour finds it by type. The implementation is split by concern (notices.cpp, crafting.cpp,
-// missions.cpp, ...); the fields are wired by the scene.
-class GameController : public engine::Behaviour, public LoadingHintSource {
+// behaviour finds it by type. The implementation is split by concern into
+// GameController_<concern>.cpp (_notices, _crafting, _missions, ...); the fields are wired by the
+// scene.
+class GameController : public engine::Behaviour, public InventoryHost, public LoadingHintSource {
 public:
     // ---- Class-level values: shared for the whole run, never saved ----
-    inline static engine::ClassValue<bool> pickupitemflag = false;
-    inline static engine::ClassValue<bool> dailyrewardflg = true;
+    // pickupitemflag and dailyrewardflg: InventoryHost.
     inline static engine::ClassValue<bool> automoveflag = false;
     inline static engine::ClassValue<int> IndexofModel = 0;
 
@@ -47,8 +48,7 @@ public:
 
     // ---- Panels and dialogs ----
     engine::Ref<engine::Object> InventoryPannel, CraftDlg, ItemCraftNotificationdlg, TaskDlg,
-        TaskDoneDlg, StoryPannel, Canvess, PasueDlg, HelpDialoug, RateUsDialoug, Fadebackground;
-    engine::Ref<engine::Object> InvArrowTutorial, ConArrowTutorial;
+        TaskDoneDlg, StoryPannel, Canvess, PasueDlg, RateUsDialoug, Fadebackground;
     engine::Ref<engine::Object> AudioBirdVoice;
 
     // ---- Settings widgets ----
@@ -57,9 +57,9 @@ public:
 
     // ---- Texts and images ----
     engine::Ref<engine::Text> MissionTextButton, MissionTextDescription, StoryPannelText,
-        TaskTextDescription, HelpText, HintTextLoading, NotifcationText;
+        TaskTextDescription, HintTextLoading, NotifcationText;
     std::array<engine::Ref<engine::Text>, 4> ItemAvail;
-    engine::Ref<engine::Image> LoadingImage, LoadingFill, CharacterImage, HelpImage, AutoImage;
+    engine::Ref<engine::Image> LoadingImage, LoadingFill, CharacterImage;
 
     // ---- Heads-up bar ----
     engine::Ref<engine::Animator> OpenBar;
@@ -94,20 +94,7 @@ public:
     // Number of the hint the last loading screen showed.
     int temp = 0;
 
-    // ---- What the player gains, for the heads-up display to tell ----
-    enum class Gain { PickedUp, DailyReward, VideoReward };
-    struct GainNote {
-        Gain why;
-        // The item and its units, or 0 for a reward that is no item (a vital refilled), which
-        // `words` then names by its language key.
-        int itemId = 0;
-        int amount = 0;
-        std::string words;
-    };
-    // Raised as the gain reaches the player: an item picked up, a daily or a video reward.
-    engine::HandlerList<const GainNote&> onGained;
-
-    // ---- Notification dialog (notices.cpp) ----
+    // ---- Notification dialog (_notices.cpp) ----
     // The eight notices, by child index of the notification dialog.
     enum Notice {
         NotEnoughMaterials = 0,
@@ -121,10 +108,10 @@ public:
     };
     // Shows notice k (notice 7 with the given text) and closes the dialog 2 s later.
     void showNotice(int notice, const std::string& text = {});
-    void InventoryFullDialoug();
+    void InventoryFullDialoug() override;
     void ErrorDlg();
 
-    // ---- Button handlers (buttons.cpp) ----
+    // ---- Button handlers (_buttons.cpp) ----
     void GernericFun(const std::string& action);
     void ActiveInventoryDlg();
     void CraftPanelActive();
@@ -136,7 +123,7 @@ public:
     // The loading screen's hint 1..5; any other number leaves the text.
     void HintsLoading(int val);
 
-    // ---- Scene changes (loading.cpp) ----
+    // ---- Scene changes (_loading.cpp) ----
     // Fades out, asks for a video and reloads the scene 1.5 s later at the mission now stored.
     void EndResultNextMission();
     void loadscene();
@@ -144,7 +131,7 @@ public:
     engine::Task LoadingTask(std::string sceneName);
     int loadingHintNumber() const override { return temp; }
 
-    // ---- Tally and crafting (tally.cpp, crafting.cpp) ----
+    // ---- Tally and crafting (_tally.cpp, _crafting.cpp) ----
     void CountTotalitems();
     void ResetAllCounter();
     // Takes the amounts from the main inventory's slots, first slots first (a twin and its
@@ -158,7 +145,7 @@ public:
     // The tally counter fed by an item name, or null for a name the tally ignores.
     int* tallyCounter(std::string_view itemName);
 
-    // ---- Inventory changes and saves (inventorySaves.cpp) ----
+    // ---- Inventory changes and saves (_inventorySaves.cpp) ----
     // Adds to the main inventory, or shows the inventory-full notice; true when placed.
     bool additeminventory(int itemid, int itemvalue);
     void UpdateInventoryUser();
@@ -166,37 +153,35 @@ public:
     void ReturnInventoryData();
     void add();
 
-    // ---- Missions and the task dialog (missions.cpp) ----
+    // ---- Missions and the task dialog (_missions.cpp) ----
     void TasklistHandler();
     // The one completion every goal ends in: "Mission" + 1 and the task-done dialog.
-    void OpenTaskDone();
-    // The completion for the goal checks outside the controller, which find it in the scene;
-    // without one, "Mission" still moves on.
-    static void completeMission(engine::Engine& engine);
+    void OpenTaskDone() override;
+    // The goal checks outside the controller complete through InventoryHost::completeMission.
     void MissionsHandler(int quantity);
     void TaskDialougFun(const std::string& work);
     void MissionTaskbutton();
     void DetailTaskHandler();
 
-    // ---- Daily spin reward (spinReward.cpp) ----
+    // ---- Daily spin reward (_spinReward.cpp) ----
     // Runs 1 s after the scene starts: grants a pending spin reward, if there is one.
     void TutorialSystemHandleFunction();
     // Puts the item of the stored "SpinValue" into the main inventory and deletes the key.
     void SpinItemsAdd();
 
-    // ---- Tools and pick-up (tools.cpp) ----
+    // ---- Tools and pick-up (_tools.cpp) ----
     void WeaponStates();
     void setweapons();
     void HandleGuns(const std::string& name);
     void AutoPickItemHandler();
     void PickupItemOnGround();
 
-    // ---- Eating and drinking (eating.cpp) ----
+    // ---- Eating and drinking (_eating.cpp) ----
     // The main inventory's use ("Consume") and delete ("Delete") buttons, acting on the item
     // pressed last; any other word only refreshes the buttons and saves.
     void HandleConsumeItems(const std::string& Type);
 
-    // ---- In-game settings, rewarded videos and rating (settings.cpp) ----
+    // ---- In-game settings, rewarded videos and rating (_settings.cpp) ----
     // Where the rating button sends the player: the store's host and this game's identifier
     // (build settings the scene may change).
     std::string storeHost = "play.google.com";
@@ -232,7 +217,7 @@ private:
     engine::Object* selectedObject() const;
     void playClick();
 
-    // ---- Start-up pieces (creation.cpp) ----
+    // ---- Start-up pieces (_creation.cpp) ----
     void placePlayerModel();
     void restoreSettingsWidgets();
     void restoreBuildings();
@@ -240,18 +225,18 @@ private:
     // mission, and it cannot be made twice: the next load completes that mission instead.
     void completeMadeGoal();
 
-    // ---- Frame loop pieces (frameLoop.cpp) ----
+    // ---- Frame loop pieces (_frameLoop.cpp) ----
     void updatePanelTabs();
     void checkCountGoal();
 
-    // ---- The save's health (saveHealth.cpp) ----
+    // ---- The save's health (_saveHealth.cpp) ----
     // Shows what the settings store has to tell about the save, in the player's language, and
     // retries a failed save now and then while changes wait.
     void tellSaveHealth();
     // Real time of the last retry of a failed save.
     double lastSaveRetry_ = 0;
 
-    // ---- Crafting pieces (crafting.cpp) ----
+    // ---- Crafting pieces (_crafting.cpp) ----
     // Schedules the completion of the mission current now, 1.7 s later. A completion whose
     // mission has moved on by the time it runs is dropped, so a double press cannot skip one.
     void scheduleTaskDone();
@@ -259,11 +244,11 @@ private:
     bool fitsAfterTaking(int itemid, const std::vector<std::string>& names,
                          const std::vector<int>& amounts);
 
-    // ---- Tools (tools.cpp) ----
+    // ---- Tools (_tools.cpp) ----
     void breakWornTools();
     void breakTool(std::size_t tool);
 
-    // ---- Player kit and ads (playerKit.cpp) ----
+    // ---- Player kit and ads (_playerKit.cpp) ----
     // Lets the kit hand a death over, ask for the player's voice and apply the kill rules.
     void installKitHooks();
     void setThirdPerson(bool thirdPerson);
@@ -276,7 +261,7 @@ private:
     void setWeaponOwned(std::string_view weapon, bool owned);
     void requestVideo();
 
-    // ---- Kill rules (kills.cpp) ----
+    // ---- Kill rules (_kills.cpp) ----
     // Installs the two rules below into the kit's animal damage hooks.
     void installKillRules();
     // The knife or the bow is in hand: only they hurt animals.

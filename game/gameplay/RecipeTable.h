@@ -41,7 +41,7 @@ struct Recipe {
     // A material: the item id it gives.
     int product = 0;
     // A building or the clothes: the key whose presence means built.
-    SavedKeys::StringKey builtKey{};
+    saved_keys::StringKey builtKey{};
     // A building: the object shown when it is made.
     engine::Ref<engine::Object> GameController::*building = nullptr;
     // Making it completes the current mission 1.7 s later.
@@ -77,7 +77,7 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .missionGate = 11,
      .ingredients = {{{"Wood", 10}, {"Rope", 5}, {"Fiber", 5}}},
      .shown = {"Wood", "Rope", "Fiber", ""},
-     .builtKey = SavedKeys::Storagebox,
+     .builtKey = saved_keys::Storagebox,
      .building = &GameController::StorageBox,
      .completesMission = true},
     {.name = "Shelter",
@@ -86,7 +86,7 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .missionGate = 14,
      .ingredients = {{{"Wood", 10}, {"Rope", 10}, {"Fiber", 10}, {"Rawhide", 4}}},
      .shown = {"Wood", "Rawhide", "Fiber", "Rope"},
-     .builtKey = SavedKeys::Shelter,
+     .builtKey = saved_keys::Shelter,
      .building = &GameController::Shelter,
      .completesMission = true},
     {.name = "Campfire",
@@ -95,7 +95,7 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .missionGate = 12,
      .ingredients = {{{"Wood", 10}, {"Rope", 3}, {"Metal", 5}, {"Stone", 10}}},
      .shown = {"Wood", "Metal", "Stone", "Rope"},
-     .builtKey = SavedKeys::Campfire,
+     .builtKey = saved_keys::Campfire,
      .building = &GameController::Campfire,
      .completesMission = true},
     {.name = "Rope",
@@ -125,7 +125,7 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .missionGate = 18,
      .ingredients = {{{"Wood", 3}, {"Stone", 5}, {"Fiber", 2}}},
      .shown = {"Wood", "Stone", "Fiber", ""},
-     .builtKey = SavedKeys::Tanningrack,
+     .builtKey = saved_keys::Tanningrack,
      .building = &GameController::TanningRack},
     {.name = "ThickClothes",
      .labelKey = "craft.recipe.thickClothes",
@@ -141,14 +141,14 @@ inline constexpr std::array<Recipe, 13> kRecipes = {{
      .missionGate = 22,
      .ingredients = {{{"Leather", 10}, {"Fiber", 20}, {"Thickclothes", 20}}},
      .shown = {"Fiber", "Thickclothes", "Leather", ""},
-     .builtKey = SavedKeys::Clothes,
+     .builtKey = saved_keys::Clothes,
      .completesMission = true},
     {.name = "Boat",
      .labelKey = "craft.recipe.boat",
      .kind = RecipeKind::Building,
      .ingredients = {{{"WoodBoard", 200}, {"Rope", 100}, {"Thickclothes", 30}, {"Screw", 100}}},
      .shown = {"WoodBoard", "Rope", "Screw", "Thickclothes"},
-     .builtKey = SavedKeys::Boat,
+     .builtKey = saved_keys::Boat,
      .building = &GameController::Boat},
 }};
 

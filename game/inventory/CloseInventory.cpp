@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/SavedKeys.h"
-#include "game/gameplay/GameController.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryHost.h"
 #include "game/services/sound/SoundManager.h"
 
 void CloseInventory::onStart() {
@@ -18,9 +18,9 @@ void CloseInventory::onPointerDown(const engine::PointerEvent& event) {
         inv->closeInventory();
     if (SoundManager::Instance)
         SoundManager::Instance->ButtonSound();
-    if (SavedKeys::has(engine().prefs(), SavedKeys::Tutorial2))
+    if (saved_keys::has(engine().prefs(), saved_keys::Tutorial2))
         return;
-    if (auto* controller = engine().findOfType<GameController>(true)) {
+    if (auto* controller = engine().findOfType<InventoryHost>(true)) {
         if (controller->InvArrowTutorial)
             controller->InvArrowTutorial->setActive(false);
         if (controller->ConArrowTutorial)

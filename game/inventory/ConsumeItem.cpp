@@ -71,7 +71,7 @@ bool ConsumeItem::slotAccepts(std::size_t i) const {
 }
 
 void ConsumeItem::onPointerDown(const engine::PointerEvent& event) {
-    engine::Object* panel = ItemIcons::panelOf(object());
+    engine::Object* panel = item_icons::panelOf(object());
     // Equipped items are not used by pressing.
     if (panel && panel->get<EquipmentSystem>())
         return;
@@ -94,7 +94,7 @@ void ConsumeItem::consumeIt() {
     takeSlotTypes();
     if (!item)
         return;
-    Inventory* inv = ItemIcons::inventoryOf(object());
+    Inventory* inv = item_icons::inventoryOf(object());
     if (equipIntoEmptySlot(inv, false) || equipInPlace(inv))
         return;
     consumeOne(inv);
@@ -128,16 +128,16 @@ bool ConsumeItem::equipIntoEmptySlot(Inventory* inv, bool equipFirst) {
         return false;
     for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(eS->slotsInTotal, 0)); ++i) {
         engine::Object* slot = equipmentSlot(i);
-        if (!slot || !slotAccepts(i) || SlotIcons::iconIn(*slot))
+        if (!slot || !slotAccepts(i) || slot_icons::iconIn(*slot))
             continue;
         if (equipFirst)
             Inventory::ItemEquip.raise(item);
-        ItemIcons::moveInto(object(), *slot);
+        item_icons::moveInto(object(), *slot);
         rebuild(eS->object().get<Inventory>());
         rebuild(inv);
         if (!equipFirst)
             Inventory::ItemEquip.raise(item);
-        ItemIcons::destroyTwin(object());
+        item_icons::destroyTwin(object());
         saveShown(inv);
         return true;
     }
@@ -149,8 +149,8 @@ bool ConsumeItem::equipInPlace(Inventory* inv) {
         return false;
     for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(eS->slotsInTotal, 0)); ++i) {
         engine::Object* slot = equipmentSlot(i);
-        engine::Object* worn = slot ? SlotIcons::iconIn(*slot) : nullptr;
-        auto wornItem = SlotIcons::itemOf(worn);
+        engine::Object* worn = slot ? slot_icons::iconIn(*slot) : nullptr;
+        auto wornItem = slot_icons::itemOf(worn);
         if (!wornItem || !slotAccepts(i))
             continue;
         if (item->itemType == ItemType::KitWeapon) {
@@ -164,12 +164,12 @@ bool ConsumeItem::equipInPlace(Inventory* inv) {
         }
         engine::Object* ownSlot = object().parent();
         if (ownSlot)
-            ItemIcons::moveInto(*worn, *ownSlot);
-        ItemIcons::moveInto(object(), *slot);
+            item_icons::moveInto(*worn, *ownSlot);
+        item_icons::moveInto(object(), *slot);
         // The twin goes before the worn item's is made: in a full main inventory its slot is
         // the one free for the new twin (made when the worn item now sits in the hotbar).
-        ItemIcons::destroyTwin(object());
-        ItemIcons::settleTwin(*worn);
+        item_icons::destroyTwin(object());
+        item_icons::settleTwin(*worn);
         rebuild(eS->object().get<Inventory>());
         rebuild(inv);
         saveShown(inv);
@@ -182,7 +182,7 @@ void ConsumeItem::consumeOne(Inventory* inv) {
     if (item->itemType == ItemType::KitAmmo || item->itemType == ItemType::KitGrenade)
         return;
     engine::Object* twin = duplication.get();
-    auto twinItem = SlotIcons::itemOf(twin);
+    auto twinItem = slot_icons::itemOf(twin);
     if (inv)
         inv->ConsumeItem(item);
     else
@@ -194,7 +194,7 @@ void ConsumeItem::consumeOne(Inventory* inv) {
             hideTooltip();
             if (inv)
                 inv->deleteItemFromInventory(*item);
-            ItemIcons::destroyTwin(object());
+            item_icons::destroyTwin(object());
         }
     }
     if (item->itemValue <= 0) {
@@ -207,7 +207,7 @@ void ConsumeItem::consumeOne(Inventory* inv) {
 
 void ConsumeItem::createDuplication(engine::Object& icon) {
     engine::Object* main = mainInventory.get();
-    Inventory* inventory = main ? main->get<Inventory>() : ItemIcons::mainInventory(engine());
-    if (!inventory || !ItemIcons::makeTwin(icon, *inventory))
+    Inventory* inventory = main ? main->get<Inventory>() : item_icons::mainInventory(engine());
+    if (!inventory || !item_icons::makeTwin(icon, *inventory))
         engine().log().debug(kInventoryLog, "no room in the main inventory for a twin");
 }

@@ -13,13 +13,13 @@
 void CraftResultSlot::onStart() {
     if (engine::Object* panel = object().parent())
         craftSystem = panel->get<CraftSystem>();
-    engine::Object* icon =
-        engine().resources().instantiate(InventoryTemplatePaths::Item, object().scene(), &object());
+    engine::Object* icon = engine().resources().instantiate(inventory_template_paths::Item,
+                                                            object().scene(), &object());
     if (!icon) {
         engine().log().error(kInventoryLog, "the result slot has no item icon template");
         return;
     }
-    SlotIcons::centreInParent(*icon);
+    slot_icons::centreInParent(*icon);
     if (auto* drag = icon->get<DragItem>())
         drag->setEnabled(false);
     icon->setActive(false);

@@ -31,8 +31,8 @@ void CraftSystem::ListWithItem() {
     itemInCraftSystemGameObject.clear();
     if (engine::Object* container = object().child(1)) {
         for (std::size_t i = 0; i < container->childCount(); ++i) {
-            engine::Object* icon = SlotIcons::iconIn(*container->child(i));
-            if (auto item = SlotIcons::itemOf(icon)) {
+            engine::Object* icon = slot_icons::iconIn(*container->child(i));
+            if (auto item = slot_icons::itemOf(icon)) {
                 itemInCraftSystem.push_back(std::move(item));
                 itemInCraftSystemGameObject.emplace_back(icon);
             }
@@ -94,7 +94,7 @@ void CraftSystem::backToInventory() {
             // A full main inventory must not swallow the items: they go beside the player.
             engine().log().debug(kInventoryLog, "no room for " + item.itemName +
                                                     " from the crafting panel; dropped");
-            WorldItems::dropBesidePlayer(engine(), itemInCraftSystem[i]);
+            world_items::dropBesidePlayer(engine(), itemInCraftSystem[i]);
         }
         if (engine::Object* icon = itemInCraftSystemGameObject[i].get())
             engine().destroy(*icon);

@@ -18,7 +18,7 @@ engine::Text* DesignForInventory::getTextAmountOfItem() const {
     if (!container)
         return nullptr;
     for (std::size_t i = 0; i < container->childCount(); ++i) {
-        if (engine::Object* icon = SlotIcons::iconIn(*container->child(i))) {
+        if (engine::Object* icon = slot_icons::iconIn(*container->child(i))) {
             engine::Object* label = icon->child(1);
             return label ? label->get<engine::Text>() : nullptr;
         }

@@ -2,10 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/SavedKeys.h"
-#include "game/gameplay/GameController.h"
 #include "game/inventory/CraftResultSlot.h"
 #include "game/inventory/EquipmentSystem.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryHost.h"
 #include "game/inventory/InventoryLog.h"
 #include "game/inventory/ItemIcons.h"
 #include "game/inventory/PlayerInventory.h"
@@ -36,7 +36,7 @@ void DragItem::onCreate() {
         draggedItemBox = box;
         rectTransformSlot = box->get<engine::RectTransform>();
     }
-    inventory = ItemIcons::inventoryOf(object());
+    inventory = item_icons::inventoryOf(object());
 }
 
 void DragItem::showActionButtons(bool use, bool remove) {
@@ -55,7 +55,7 @@ void DragItem::onPointerDown(const engine::PointerEvent& event) {
         showActionButtons(false, false);
     if (SoundManager::Instance)
         SoundManager::Instance->ButtonSound();
-    temp = SlotIcons::itemOf(&object());
+    temp = slot_icons::itemOf(&object());
     if (inMainInventory && temp) {
         // Every item can be deleted; only consumables can be used.
         if (temp->itemType == ItemType::Consumable) {
@@ -64,8 +64,8 @@ void DragItem::onPointerDown(const engine::PointerEvent& event) {
         } else {
             showActionButtons(false, true);
         }
-        if (!SavedKeys::has(engine().prefs(), SavedKeys::Tutorial2)) {
-            if (auto* controller = engine().findOfType<GameController>(true)) {
+        if (!saved_keys::has(engine().prefs(), saved_keys::Tutorial2)) {
+            if (auto* controller = engine().findOfType<InventoryHost>(true)) {
                 setActive(controller->InvArrowTutorial.get(), false);
                 setActive(controller->ConArrowTutorial.get(), true);
             }
@@ -94,7 +94,7 @@ void DragItem::onDrag(const engine::PointerEvent& event) {
         if (auto point = rectTransformSlot ? rectTransformSlot->screenToLocal(event.position)
                                            : std::nullopt) {
             rectTransform->setLocalPosition(*point - pointerOffset);
-            ItemIcons::destroyTwin(object());
+            item_icons::destroyTwin(object());
         }
     }
     if (inventory)
@@ -115,29 +115,29 @@ void DragItem::onEndDrag(const engine::PointerEvent& event) {
 }
 
 void DragItem::worldDrop() {
-    auto item = SlotIcons::itemOf(&object());
+    auto item = slot_icons::itemOf(&object());
     engine::Object* source = oldSlot ? oldSlot->parent() : nullptr;
     source = source ? source->parent() : nullptr;
     if (item) {
         const engine::Object* player = engine().findByTag("Player");
         engine::Vec3 at = player ? player->transform().localPosition() : engine::Vec3{};
         at.z -= kWorldDropOffset;
-        WorldItems::drop(engine(), item, at);
+        world_items::drop(engine(), item, at);
     }
     if (inventory)
         inventory->OnUpdateItemList();
     if (item && source && source->get<EquipmentSystem>())
         Inventory::UnEquipItem.raise(item);
     // A release without a move never destroyed the twin; the units are in the world now.
-    ItemIcons::destroyTwin(object());
+    item_icons::destroyTwin(object());
     engine().destroy(object());
     if (inventory)
         inventory->PlayerStorageUpdateList();
 }
 
 void DragItem::createDuplication(engine::Object& icon) {
-    Inventory* mainInventory = ItemIcons::mainInventory(engine());
-    if (!mainInventory || !ItemIcons::makeTwin(icon, *mainInventory)) {
+    Inventory* mainInventory = item_icons::mainInventory(engine());
+    if (!mainInventory || !item_icons::makeTwin(icon, *mainInventory)) {
         engine().log().debug(kInventoryLog, "no room in the main inventory for a twin");
         return;
     }
@@ -145,9 +145,9 @@ void DragItem::createDuplication(engine::Object& icon) {
 }
 
 void DragItem::SaveInventoryData() {
-    SaveLists::write(engine(), SaveLists::kInventory, inventStroage);
+    save_lists::write(engine(), save_lists::kInventory, inventStroage);
 }
 
 void DragItem::SaveStorageData() {
-    SaveLists::write(engine(), SaveLists::kStorage, PlayerStroage);
+    save_lists::write(engine(), save_lists::kStorage, PlayerStroage);
 }

@@ -21,7 +21,7 @@ class Inventory;
 // on a slot it moves, stacks or swaps by the rules of the target panel's kind (DropRules.h);
 // where no panel catches the pointer it is thrown into the world beside the player. Pressing an
 // icon in the main inventory also picks the item its use and delete buttons act on.
-// Split by concern: press and drag here, the drop rules in DragItemDrop.cpp.
+// Split by concern: press and drag here, the drop rules in DragItem_drop.cpp.
 class DragItem : public engine::Behaviour,
                  public engine::PointerDownHandler,
                  public engine::DragHandler,

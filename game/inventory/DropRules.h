@@ -38,7 +38,7 @@ struct DropFacts {
 };
 
 // What a row does with the two icons. The twins of the hotbar are not part of the effect: after
-// every drop the icons involved settle their twins (ItemIcons::settleTwin), so a hotbar stack
+// every drop the icons involved settle their twins (item_icons::settleTwin), so a hotbar stack
 // always has exactly one twin showing its amount.
 enum class DropEffect : std::uint8_t {
     // The icon returns to its old slot.

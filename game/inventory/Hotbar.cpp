@@ -24,8 +24,8 @@ void Hotbar::onFrame() {
     for (std::size_t i = 0; i < keys && i < container->childCount(); ++i) {
         if (!events->input().keyWentDown(keyCodesForSlots[i]))
             continue;
-        engine::Object* icon = SlotIcons::iconIn(*container->child(i));
-        auto item = SlotIcons::itemOf(icon);
+        engine::Object* icon = slot_icons::iconIn(*container->child(i));
+        auto item = slot_icons::itemOf(icon);
         if (!item || item->itemType == ItemType::KitAmmo)
             continue;
         // The use takes the twin along (a consumed unit, an equipped item); destroying it first

@@ -97,7 +97,7 @@ public:
     // Running count of the mission goal checks; starts at 0 with each load of the scene.
     std::int32_t applecount = 0;
 
-    // ---- Layout (InventoryLayout.cpp) ----
+    // ---- Layout (Inventory_layout.cpp) ----
     // Sets the panel up from its templates and defaults; nothing in the running game calls it.
     void getPrefabs();
     // Takes the panel's rectangle and the slot container's (child 1) references.
@@ -130,7 +130,7 @@ public:
     bool characterSystem() const;
     InventoryKind kind() const;
 
-    // ---- Item list and search (InventoryContents.cpp) ----
+    // ---- Item list and search (Inventory_contents.cpp) ----
     void updateItemList();
     void OnUpdateItemList() { updateItemList(); }
     // Sets every listed item's indexItemInList to its place in the list; run every frame.
@@ -144,7 +144,7 @@ public:
     // The 0-based slot of the icon showing this very item, or -1.
     std::int32_t getPositionOfItem(const Item& item) const;
 
-    // ---- Removing and ordering (InventoryContents.cpp) ----
+    // ---- Removing and ordering (Inventory_contents.cpp) ----
     // Both remove the item from ItemsInInventory only.
     void deleteItem(const Item& item);
     void deleteItemFromInventory(const Item& item);
@@ -155,19 +155,19 @@ public:
     // Moves every icon to the front slots, keeping their order; the list is not rebuilt.
     void sortItems();
 
-    // ---- Units held (InventoryUnits.cpp) ----
+    // ---- Units held (Inventory_units.cpp) ----
     // The units of the named item over all the panel's stacks; a twin counts for its hotbar stack.
     std::int32_t unitsOf(std::string_view itemName) const;
     // Takes up to `amount` units of the named item, the first slots first; a twin and its hotbar
     // stack lose them together. Returns the units taken.
     std::int32_t takeUnits(std::string_view itemName, std::int32_t amount);
 
-    // ---- Amount labels (InventoryContents.cpp) ----
+    // ---- Amount labels (Inventory_contents.cpp) ----
     void stackableSettings();
     // Only items that stack (maxStack above 1) are touched.
     void stackableSettings(bool stackable, engine::Vec3 position);
 
-    // ---- Adding (InventoryAdding.cpp) ----
+    // ---- Adding (Inventory_adding.cpp) ----
     // A new stack of `value` units (1 when it does not fit the item's maxStack) in the first
     // empty slot; on the main inventory it saves unless a restore or a storage box fill runs,
     // and it shows the resource's help once. Returns the icon, or null (no free slot, unknown
@@ -190,7 +190,7 @@ public:
     // were placed.
     bool addProducedItem(std::int32_t itemID, std::int32_t amount);
 
-    // ---- Saves (InventorySaves.cpp) ----
+    // ---- Saves (Inventory_saves.cpp) ----
     // Store the JSON text of the save list under "DataInventory" / "DataStorage" and flush
     // (SaveLists, the one writer).
     void SaveInventoryData();
@@ -209,7 +209,7 @@ public:
     // Rebuilds and saves the storage list while its panel is open, and the inventory list.
     void PlayerStorageUpdateList();
 
-    // ---- Events and panels (InventoryPanels.cpp) ----
+    // ---- Events and panels (Inventory_panels.cpp) ----
     void ConsumeItem(std::shared_ptr<Item> item);
     void EquiptItem(std::shared_ptr<Item> item);
     void UnEquipItem1(std::shared_ptr<Item> item);
@@ -222,7 +222,7 @@ public:
     void checkIfAllInventoryClosed();
     void setAsMain();
 
-    // ---- Help dialog (InventoryHelp.cpp) ----
+    // ---- Help dialog (Inventory_help.cpp) ----
     // Shows the resource's help dialog on the gameplay controller once per saved game.
     void HandleHelpDlg(std::string_view itemhelp);
 
@@ -253,6 +253,6 @@ private:
     static std::int32_t newStackAmount(const Item& copy, std::int32_t value, bool roomBelowLimit);
     // The unsaved add forms after placing: index 999, icon sizes, labels, list rebuilt.
     engine::Object* finishUnsavedAdd(engine::Object* icon, std::int32_t value);
-    // The mission goal of the saved stack's item, counted into applecount (InventoryGoals.cpp).
+    // The mission goal of the saved stack's item, counted into applecount (Inventory_goals.cpp).
     void countTowardsGoal(const Item& item);
 };

@@ -4,7 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/KeyCode.h"
 
-namespace InventoryKeys {
+namespace inventory_keys {
 
 namespace {
 
@@ -25,4 +25,4 @@ bool wentUp(const engine::Engine& engine, std::string_view keyName) {
     return input && input->keyWentUp(engine::keyCodeFromName(keyName));
 }
 
-}  // namespace InventoryKeys
+}  // namespace inventory_keys

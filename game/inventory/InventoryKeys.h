@@ -8,9 +8,9 @@ class Engine;
 
 // The keyboard keys of the inventory, named as the key bindings write them. Without an event
 // system (or for an empty name) no key is ever pressed.
-namespace InventoryKeys {
+namespace inventory_keys {
 
 bool wentDown(const engine::Engine& engine, std::string_view keyName);
 bool wentUp(const engine::Engine& engine, std::string_view keyName);
 
-}  // namespace InventoryKeys
+}  // namespace inventory_keys

@@ -3,7 +3,7 @@
 #include <string_view>
 
 // Resource paths of the object templates an inventory panel is made from.
-namespace InventoryTemplatePaths {
+namespace inventory_template_paths {
 
 inline constexpr std::string_view CanvasWithPanel = "Prefabs/Canvas - Inventory";
 inline constexpr std::string_view Slot = "Prefabs/Slot - Inventory";
@@ -13,4 +13,4 @@ inline constexpr std::string_view Item = "Prefabs/Item";
 inline constexpr std::string_view DraggingItem = "Prefabs/DraggingItem";
 inline constexpr std::string_view Panel = "Prefabs/Panel - Inventory";
 
-}  // namespace InventoryTemplatePaths
+}  // namespace inventory_template_paths

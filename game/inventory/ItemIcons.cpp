@@ -8,7 +8,7 @@
 #include "game/inventory/PlayerInventory.h"
 #include "game/inventory/SlotIcons.h"
 
-namespace ItemIcons {
+namespace item_icons {
 
 engine::Object* panelOf(const engine::Object& icon) {
     engine::Object* slot = icon.parent();
@@ -23,7 +23,7 @@ Inventory* inventoryOf(const engine::Object& icon) {
 
 void moveInto(engine::Object& icon, engine::Object& slot) {
     icon.setParent(&slot);
-    SlotIcons::centreInParent(icon);
+    slot_icons::centreInParent(icon);
 }
 
 engine::Object* twinOf(const engine::Object& icon) {
@@ -53,7 +53,7 @@ void link(engine::Object& icon, engine::Object* twin) {
 }
 
 engine::Object* makeTwin(engine::Object& icon, Inventory& mainInventory) {
-    const auto item = SlotIcons::itemOf(&icon);
+    const auto item = slot_icons::itemOf(&icon);
     auto* own = icon.get<ConsumeItem>();
     // An icon that cannot hold the link gets no twin: an unlinked one would be a second stack.
     if (!item || !own)
@@ -79,7 +79,7 @@ Inventory* mainInventory(const engine::Engine& engine) {
 bool hasFreeSlot(const Inventory& panel) {
     const engine::Object* container = panel.SlotContainer.get();
     for (std::size_t i = 0; container && i < container->childCount(); ++i) {
-        if (!SlotIcons::iconIn(*container->child(i)))
+        if (!slot_icons::iconIn(*container->child(i)))
             return true;
     }
     return false;
@@ -110,8 +110,8 @@ void settleTwin(engine::Object& icon) {
     if (engine::Object* twin = twinOf(icon)) {
         const bool twinInMain = main && inventoryOf(*twin) == main;
         if ((hotbar && twinInMain) || (inMain && inHotbar(*twin))) {
-            const auto shown = SlotIcons::itemOf(&icon);
-            if (auto kept = SlotIcons::itemOf(twin); kept && shown)
+            const auto shown = slot_icons::itemOf(&icon);
+            if (auto kept = slot_icons::itemOf(twin); kept && shown)
                 kept->itemValue = shown->itemValue;
             showAmounts(*twin);
             return;
@@ -130,4 +130,4 @@ void settleTwin(engine::Object& icon) {
     main->stackableSettings();
 }
 
-}  // namespace ItemIcons
+}  // namespace item_icons

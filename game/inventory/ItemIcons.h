@@ -13,7 +13,7 @@ class Inventory;
 
 // How the item interaction reads and moves item icons. An icon sits in a slot, the slot in the
 // slot container and the container in the panel, so an icon's panel is its third ancestor.
-namespace ItemIcons {
+namespace item_icons {
 
 engine::Object* panelOf(const engine::Object& icon);
 // The Inventory of the icon's panel, or null.
@@ -41,4 +41,4 @@ bool hasFreeSlot(const Inventory& panel);
 // the units; and an icon in the hotbar without a twin gets one.
 void settleTwin(engine::Object& icon);
 
-}  // namespace ItemIcons
+}  // namespace item_icons

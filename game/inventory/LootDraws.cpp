@@ -6,7 +6,7 @@
 #include "engine/physics/Terrain.h"
 #include "game/inventory/InventoryLog.h"
 
-namespace LootDraws {
+namespace loot_draws {
 
 namespace {
 
@@ -38,4 +38,4 @@ float drawZ(engine::Engine& engine, const engine::Terrain& terrain) {
     return engine.random().range(kEdgeMargin, terrain.sizeZ() - kEdgeMargin);
 }
 
-}  // namespace LootDraws
+}  // namespace loot_draws

@@ -11,7 +11,7 @@ class Terrain;
 }  // namespace engine
 
 // What the two loot spawners share: the database draw and the place on the terrain.
-namespace LootDraws {
+namespace loot_draws {
 
 // A random database position from 1 up to but not including the count minus 1; null when that
 // position holds no item (a database too short for the range).
@@ -22,4 +22,4 @@ engine::Terrain* activeTerrain(engine::Engine& engine, const char* spawner);
 float drawX(engine::Engine& engine, const engine::Terrain& terrain);
 float drawZ(engine::Engine& engine, const engine::Terrain& terrain);
 
-}  // namespace LootDraws
+}  // namespace loot_draws

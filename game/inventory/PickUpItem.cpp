@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/SavedKeys.h"
-#include "game/gameplay/GameController.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryHost.h"
 #include "game/inventory/InventoryLog.h"
 #include "game/inventory/PlayerInventory.h"
 #include "game/services/sound/SoundManager.h"
@@ -54,17 +54,17 @@ void PickUpItem::onFrame() {
     distance = distanceToPlayer();
     const bool buttonShown = PickupButton && PickupButton->activeSelf();
     if (distance >= 0 && distance <= kReach && !buttonShown) {
-        const std::string mode = SavedKeys::read(engine().prefs(), SavedKeys::PickItemMode);
+        const std::string mode = saved_keys::read(engine().prefs(), saved_keys::PickItemMode);
         if (mode == kAutoMode) {
-            GameController::pickupitemflag = true;
-            GameController::dailyrewardflg = true;
+            InventoryHost::pickupitemflag = true;
+            InventoryHost::dailyrewardflg = true;
         } else if (mode == kManualMode) {
             showButton(true);
         }
     }
     if (distance > kReach && distance <= kButtonHideDistance && buttonShown)
         showButton(false);
-    if (!_inventory || !GameController::pickupitemflag || !item || distanceToPlayer() > kReach)
+    if (!_inventory || !InventoryHost::pickupitemflag || !item || distanceToPlayer() > kReach)
         return;
     if (takeIntoInventory())
         taken();
@@ -90,27 +90,27 @@ bool PickUpItem::takeIntoInventory() {
 void PickUpItem::tellGained() {
     if (!item)
         return;
-    if (auto* controller = engine().findOfType<GameController>(true))
+    if (auto* controller = engine().findOfType<InventoryHost>(true))
         controller->onGained.invoke(
-            {GameController::Gain::PickedUp, item->itemID, item->itemValue, {}});
+            {InventoryHost::Gain::PickedUp, item->itemID, item->itemValue, {}});
 }
 
 void PickUpItem::taken() {
     tellGained();
     engine().destroy(object());
     showButton(false);
-    GameController::pickupitemflag = false;
+    InventoryHost::pickupitemflag = false;
     if (SoundManager::Instance)
         SoundManager::Instance->PickUpItemSoundfun();
 }
 
 void PickUpItem::inventoryFull() {
-    GameController::pickupitemflag = false;
-    auto* controller = engine().findOfType<GameController>(true);
+    InventoryHost::pickupitemflag = false;
+    auto* controller = engine().findOfType<InventoryHost>(true);
     if (controller)
         controller->InventoryFullDialoug();
     engine().log().debug(kInventoryLog, "Full");
-    SavedKeys::write(engine().prefs(), SavedKeys::PickItemMode, kManualMode);
+    saved_keys::write(engine().prefs(), saved_keys::PickItemMode, kManualMode);
     if (controller && controller->AutoImage)
         controller->AutoImage->setColor(engine::Color::white());
 }

@@ -82,11 +82,11 @@ void PlayerInventory::onFrame() {
     if (!inputManagerDatabase)
         return;
     const InputManager& keys = *inputManagerDatabase;
-    if (InventoryKeys::wentDown(engine(), keys.CharacterSystemKeyCode))
+    if (inventory_keys::wentDown(engine(), keys.CharacterSystemKeyCode))
         togglePanel(characterSystem, characterSystemInventory);
-    if (InventoryKeys::wentDown(engine(), keys.InventoryKeyCode))
+    if (inventory_keys::wentDown(engine(), keys.InventoryKeyCode))
         togglePanel(inventory, mainInventory);
-    if (InventoryKeys::wentDown(engine(), keys.CraftSystemKeyCode) && craftSystem &&
+    if (inventory_keys::wentDown(engine(), keys.CraftSystemKeyCode) && craftSystem &&
         craftSystemInventory) {
         if (!craftSystem->activeSelf()) {
             craftSystemInventory->openInventory();

@@ -52,7 +52,7 @@ public:
     // The CraftSystem of the player's crafting panel object, or null.
     static CraftSystem* craftSystemOf(const engine::Engine& engine);
 
-    // ---- Backpacks (PlayerInventoryBackpack.cpp) ----
+    // ---- Backpacks (PlayerInventory_backpack.cpp) ----
     // The equip and unequip events of backpacks resize the main inventory once the move that
     // raised them is done.
     void OnBackpack(std::shared_ptr<Item> item);
@@ -63,7 +63,7 @@ public:
     // World copies, at the player, of the listed items from position `size` on.
     void dropTheRestItems(std::int32_t size);
 
-    // ---- Saves (PlayerInventorySaves.cpp) ----
+    // ---- Saves (PlayerInventory_saves.cpp) ----
     // Saves the open panels' lists 0.5 s later.
     void OnConsumeItem(std::shared_ptr<Item> item);
     void PlayerStorageUpdateList();

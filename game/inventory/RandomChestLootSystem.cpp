@@ -43,14 +43,14 @@ std::vector<std::shared_ptr<Item>> RandomChestLootSystem::drawBoxItems() {
 
 void RandomChestLootSystem::onStart() {
     inventoryItemList = engine().resources().loadData<ItemDataBaseList>("ItemDatabase");
-    engine::Terrain* terrain = LootDraws::activeTerrain(engine(), "RandomChestLootSystem");
+    engine::Terrain* terrain = loot_draws::activeTerrain(engine(), "RandomChestLootSystem");
     if (!inventoryItemList || !terrain)
         return;
     while (counter < amountOfChest) {
         ++counter;
         const auto items = drawBoxItems();
-        const float x = LootDraws::drawX(engine(), *terrain);
-        const float z = LootDraws::drawZ(engine(), *terrain);
+        const float x = loot_draws::drawX(engine(), *terrain);
+        const float z = loot_draws::drawZ(engine(), *terrain);
         const float h = terrain->sampleHeight(static_cast<int>(x), static_cast<int>(z));
         engine::Object* box = engine().resources().instantiate(storageBox, engine().activeScene());
         auto* storage = box ? box->get<StorageInventory>() : nullptr;

@@ -8,7 +8,7 @@
 
 void RandomLootSystem::onStart() {
     inventoryItemList = engine().resources().loadData<ItemDataBaseList>("ItemDatabase");
-    engine::Terrain* terrain = LootDraws::activeTerrain(engine(), "RandomLootSystem");
+    engine::Terrain* terrain = loot_draws::activeTerrain(engine(), "RandomLootSystem");
     if (!inventoryItemList || !terrain)
         return;
     while (counter < amountOfLoot) {
@@ -17,9 +17,9 @@ void RandomLootSystem::onStart() {
         engine::Object* model = nullptr;
         float x = 0, z = 0;
         for (int draw = 0; draw < kMaxDrawsPerItem && !model; ++draw) {
-            drawn = LootDraws::drawItem(engine(), *inventoryItemList);
-            x = LootDraws::drawX(engine(), *terrain);
-            z = LootDraws::drawZ(engine(), *terrain);
+            drawn = loot_draws::drawItem(engine(), *inventoryItemList);
+            x = loot_draws::drawX(engine(), *terrain);
+            z = loot_draws::drawZ(engine(), *terrain);
             if (drawn && !drawn->itemModel.empty())
                 model = engine().resources().instantiate(drawn->itemModel, engine().activeScene());
         }

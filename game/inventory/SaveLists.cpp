@@ -10,7 +10,7 @@
 #include "game/inventory/JsonHelper.h"
 #include "game/inventory/SlotIcons.h"
 
-namespace SaveLists {
+namespace save_lists {
 
 ItemDataBaseList& ensureLoaded(engine::Engine& engine, std::shared_ptr<ItemDataBaseList>& field,
                                const SavedList& list) {
@@ -26,7 +26,7 @@ ItemDataBaseList& ensureLoaded(engine::Engine& engine, std::shared_ptr<ItemDataB
 }
 
 void refill(ItemDataBaseList& list, const engine::Object* container) {
-    list.itemList = SlotIcons::itemsOfSlots(container);
+    list.itemList = slot_icons::itemsOfSlots(container);
 }
 
 bool restoreRunning(const engine::Engine& engine) {
@@ -44,7 +44,7 @@ bool write(engine::Engine& engine, const SavedList& list,
         engine.log().debug(kInventoryLog, "inventory restore running; not saved");
         return false;
     }
-    SavedKeys::write(engine.prefs(), list.key, JsonHelper::ToJson(items.itemList));
+    saved_keys::write(engine.prefs(), list.key, JsonHelper::ToJson(items.itemList));
     engine.prefs().save();
     return true;
 }
@@ -85,9 +85,9 @@ std::string damagedKey(std::string_view key, const engine::LocalDateTime& when) 
 
 std::optional<std::vector<std::shared_ptr<Item>>> read(engine::Engine& engine,
                                                        const SavedList& list, std::size_t room) {
-    if (!SavedKeys::has(engine.prefs(), list.key))
+    if (!saved_keys::has(engine.prefs(), list.key))
         return std::nullopt;
-    const std::string text = SavedKeys::read(engine.prefs(), list.key);
+    const std::string text = saved_keys::read(engine.prefs(), list.key);
     JsonHelper::Salvage salvage;
     auto items = JsonHelper::FromJson(text, engine.log(), room, &salvage);
     if ((!items || salvage.damaged > 0) &&
@@ -114,4 +114,4 @@ void saveShownLists(engine::Engine& engine, engine::Object* storagePanel,
         save(engine, kInventory, inventory, inventoryPanel->child(1));
 }
 
-}  // namespace SaveLists
+}  // namespace save_lists

@@ -19,16 +19,16 @@ class Engine;
 // The one writer of the saved inventory and storage lists. Every SaveInventoryData,
 // SaveStorageData, UpdateInventoryUser and PlayerStorageUpdateList of the game delegates here, so
 // the lists' names, the text format and the restore guard have one home.
-namespace SaveLists {
+namespace save_lists {
 
 // A shared working list (loaded by its resource path, one object for the run) and the key its
 // text is stored under.
 struct SavedList {
     std::string_view path;
-    SavedKeys::StringKey key;
+    saved_keys::StringKey key;
 };
-inline constexpr SavedList kInventory{"InventoryStorage", SavedKeys::DataInventory};
-inline constexpr SavedList kStorage{"PlayerStorage", SavedKeys::DataStorage};
+inline constexpr SavedList kInventory{"InventoryStorage", saved_keys::DataInventory};
+inline constexpr SavedList kStorage{"PlayerStorage", saved_keys::DataStorage};
 
 // The list, loaded into the field on first need; a missing asset gives an empty list (logged).
 ItemDataBaseList& ensureLoaded(engine::Engine& engine, std::shared_ptr<ItemDataBaseList>& field,
@@ -60,4 +60,4 @@ void saveShownLists(engine::Engine& engine, engine::Object* storagePanel,
                     engine::Object* inventoryPanel, std::shared_ptr<ItemDataBaseList>& storage,
                     std::shared_ptr<ItemDataBaseList>& inventory);
 
-}  // namespace SaveLists
+}  // namespace save_lists

@@ -19,7 +19,7 @@ void ShowTooltip::onStart() {
 void ShowTooltip::onPointerEnter(const engine::PointerEvent&) {
     if (!tooltip)
         return;
-    item = SlotIcons::itemOf(&object());
+    item = slot_icons::itemOf(&object());
     tooltip->item = item;
     tooltip->activateTooltip();
     const auto* iconRect = object().get<engine::RectTransform>();
@@ -29,7 +29,7 @@ void ShowTooltip::onPointerEnter(const engine::PointerEvent&) {
     const auto point = corners ? canvasRectTransform->screenToLocal((*corners)[3]) : std::nullopt;
     if (!point || !tooltipRectTransform)
         return;
-    const engine::Object* panel = ItemIcons::panelOf(object());
+    const engine::Object* panel = item_icons::panelOf(object());
     engine::Vec2 at = *point;
     if (panel && panel->get<Hotbar>())
         at.y += static_cast<float>(tooltip->tooltipHeight);

@@ -3,7 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/inventory/ItemOnObject.h"
 
-namespace SlotIcons {
+namespace slot_icons {
 
 engine::Object* iconIn(const engine::Object& slot) {
     for (std::size_t i = 0; i < slot.childCount(); ++i) {
@@ -46,4 +46,4 @@ void setSquareSize(engine::Object* object, float side) {
         rect->setSizeDelta({side, side});
 }
 
-}  // namespace SlotIcons
+}  // namespace slot_icons

@@ -7,7 +7,7 @@
 #include "game/core/Item.h"
 
 // How the inventory rules read a slot.
-namespace SlotIcons {
+namespace slot_icons {
 
 // The icon a slot holds: its first child that is not being destroyed, or null. A destroyed icon
 // stays a child until the end of the frame, but its slot already counts as empty.
@@ -23,4 +23,4 @@ void centreInParent(engine::Object& object);
 // Gives a UI object a square size; nothing for a missing object or one without a rectangle.
 void setSquareSize(engine::Object* object, float side);
 
-}  // namespace SlotIcons
+}  // namespace slot_icons

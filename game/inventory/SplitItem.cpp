@@ -17,9 +17,9 @@ void SplitItem::onStart() {
 void SplitItem::onFrame() {
     if (!inputManagerDatabase)
         return;
-    if (InventoryKeys::wentDown(engine(), inputManagerDatabase->SplitItem))
+    if (inventory_keys::wentDown(engine(), inputManagerDatabase->SplitItem))
         pressingButtonToSplit = true;
-    if (InventoryKeys::wentUp(engine(), inputManagerDatabase->SplitItem))
+    if (inventory_keys::wentUp(engine(), inputManagerDatabase->SplitItem))
         pressingButtonToSplit = false;
 }
 
@@ -29,28 +29,28 @@ void SplitItem::onPointerDown(const engine::PointerEvent& event) {
 }
 
 bool SplitItem::splittable() const {
-    const Inventory* panelInventory = ItemIcons::inventoryOf(object());
-    const engine::Object* panel = ItemIcons::panelOf(object());
+    const Inventory* panelInventory = item_icons::inventoryOf(object());
+    const engine::Object* panel = item_icons::panelOf(object());
     if (!panelInventory || (panel && panel->get<Hotbar>()) || !panelInventory->stackable)
         return false;
     // No free slot for the second half.
     if (panelInventory->ItemsInInventory.size() >=
         static_cast<std::size_t>(std::max(panelInventory->width * panelInventory->height, 0)))
         return false;
-    const auto item = SlotIcons::itemOf(&object());
+    const auto item = slot_icons::itemOf(&object());
     return item && item->itemValue > 1;
 }
 
 void SplitItem::splitSelected(engine::Engine& engine) {
     // The item pressed last is the one the item buttons act on; its icon is in the main grid.
-    const Inventory* main = ItemIcons::mainInventory(engine);
+    const Inventory* main = item_icons::mainInventory(engine);
     const engine::Object* slots = main ? main->SlotContainer.get() : nullptr;
     if (!slots || !DragItem::temp)
         return;
     for (std::size_t i = 0; i < slots->childCount(); ++i) {
         engine::Object* icon = slots->child(i)->childCount() ? slots->child(i)->child(0) : nullptr;
         auto* split = icon ? icon->get<SplitItem>() : nullptr;
-        if (split && SlotIcons::itemOf(icon) == DragItem::temp) {
+        if (split && slot_icons::itemOf(icon) == DragItem::temp) {
             split->splitStack();
             return;
         }
@@ -60,8 +60,8 @@ void SplitItem::splitSelected(engine::Engine& engine) {
 void SplitItem::splitStack() {
     if (!splittable())
         return;
-    inv = ItemIcons::inventoryOf(object());
-    auto item = SlotIcons::itemOf(&object());
+    inv = item_icons::inventoryOf(object());
+    auto item = slot_icons::itemOf(&object());
     const std::int32_t whole = item->itemValue;
     item->itemValue = whole / 2;
     if (!inv->addItemToInventory(item->itemID, whole - item->itemValue)) {
@@ -71,10 +71,10 @@ void SplitItem::splitStack() {
         return;
     }
     inv->stackableSettings();
-    if (engine::Object* twin = ItemIcons::twinOf(object())) {
-        if (auto twinItem = SlotIcons::itemOf(twin))
+    if (engine::Object* twin = item_icons::twinOf(object())) {
+        if (auto twinItem = slot_icons::itemOf(twin))
             twinItem->itemValue = item->itemValue;
-        if (Inventory* twinPanel = ItemIcons::inventoryOf(*twin))
+        if (Inventory* twinPanel = item_icons::inventoryOf(*twin))
             twinPanel->stackableSettings();
     }
     inv->updateItemList();

@@ -111,8 +111,8 @@ void StorageInventory::addItemToStorage(std::int32_t id, std::int32_t value) {
     }
     item->itemValue = value;
     storageItems.push_back(item);
-    SaveLists::ensureLoaded(engine(), Playerstorage, SaveLists::kStorage).itemList = storageItems;
+    save_lists::ensureLoaded(engine(), Playerstorage, save_lists::kStorage).itemList = storageItems;
     for (const auto& stored : storageItems)
         engine().log().debug(kInventoryLog, stored->itemName);
-    SaveLists::write(engine(), SaveLists::kStorage, Playerstorage);
+    save_lists::write(engine(), save_lists::kStorage, Playerstorage);
 }

@@ -4,7 +4,7 @@
 #include "game/inventory/InventoryLog.h"
 #include "game/inventory/PickUpItem.h"
 
-namespace WorldItems {
+namespace world_items {
 
 engine::Object& drop(engine::Engine& engine, std::shared_ptr<Item> item, engine::Vec3 position) {
     engine::Scene& scene = engine.activeScene();
@@ -27,4 +27,4 @@ engine::Object& dropBesidePlayer(engine::Engine& engine, std::shared_ptr<Item> i
     return drop(engine, std::move(item), position);
 }
 
-}  // namespace WorldItems
+}  // namespace world_items

@@ -26,7 +26,7 @@ void CoconutCut::increaseCounter() {
         setNotice(kWoodNotice, true);
         callLater("Wood", gathering::kNoticeSeconds, [this] { Wood(); });
     } else if (hitcount == kFellingHit) {
-        wearTool(TreeCut::countaxe, SavedKeys::AxeCount, FillImageAxe.get());
+        wearTool(TreeCut::countaxe, saved_keys::AxeCount, FillImageAxe.get());
         ++TreeCut::MissionCount;
         additeminventory(items::kCoconut.id, kCoconutsPerTree);
         setNotice(kCoconutNotice, true);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr StationRules kCampfire{
     .buttonChild = 1,
-    .fillKey = SavedKeys::MeatTimer,
+    .fillKey = saved_keys::MeatTimer,
     .materials = {{{"Wood", 10}, {"Meat", 1}}},
     .materialCount = 2,
     .saveDelay = 1.0,

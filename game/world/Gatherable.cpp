@@ -47,10 +47,10 @@ void Gatherable::setNotice(std::size_t notice, bool shown) {
     world::setChildActive(Temp.get(), notice, shown);
 }
 
-void Gatherable::wearTool(std::int32_t& useCounter, const SavedKeys::IntKey& countKey,
+void Gatherable::wearTool(std::int32_t& useCounter, const saved_keys::IntKey& countKey,
                           engine::Image* gauge) {
     ++useCounter;
-    SavedKeys::write(engine().prefs(), countKey, useCounter);
+    saved_keys::write(engine().prefs(), countKey, useCounter);
     if (gauge)
         gauge->setFillAmount(gauge->fillAmount() - kWearPerUse);
 }
@@ -71,7 +71,7 @@ void Gatherable::removeAfter(double seconds) {
 }
 
 void Gatherable::checkGoal(GoalKind kind, std::int32_t tally) {
-    const Mission* goal = findGoal(SavedKeys::read(engine().prefs(), SavedKeys::Mission), kind);
+    const Mission* goal = findGoal(saved_keys::read(engine().prefs(), saved_keys::Mission), kind);
     if (goal && tally == goal->count)
         GameController::completeMission(engine());
 }

@@ -48,7 +48,7 @@ protected:
     void addResource(std::int32_t itemID, std::int32_t amount);
     void setNotice(std::size_t notice, bool shown);
     // A tool use: the counter goes up and is stored, the gauge drops a fifth.
-    void wearTool(std::int32_t& useCounter, const SavedKeys::IntKey& countKey,
+    void wearTool(std::int32_t& useCounter, const saved_keys::IntKey& countKey,
                   engine::Image* gauge);
     // Hands the object to physics (a convex collider, a dynamic body), pushed by `impulseZ` along
     // z (no push for 0), and removes it 6 s later.

@@ -15,9 +15,9 @@ void setShown(const engine::Ref<engine::Object>& object, bool shown) {
 void GenericGirlOrBoy::onStart() {
     const engine::PrefStore& prefs = engine().prefs();
     // The key's default is not assumed here: a missing gender changes nothing.
-    if (!SavedKeys::has(prefs, SavedKeys::Gender))
+    if (!saved_keys::has(prefs, saved_keys::Gender))
         return;
-    const std::string gender = SavedKeys::read(prefs, SavedKeys::Gender);
+    const std::string gender = saved_keys::read(prefs, saved_keys::Gender);
     if (gender != "Female" && gender != "Male")
         return;
     setShown(Girl, gender == "Female");

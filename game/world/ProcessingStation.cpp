@@ -41,10 +41,10 @@ void ProcessingStation::onCreate() {
         gamecontrollerprop = world::gameController(e);
     if (!ItemCraftNotificationdlg && gamecontrollerprop)
         ItemCraftNotificationdlg = gamecontrollerprop->ItemCraftNotificationdlg;
-    if (SavedKeys::has(e.prefs(), rules_.fillKey)) {
+    if (saved_keys::has(e.prefs(), rules_.fillKey)) {
         // A process left running when the game was closed goes on from where it stood; the
         // materials were taken and saved before.
-        setFill(SavedKeys::read(e.prefs(), rules_.fillKey));
+        setFill(saved_keys::read(e.prefs(), rules_.fillKey));
         startTask(CraftButtonFill(), "CraftButtonFill");
         world::setChildActive(&object(), kDisplayChild, true);
         *rules_.flag = false;
@@ -140,11 +140,11 @@ engine::Task ProcessingStation::CraftButtonFill() {
     while (true) {
         co_await engine::endOfFrame();
         setFill(std::min(1.0f, fill_ + kFillPerFrame));
-        SavedKeys::write(engine().prefs(), rules_.fillKey, fill_);
+        saved_keys::write(engine().prefs(), rules_.fillKey, fill_);
         if (fill_ == 1.0f)
             break;
     }
-    SavedKeys::erase(engine().prefs(), rules_.fillKey);
+    saved_keys::erase(engine().prefs(), rules_.fillKey);
     setFill(0);
     if (rules_.hasFire)
         world::setChildActive(&object(), kFireChild, false);
@@ -171,15 +171,15 @@ void ProcessingStation::additem() {
 
 void ProcessingStation::countTowardsGoal() {
     engine::PrefStore& prefs = engine().prefs();
-    const Mission* goal = findGoal(SavedKeys::read(prefs, SavedKeys::Mission), GoalKind::Tanning);
+    const Mission* goal = findGoal(saved_keys::read(prefs, saved_keys::Mission), GoalKind::Tanning);
     if (!goal || items::idOf(goal->item) != rules_.product)
         return;
-    const std::int32_t count = SavedKeys::read(prefs, SavedKeys::AllCounter) + 1;
-    SavedKeys::write(prefs, SavedKeys::AllCounter, count);
+    const std::int32_t count = saved_keys::read(prefs, saved_keys::AllCounter) + 1;
+    saved_keys::write(prefs, saved_keys::AllCounter, count);
     if (count < goal->count)
         return;
     GameController::completeMission(engine());
-    SavedKeys::write(prefs, SavedKeys::AllCounter, 0);
+    saved_keys::write(prefs, saved_keys::AllCounter, 0);
 }
 
 void ProcessingStation::placeBeside(std::int32_t itemID) {

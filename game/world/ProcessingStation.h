@@ -31,7 +31,7 @@ struct StationRules {
     // The station button: this child of the object tagged "PickupButton".
     std::size_t buttonChild;
     // The fill amount while a process runs; absent while idle.
-    SavedKeys::FloatKey fillKey;
+    saved_keys::FloatKey fillKey;
     std::array<StationMaterial, 2> materials;
     std::size_t materialCount;
     double saveDelay;

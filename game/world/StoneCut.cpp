@@ -23,7 +23,7 @@ void StoneCut::onCreate() {
 
 void StoneCut::onStart() {
     Gatherable::onStart();
-    pickaxecount = SavedKeys::read(engine().prefs(), SavedKeys::PickAxeCount);
+    pickaxecount = saved_keys::read(engine().prefs(), saved_keys::PickAxeCount);
 }
 
 void StoneCut::increaseCounter() {
@@ -31,7 +31,7 @@ void StoneCut::increaseCounter() {
     if (hitcount != kBreakingHit)
         return;
     addResource(items::kStone.id, kStonesPerRock);
-    wearTool(pickaxecount, SavedKeys::PickAxeCount, FillImagePickAxe.get());
+    wearTool(pickaxecount, saved_keys::PickAxeCount, FillImagePickAxe.get());
     ++MissionCount;
     setNotice(kStoneNotice, true);
     callLater("Wood", gathering::kNoticeSeconds, [this] { Wood(); });

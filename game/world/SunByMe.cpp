@@ -28,7 +28,7 @@ float SunByMe::daylight(float t) {
 }
 
 void SunByMe::onStart() {
-    currentTimeOfDay = SavedKeys::read(engine().prefs(), SavedKeys::TimeOfDay);
+    currentTimeOfDay = saved_keys::read(engine().prefs(), saved_keys::TimeOfDay);
     if (DirectionalLight* light = sun.get())
         sunInitialIntensity = light->intensity;
 }
@@ -37,7 +37,7 @@ void SunByMe::onFrame() {
     UpdateSun();
     engine::Engine& e = engine();
     currentTimeOfDay += e.time().deltaTime() / secondsInFullDay * timeMultiplier;
-    SavedKeys::write(e.prefs(), SavedKeys::TimeOfDay, currentTimeOfDay);
+    saved_keys::write(e.prefs(), saved_keys::TimeOfDay, currentTimeOfDay);
     // The stored value goes back to 0 with the next frame's write.
     if (currentTimeOfDay >= 1)
         currentTimeOfDay = 0;

@@ -6,7 +6,7 @@ namespace {
 
 constexpr StationRules kTanningRack{
     .buttonChild = 2,
-    .fillKey = SavedKeys::LeatherTimer,
+    .fillKey = saved_keys::LeatherTimer,
     .materials = {{{"Rawhide", 1}, {}}},
     .materialCount = 1,
     .saveDelay = 0.5,

@@ -22,7 +22,7 @@ void TreeCut::onCreate() {
 
 void TreeCut::onStart() {
     Gatherable::onStart();
-    countaxe = SavedKeys::read(engine().prefs(), SavedKeys::AxeCount);
+    countaxe = saved_keys::read(engine().prefs(), saved_keys::AxeCount);
 }
 
 void TreeCut::increaseCounter() {
@@ -33,7 +33,7 @@ void TreeCut::increaseCounter() {
         callLater("Wood", gathering::kNoticeSeconds, [this] { Wood(); });
     }
     if (hitcount == kFellingHit) {
-        wearTool(countaxe, SavedKeys::AxeCount, FillImageAxe.get());
+        wearTool(countaxe, saved_keys::AxeCount, FillImageAxe.get());
         ++MissionCount;
     }
     // A tree hit again while it falls is pushed again.

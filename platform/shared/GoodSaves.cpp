@@ -16,7 +16,7 @@ bool keepGoodSave(const engine::PrefStore& prefs, const GoodSaveSlots& slots, en
     });
     if (damaged || prefs.values().empty())
         return false;
-    const std::string text = saveFile::write(prefs);
+    const std::string text = save_file::write(prefs);
     if (slots.read(1) == text)
         return false;
     for (int slot = kGoodSaves; slot > 1; --slot) {
@@ -39,7 +39,7 @@ GoodSaveSlots goodSaveFilesBeside(const std::filesystem::path& database) {
     GoodSaveSlots slots;
     slots.read = [file](int slot) -> std::optional<std::string> {
         std::string text, error;
-        if (!engine::readOutsideFile(file(slot), saveFile::kMostBytes, text, error))
+        if (!engine::readOutsideFile(file(slot), save_file::kMostBytes, text, error))
             return std::nullopt;
         return text;
     };

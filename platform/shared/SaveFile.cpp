@@ -4,7 +4,7 @@
 
 #include "platform/shared/PrefValueJson.h"
 
-namespace platform::saveFile {
+namespace platform::save_file {
 
 namespace {
 
@@ -78,4 +78,4 @@ bool import(engine::PrefStore& prefs, std::string_view text, std::string& error)
     return true;
 }
 
-}  // namespace platform::saveFile
+}  // namespace platform::save_file

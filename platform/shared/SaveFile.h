@@ -12,7 +12,7 @@ namespace platform {
 
 // The whole save as one file, to keep or to carry to another device:
 // {"tidewild-save": 1, "values": {"Mission": {"int": 7}, ...}}.
-namespace saveFile {
+namespace save_file {
 
 // The format written here; a file of a higher number comes from a newer game.
 inline constexpr std::int64_t kFormat = 1;
@@ -31,6 +31,6 @@ std::optional<std::map<std::string, engine::PrefValue>> read(std::string_view te
 // the store untouched.
 bool import(engine::PrefStore& prefs, std::string_view text, std::string& error);
 
-}  // namespace saveFile
+}  // namespace save_file
 
 }  // namespace platform

@@ -88,7 +88,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tidewild_storage_item(void* context, const 
     items[name] = std::string(bytes, static_cast<std::size_t>(size));
 }
 
-namespace platform::browserStorage {
+namespace platform::browser_storage {
 
 std::optional<std::string> read(const std::string& name) {
     std::unique_ptr<char, decltype(&std::free)> text(storage_read(name.c_str()), &std::free);
@@ -119,4 +119,4 @@ std::map<std::string, std::string> readAllBytes(const std::string& prefix) {
     return items;
 }
 
-}  // namespace platform::browserStorage
+}  // namespace platform::browser_storage

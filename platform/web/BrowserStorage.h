@@ -7,7 +7,7 @@
 namespace platform {
 
 // The browser's local storage, which outlives the page: items of text by name.
-namespace browserStorage {
+namespace browser_storage {
 
 std::optional<std::string> read(const std::string& name);
 // False when the browser refused (storage full, or turned off); `full` tells which.
@@ -18,6 +18,6 @@ void remove(const std::string& name);
 bool writeBytes(const std::string& prefix, const std::string& name, const std::string& bytes);
 std::map<std::string, std::string> readAllBytes(const std::string& prefix);
 
-}  // namespace browserStorage
+}  // namespace browser_storage
 
 }  // namespace platform

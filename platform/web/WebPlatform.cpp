@@ -35,17 +35,17 @@ EM_JS(void, page_first_frame, (), {
 
 std::unique_ptr<engine::PrefBackend> makeLocalStoragePrefBackend(engine::Log& log) {
     TextSlot slot;
-    slot.read = [] { return browserStorage::read(WebPlatform::kPrefsItem); };
+    slot.read = [] { return browser_storage::read(WebPlatform::kPrefsItem); };
     auto fault = std::make_shared<engine::SaveFault>(engine::SaveFault::Other);
     slot.write = [fault](const std::string& text) {
         bool full = false;
-        const bool written = browserStorage::write(WebPlatform::kPrefsItem, text, &full);
+        const bool written = browser_storage::write(WebPlatform::kPrefsItem, text, &full);
         *fault = full ? engine::SaveFault::StorageFull : engine::SaveFault::StorageDisabled;
         return written;
     };
     slot.writeFault = [fault] { return *fault; };
     slot.setAside = [](const std::string& text) {
-        browserStorage::write(
+        browser_storage::write(
             std::string(WebPlatform::kPrefsItem) + ".damaged-" + std::to_string(std::time(nullptr)),
             text);
     };
@@ -57,9 +57,9 @@ GoodSaveSlots localStorageGoodSaves() {
         return std::string(WebPlatform::kPrefsItem) + ".good-" + std::to_string(slot);
     };
     GoodSaveSlots slots;
-    slots.read = [item](int slot) { return browserStorage::read(item(slot)); };
+    slots.read = [item](int slot) { return browser_storage::read(item(slot)); };
     slots.write = [item](int slot, const std::string& text) {
-        return browserStorage::write(item(slot), text);
+        return browser_storage::write(item(slot), text);
     };
     return slots;
 }
@@ -90,15 +90,15 @@ WebPlatform::WebPlatform(engine::Engine& engine, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
           engine.app().dataFolder(),
           [](const std::string& name, const std::optional<std::string>& bytes) {
               if (!bytes) {
-                  browserStorage::remove(kFilesPrefix + name);
+                  browser_storage::remove(kFilesPrefix + name);
                   return true;
               }
-              return browserStorage::writeBytes(kFilesPrefix, name, *bytes);
+              return browser_storage::writeBytes(kFilesPrefix, name, *bytes);
           },
           engine.log()),
       lastFrame_(emscripten_get_now()),
       nextCheck_(lastFrame_) {
-    files_.restore(browserStorage::readAllBytes(kFilesPrefix));
+    files_.restore(browser_storage::readAllBytes(kFilesPrefix));
     installBrowserServices(engine);
     // The page may never come back (a phone closing the tab): everything is kept when it hides.
     emscripten_set_visibilitychange_callback(this, false, onVisibility);

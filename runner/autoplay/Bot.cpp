@@ -36,7 +36,7 @@ void Bot::note(const StepOutcome& outcome) {
 }
 
 int Bot::mission() {
-    return SavedKeys::read(session_.engine().prefs(), SavedKeys::Mission);
+    return saved_keys::read(session_.engine().prefs(), saved_keys::Mission);
 }
 
 StepOutcome Bot::pursue(const Goal& goal) {

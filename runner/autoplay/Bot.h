@@ -29,18 +29,18 @@ private:
     // Keeps a failed move's reason as the bot's trouble.
     void note(const StepOutcome& outcome);
 
-    // ---- The screens around play (BotScreens.cpp) ----
+    // ---- The screens around play (Bot_screens.cpp) ----
     // True when a screen, a dialog or a scene change took this move.
     bool handleScreens();
     bool shown(std::string_view path);
     StepOutcome tapNamed(std::string_view path);
 
-    // ---- What the bot sees (BotSenses.cpp) ----
+    // ---- What the bot sees (Bot_senses.cpp) ----
     BotState readState();
     // The player's level distance to an object; large when either is missing.
     float distanceTo(const engine::Object& object);
 
-    // ---- Walking (BotWalk.cpp) ----
+    // ---- Walking (Bot_walk.cpp) ----
     // Walks until the player stands within `reach` of `target`, then looks at it. Fails when the
     // target goes, or when the player stops getting closer (a trunk or a slope in the way).
     StepOutcome walkNear(const engine::Ref<engine::Object>& target, float reach,
@@ -49,7 +49,7 @@ private:
     // Takes the weapon named so ("Axe", "PickAxe", "Knife", "Bow") in hand with its tool button.
     StepOutcome wield(const std::string& weapon);
 
-    // ---- The main inventory (BotInventory.cpp) ----
+    // ---- The main inventory (Bot_inventory.cpp) ----
     // Throws away the stack needed least when the inventory is about full, or turns the
     // automatic pick-up back on once there is room; nothing when all is well.
     std::optional<StepOutcome> makeRoom();
@@ -59,7 +59,7 @@ private:
     // button) and closes the inventory again.
     StepOutcome actOnSlot(std::size_t slot, std::string_view action);
 
-    // ---- The moves (BotGather.cpp, BotCraft.cpp, BotHunt.cpp, BotStations.cpp) ----
+    // ---- The moves (Bot_gather.cpp, Bot_craft.cpp, Bot_hunt.cpp, Bot_stations.cpp) ----
     StepOutcome pursue(const Goal& goal);
     StepOutcome collect(const std::string& item);
     StepOutcome gather(bool rocks);

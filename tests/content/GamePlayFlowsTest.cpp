@@ -38,9 +38,9 @@ TEST_F(GamePlayFlows, TheSceneStartsAtTheStoredMissionWithItsTaskText) {
         SCOPED_TRACE(c.stored);
         prefs().deleteAll();
         if (c.stored)
-            SavedKeys::write(prefs(), SavedKeys::Mission, c.stored);
+            saved_keys::write(prefs(), saved_keys::Mission, c.stored);
         load();
-        EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Mission), c.mission);
+        EXPECT_EQ(saved_keys::read(prefs(), saved_keys::Mission), c.mission);
         EXPECT_EQ(textOf("MissionButtonText"), c.task);
         EXPECT_TRUE(named("StoryPannel").activeSelf());
         EXPECT_TRUE(named("Player").activeSelf());
@@ -60,7 +60,7 @@ TEST_F(GamePlayFlows, TheInventoryButtonOpensTheInventoryWithItsTabsAndHint) {
 }
 
 TEST_F(GamePlayFlows, OneTreeHitWithTheAxeBringsWoodAndSavesTheInventory) {
-    SavedKeys::write(prefs(), SavedKeys::AxeHave, "Yes");
+    saved_keys::write(prefs(), saved_keys::AxeHave, "Yes");
     load();
     tap("SkipButton");
     engine::Object& tree = *engine.findByTag("Wood");
@@ -76,13 +76,13 @@ TEST_F(GamePlayFlows, OneTreeHitWithTheAxeBringsWoodAndSavesTheInventory) {
     tap("Button-Fire");
     seconds(1);
     EXPECT_EQ(count("Wood"), 1);
-    const std::string saved = SavedKeys::read(prefs(), SavedKeys::DataInventory);
+    const std::string saved = saved_keys::read(prefs(), saved_keys::DataInventory);
     EXPECT_NE(saved.find("45"), std::string::npos) << saved;
 }
 
 TEST_F(GamePlayFlows, TheCraftingButtonsMakeTheAxeFromTheInventory) {
     craftTheAxeByTaps();
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::AxeHave), "Yes");
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::AxeHave), "Yes");
     EXPECT_EQ(count("Wood") + count("Stone") + count("Fiber"), 0);
     // The button fills while the axe is made; then the crafted notice shows.
     engine::Object& crafted =
@@ -106,11 +106,11 @@ TEST_F(GamePlayFlows, ClosingTheCraftingDialogMidFillLeavesNoEmptyNotice) {
 
 TEST_F(GamePlayFlows, TheTaskDoneButtonReloadsTheSceneAtTheNextMission) {
     // Mission 13 is met once two kills are counted.
-    SavedKeys::write(prefs(), SavedKeys::Mission, 13);
-    SavedKeys::write(prefs(), SavedKeys::AllCounter, 2);
+    saved_keys::write(prefs(), saved_keys::Mission, 13);
+    saved_keys::write(prefs(), saved_keys::AllCounter, 2);
     load();
     ASSERT_TRUE(named("TaskDoneDlg").activeSelf());
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Mission), 14);
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::Mission), 14);
     seconds(2.5);  // the dialog's cover goes
     const engine::Ref<GameController> before = controller();
     tap("NextButton");
@@ -126,8 +126,8 @@ TEST_F(GamePlayFlows, TheStorageBoxButtonShowsNearTheBoxAndOpensItsSavedItems) {
     load();
     auto wood = std::make_shared<Item>(*inventory().itemDatabase->getItemByID(kWood));
     wood->itemValue = 7;
-    SavedKeys::write(prefs(), SavedKeys::DataStorage, JsonHelper::ToJson({wood}));
-    SavedKeys::write(prefs(), SavedKeys::Storagebox, "Done");
+    saved_keys::write(prefs(), saved_keys::DataStorage, JsonHelper::ToJson({wood}));
+    saved_keys::write(prefs(), saved_keys::Storagebox, "Done");
     load();
     tap("SkipButton");
     engine::Object& box = *controller().StorageBox;

@@ -67,7 +67,7 @@ struct IslandScene : ::testing::Test {
         int total = 0;
         const engine::Object* slots = PlayerInventory::mainInventoryOf(engine)->SlotContainer.get();
         for (std::size_t i = 0; i < slots->childCount(); ++i) {
-            if (const auto item = SlotIcons::itemIn(*slots->child(i));
+            if (const auto item = slot_icons::itemIn(*slots->child(i));
                 item && item->itemName == name)
                 total += item->itemValue;
         }

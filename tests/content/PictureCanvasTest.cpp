@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "content/pictures/Canvas.h"
+#include "content/pictures/PictureCanvas.h"
 
 using namespace pictures;
 
@@ -38,7 +38,7 @@ TEST(PictureCanvasTest, ShapesPastTheEdgesAreClipped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Canvas canvas(8, 8);
+        PictureCanvas canvas(8, 8);
         canvas.fill(c.shape, kRed);
         const auto sprite = canvas.toSprite("test");
         ASSERT_EQ(sprite->rgba.size(), 8u * 8u * 4u);
@@ -49,7 +49,7 @@ TEST(PictureCanvasTest, ShapesPastTheEdgesAreClipped) {
 
 // The view moves and scales drawing units onto pixels, clipping included.
 TEST(PictureCanvasTest, TheViewMapsUnitsToPixels) {
-    Canvas canvas(16, 16);
+    PictureCanvas canvas(16, 16);
     canvas.setView({8, 8}, 2);
     canvas.fill(roundedRect({0, 0}, {10, 10}, 0), kRed);  // pixels 8 to 28, cut at 16
     const auto sprite = canvas.toSprite("test");
@@ -60,7 +60,7 @@ TEST(PictureCanvasTest, TheViewMapsUnitsToPixels) {
 
 // An edge through the middle of a pixel half covers it; a half-covered red stays red, not dark.
 TEST(PictureCanvasTest, EdgesAreSoftAndColoursStayStraight) {
-    Canvas canvas(8, 1);
+    PictureCanvas canvas(8, 1);
     canvas.fill(roundedRect({0, 0}, {4.5f, 1}, 0), kRed);
     const auto sprite = canvas.toSprite("test");
     EXPECT_EQ(pixelAt(*sprite, 3, 0).a, 255);
@@ -71,7 +71,7 @@ TEST(PictureCanvasTest, EdgesAreSoftAndColoursStayStraight) {
 
 // A see-through colour over an opaque one mixes the two and stays opaque.
 TEST(PictureCanvasTest, TranslucentPaintBlendsOverWhatIsThere) {
-    Canvas canvas(2, 2);
+    PictureCanvas canvas(2, 2);
     const Shape all = roundedRect({0, 0}, {2, 2}, 0);
     canvas.fill(all, rgb(0, 0, 255));
     canvas.fill(all, withAlpha(kRed, 0.5f));
@@ -83,11 +83,11 @@ TEST(PictureCanvasTest, TranslucentPaintBlendsOverWhatIsThere) {
 
 // Degenerate input draws nothing and breaks nothing.
 TEST(PictureCanvasTest, EmptyInputDrawsNothing) {
-    Canvas empty(0, -3);
+    PictureCanvas empty(0, -3);
     empty.fill(circle({0, 0}, 10), kRed);
     EXPECT_TRUE(empty.toSprite("test")->rgba.empty());
 
-    Canvas canvas(4, 4);
+    PictureCanvas canvas(4, 4);
     canvas.fill(polygon({}), kRed);
     canvas.fill(Shape{}, kRed);
     const auto sprite = canvas.toSprite("test");

@@ -15,7 +15,7 @@
 
 namespace {
 
-namespace opt = PlayerOptions;
+namespace opt = player_options;
 
 struct PlayerOptionsEffects : GamePlayFixture {
     void startPlay() {

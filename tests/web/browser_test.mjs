@@ -8,6 +8,7 @@ import {parseArgs} from 'node:util';
 
 import {kPhoneContext, launchBrowser} from './support/chromium.mjs';
 import * as game from './support/game_page.mjs';
+import * as colours from './support/screen_colours.mjs';
 import {serveSite} from './support/site_server.mjs';
 import {faceTowards, nearestOf, walkTo} from './support/touch_play.mjs';
 
@@ -24,6 +25,12 @@ const kWoodId = 45;
 // Close enough to swing at a trunk, as a player stands; swings a tree may take to give wood.
 const kSwingReach = 1.6;
 const kSwingsAllowed = 12;
+// The first-run screen's picked faces: the chosen text size, the chosen character, the button
+// that agrees. Each shows the wooden face.
+const kPickedFaces = ['TextSize/Size100', 'Gender/Male', 'AcceptButton'];
+// Where the trunk of the tree just struck stands in the third-person view, as shares of the
+// screen's width and height (left, top, width, height): straight ahead, above the castaway.
+const kTrunkAhead = [0.48, 0.44, 0.04, 0.1];
 
 const {values: options} = parseArgs({
     options: {
@@ -126,6 +133,18 @@ async function runSteps(page, site, watched) {
         await game.waitForScene(page, 'FirstRun', watched);
         await game.waitForPageShowingGame(page);
         await expectFullScreenCanvas(page);
+    });
+    await step('the picked faces are wooden', async () => {
+        const faces = [];
+        for (const face of kPickedFaces)
+            faces.push([face, colours.inset(await game.waitForControl(page, face, watched), 0.7)]);
+        const screen = await colours.screenOf(page);
+        const shares = [];
+        for (const [face, region] of faces) {
+            colours.expectShare(screen, `"${face}"`, region, 'flatYellow', 0, 0.02);
+            shares.push(colours.expectShare(screen, `"${face}"`, region, 'wood', 0.6, 1));
+        }
+        return `wood ${shares.map(colours.percent).join(', ')}`;
     });
     await step('held upright, the turn-your-phone message takes the taps', async () => {
         await page.setViewportSize({width: kPhoneContext.viewport.height,
@@ -252,6 +271,14 @@ async function runSteps(page, site, watched) {
                 return `${tree}: ${wood - before} wood after ${swing} swings`;
         }
         throw new Error(`no wood arrived from ${tree} after ${kSwingsAllowed} swings`);
+    });
+    await step('the trunk ahead is bark, and nothing is flat green', async () => {
+        const screen = await colours.screenOf(page);
+        const view = colours.partOf(screen, [0, 0, 1, 1]);
+        colours.expectShare(screen, 'the view', view, 'pureGreen', 0, 0.001);
+        const trunk = colours.partOf(screen, kTrunkAhead);
+        const bark = colours.expectShare(screen, 'the trunk ahead', trunk, 'bark', 0.5, 1);
+        return `bark ${colours.percent(bark)}`;
     });
 }
 

@@ -48,7 +48,7 @@ void BandFollowsHand::onStart() {
 
 void BandFollowsHand::onFrame() {
     const bool left =
-        PlayerOptions::isOn(engine().prefs(), engine().log(), PlayerOptions::LeftHanded);
+        player_options::isOn(engine().prefs(), engine().log(), player_options::LeftHanded);
     if (left != left_)
         shift(left);
     left_ = left;

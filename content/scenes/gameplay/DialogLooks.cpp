@@ -105,7 +105,7 @@ void MissionGainLook::onEnable() {
 void MissionGainLook::onFrame() {
     // The mission moves on as the dialog opens (before or after it, by the goal), so the words
     // follow the stored mission.
-    const std::int32_t mission = SavedKeys::read(engine().prefs(), SavedKeys::Mission);
+    const std::int32_t mission = saved_keys::read(engine().prefs(), saved_keys::Mission);
     const int showing = mission * 1000 + LocalizationManager::loads();
     if (showing == shownFor_)
         return;
@@ -169,7 +169,7 @@ void SoundPairLook::onStart() {
 }
 
 void SoundPairLook::onFrame() {
-    const bool soundOn = SavedKeys::read(engine().prefs(), SavedKeys::sound) == 0;
+    const bool soundOn = saved_keys::read(engine().prefs(), saved_keys::sound) == 0;
     for (const auto& [ref, chosen] : {std::pair{on, soundOn}, std::pair{off, !soundOn}}) {
         engine::Image* half = ref.get();
         if (!half)

@@ -8,7 +8,7 @@
 #include "content/pictures/ClothingPictures.h"
 #include "content/pictures/ControlPictures.h"
 #include "content/pictures/Drawing.h"
-#include "content/pictures/ItemIcons.h"
+#include "content/pictures/ItemIconPictures.h"
 #include "content/pictures/MaterialPictures.h"
 #include "content/pictures/SignPictures.h"
 #include "content/pictures/ThemePictures.h"

@@ -32,7 +32,7 @@ engine::Object* childNamed(engine::Object& parent, std::string_view name) {
 }  // namespace
 
 void PickModeLook::onFrame() {
-    const bool automatic = SavedKeys::read(engine().prefs(), SavedKeys::PickItemMode) == "Auto";
+    const bool automatic = saved_keys::read(engine().prefs(), saved_keys::PickItemMode) == "Auto";
     if (shown_ == static_cast<int>(automatic))
         return;
     shown_ = static_cast<int>(automatic);

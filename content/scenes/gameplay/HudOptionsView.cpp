@@ -63,9 +63,9 @@ HudOptionsView::Chosen HudOptionsView::read() const {
     engine::PrefStore& prefs = engine().prefs();
     engine::Log& log = engine().log();
     const auto* rect = object().get<engine::RectTransform>();
-    return {PlayerOptions::isOn(prefs, log, PlayerOptions::LeftHanded),
-            PlayerOptions::read(prefs, log, PlayerOptions::ControlSize),
-            PlayerOptions::read(prefs, log, PlayerOptions::ControlOpacity),
+    return {player_options::isOn(prefs, log, player_options::LeftHanded),
+            player_options::read(prefs, log, player_options::ControlSize),
+            player_options::read(prefs, log, player_options::ControlOpacity),
             rect ? rect->size() : engine::Vec2{}};
 }
 

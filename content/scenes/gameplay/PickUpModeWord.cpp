@@ -12,7 +12,7 @@ void PickUpModeWord::onFrame() {
     auto* text = object().get<LocalizedText>();
     if (!text || !LocalizationManager::instance)
         return;
-    const bool automatic = SavedKeys::read(engine().prefs(), SavedKeys::PickItemMode) == "Auto";
+    const bool automatic = saved_keys::read(engine().prefs(), saved_keys::PickItemMode) == "Auto";
     const std::string_view key = automatic ? "pickup.modeAuto" : "pickup.modeManual";
     if (text->key == key)
         return;

@@ -61,7 +61,7 @@ void RecipeCheck::onFrame() {
     GameController* controller = game.get();
     if (!controller)
         return;
-    const std::int32_t mission = SavedKeys::read(engine().prefs(), SavedKeys::Mission);
+    const std::int32_t mission = saved_keys::read(engine().prefs(), saved_keys::Mission);
     for (std::size_t i = 0; i < recipeButtons.size() && i < kRecipes.size(); ++i) {
         if (ButtonLook* look = recipeButtons[i].get())
             look->looksSpent = mission < kRecipes[i].missionGate;

@@ -11,7 +11,7 @@ void SideFollowsHand::onStart() {
 
 void SideFollowsHand::onFrame() {
     const bool left =
-        PlayerOptions::isOn(engine().prefs(), engine().log(), PlayerOptions::LeftHanded);
+        player_options::isOn(engine().prefs(), engine().log(), player_options::LeftHanded);
     if (left == mirrored_)
         return;
     (left ? built_.mirrored() : built_).applyTo(*object().get<engine::RectTransform>());

@@ -38,7 +38,7 @@ constexpr std::int32_t kMissionWhenUnsaved = 1;
 
 std::optional<std::string> keyByRule(engine::Engine& engine, KeyRule rule) {
     const auto savedMission = [&engine] {
-        return engine.prefs().getInt(SavedKeys::Mission.name, kMissionWhenUnsaved);
+        return engine.prefs().getInt(saved_keys::Mission.name, kMissionWhenUnsaved);
     };
     switch (rule) {
         case KeyRule::LoadingHint: {

@@ -30,8 +30,8 @@ void AnimalDamage::onCreate() {
 
 void AnimalDamage::onEnable() {
     const engine::PrefStore& prefs = engine().prefs();
-    knifeAttacks = SavedKeys::read(prefs, SavedKeys::KnifeCount);
-    bowAttacks = SavedKeys::read(prefs, SavedKeys::BowCount);
+    knifeAttacks = saved_keys::read(prefs, saved_keys::KnifeCount);
+    bowAttacks = saved_keys::read(prefs, saved_keys::BowCount);
     findWearGauges();
 }
 

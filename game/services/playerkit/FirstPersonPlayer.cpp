@@ -51,23 +51,23 @@ void FirstPersonPlayer::onCreate() {
 
 void FirstPersonPlayer::takeOverSavedVitals() {
     engine::PrefStore& prefs = engine().prefs();
-    const float health = SavedKeys::read(prefs, SavedKeys::Health);
+    const float health = saved_keys::read(prefs, saved_keys::Health);
     if (health > 0)
         hitPoints = std::min(health, maxHitPoints);
     // Hunger and thirst are stored as 100 minus the points, so a stored 0 is a starving player,
     // not an absent value: a present key is taken over whatever it holds.
-    const auto takeOver = [&](const SavedKeys::FloatKey& key, float& points, float maximum) {
-        if (!SavedKeys::has(prefs, key))
+    const auto takeOver = [&](const saved_keys::FloatKey& key, float& points, float maximum) {
+        if (!saved_keys::has(prefs, key))
             return;
-        const float stored = SavedKeys::read(prefs, key);
+        const float stored = saved_keys::read(prefs, key);
         if (std::isnan(stored)) {
             engine().log().warning("PLAYERKIT", std::string(key.name) + " is not a number");
             return;
         }
         points = std::clamp(100.0f - stored, 0.0f, maximum);
     };
-    takeOver(SavedKeys::Hunger, hungerPoints, maxHunger);
-    takeOver(SavedKeys::Thirst, thirstPoints, maxThirst);
+    takeOver(saved_keys::Hunger, hungerPoints, maxHunger);
+    takeOver(saved_keys::Thirst, thirstPoints, maxThirst);
 }
 
 void FirstPersonPlayer::writeBackChanges() {
@@ -76,11 +76,11 @@ void FirstPersonPlayer::writeBackChanges() {
     const float hunger = 100.0f - hungerPoints;
     const float thirst = 100.0f - thirstPoints;
     if (health != savedHealth_)
-        SavedKeys::write(prefs, SavedKeys::Health, savedHealth_ = health);
+        saved_keys::write(prefs, saved_keys::Health, savedHealth_ = health);
     if (hunger != savedHunger_)
-        SavedKeys::write(prefs, SavedKeys::Hunger, savedHunger_ = hunger);
+        saved_keys::write(prefs, saved_keys::Hunger, savedHunger_ = hunger);
     if (thirst != savedThirst_)
-        SavedKeys::write(prefs, SavedKeys::Thirst, savedThirst_ = thirst);
+        saved_keys::write(prefs, saved_keys::Thirst, savedThirst_ = thirst);
 }
 
 // ---- Growth, display and death ----
@@ -116,9 +116,9 @@ void FirstPersonPlayer::die() {
     dead_ = true;
     hitPoints = 0;
     engine::PrefStore& prefs = engine().prefs();
-    SavedKeys::write(prefs, SavedKeys::Health, 100.0f);
-    SavedKeys::write(prefs, SavedKeys::Hunger, 100.0f);
-    SavedKeys::write(prefs, SavedKeys::Thirst, 100.0f);
+    saved_keys::write(prefs, saved_keys::Health, 100.0f);
+    saved_keys::write(prefs, saved_keys::Hunger, 100.0f);
+    saved_keys::write(prefs, saved_keys::Thirst, 100.0f);
     if (voiceSource && voice().death)
         playVoice(voice().death);
     engine().log().debug("PLAYERKIT", "the player died");
@@ -141,6 +141,6 @@ void FirstPersonPlayer::playJumpSound() {
 
 void FirstPersonPlayer::playVoice(const engine::SharedAudioClip& clip) {
     // The voice is an effect: it takes the effects' volume.
-    voiceSource->playOneShot(
-        clip, PlayerOptions::share(engine().prefs(), engine().log(), PlayerOptions::EffectsVolume));
+    voiceSource->playOneShot(clip, player_options::share(engine().prefs(), engine().log(),
+                                                         player_options::EffectsVolume));
 }

@@ -19,7 +19,7 @@ void HoldToStrike::onDisable() {
 void HoldToStrike::onFrame() {
     WeaponsHolder* weapons = holder.get();
     if (!held_ || !weapons ||
-        !PlayerOptions::isOn(engine().prefs(), engine().log(), PlayerOptions::HoldToAct))
+        !player_options::isOn(engine().prefs(), engine().log(), player_options::HoldToAct))
         return;
     // The holder strikes only once the last strike has recovered.
     weapons->fire();

@@ -45,9 +45,9 @@ void PlayerInput::readOptions() {
         return;
     engine::PrefStore& prefs = engine_->prefs();
     engine::Log& log = engine_->log();
-    stickOnRight_ = PlayerOptions::isOn(prefs, log, PlayerOptions::LeftHanded);
-    invertLook_ = PlayerOptions::isOn(prefs, log, PlayerOptions::InvertLook);
-    lookScale_ = PlayerOptions::share(prefs, log, PlayerOptions::LookSensitivity);
+    stickOnRight_ = player_options::isOn(prefs, log, player_options::LeftHanded);
+    invertLook_ = player_options::isOn(prefs, log, player_options::InvertLook);
+    lookScale_ = player_options::share(prefs, log, player_options::LookSensitivity);
 }
 
 bool PlayerInput::onStickSide(engine::Vec2 start) const {

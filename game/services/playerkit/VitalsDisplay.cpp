@@ -53,7 +53,7 @@ void VitalsDisplay::onFrame() {
     // who asked for reduced motion sees a low value marked, held still.
     const auto seconds = static_cast<float>(engine().time().realTime());
     const bool still =
-        PlayerOptions::isOn(engine().prefs(), engine().log(), PlayerOptions::ReducedMotion);
+        player_options::isOn(engine().prefs(), engine().log(), player_options::ReducedMotion);
     const float pulse = still ? 1.0f : 0.5f - 0.5f * std::cos(kTwoPi * pulsesPerSecond * seconds);
     show(health, healthShare(*p), pulse);
     show(hunger, hungerShare(*p), pulse);
@@ -89,7 +89,7 @@ void VitalsDisplay::showFlash(float hitPoints) {
     // A player who asked for reduced motion sees the health fall without a flash.
     const bool showing =
         age < flashSeconds &&
-        !PlayerOptions::isOn(engine().prefs(), engine().log(), PlayerOptions::ReducedMotion);
+        !player_options::isOn(engine().prefs(), engine().log(), player_options::ReducedMotion);
     flash->setActive(showing);
     if (!showing)
         return;

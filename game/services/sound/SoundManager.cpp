@@ -20,7 +20,7 @@ void SoundManager::onCreate() {
         return;
     }
     audio_source->setLoop(true);
-    audio_source->setVolume(SavedKeys::read(engine().prefs(), SavedKeys::Volume));
+    audio_source->setVolume(saved_keys::read(engine().prefs(), saved_keys::Volume));
 }
 
 void SoundManager::onStart() {
@@ -57,7 +57,7 @@ void SoundManager::playEffect(const engine::SharedAudioClip& clip, const char* c
     }
     // Effects have their own volume, apart from the music's.
     audio_source->setOneShotVolume(
-        PlayerOptions::share(engine().prefs(), engine().log(), PlayerOptions::EffectsVolume));
+        player_options::share(engine().prefs(), engine().log(), player_options::EffectsVolume));
     audio_source->playOneShot(clip);
 }
 

@@ -136,10 +136,20 @@ async function fetchCounted(url, progress) {
     return bytes;
 }
 
+// Started before the WebGL check (see Start), so the download and the compile, which runs off
+// the main thread, overlap the check's several hundred milliseconds of GPU start-up.
+let compiledWasm = null;
+
+function startWasmDownload() {
+    compiledWasm =
+        fetchCounted('tidewild.wasm', downloads.wasm).then((bytes) => WebAssembly.compile(bytes));
+    compiledWasm.catch(() => {});  // reported by instantiateWasm, or moot when the game cannot run
+}
+
 function instantiateWasm(imports, receiveInstance) {
-    fetchCounted('tidewild.wasm', downloads.wasm)
-        .then((bytes) => WebAssembly.instantiate(bytes, imports))
-        .then((result) => receiveInstance(result.instance, result.module))
+    compiledWasm
+        .then((module) => WebAssembly.instantiate(module, imports)
+                              .then((instance) => receiveInstance(instance, module)))
         .catch((error) => {
             console.warn('page: the game could not start: ' + error);
             showMessage('The game could not be downloaded. Check the connection and reload the page.');
@@ -226,17 +236,19 @@ canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 // Safari's pinch zoom ignores user-scalable=no.
 document.addEventListener('gesturestart', (event) => event.preventDefault());
 
-if (!browserHasWebGL()) {
-    showMessage(
-        'This browser cannot draw with WebGL, which the game needs. Turn on hardware ' +
-        'acceleration in the browser\'s settings, or open the game in another browser.');
-    return;
-}
-
 if (!browserRunsTheGame()) {
     showMessage(
         'This browser is too old to run the game. Update it, or open the game in a recent ' +
         'Chrome, Firefox, Edge or Safari.');
+    return;
+}
+
+startWasmDownload();
+
+if (!browserHasWebGL()) {
+    showMessage(
+        'This browser cannot draw with WebGL, which the game needs. Turn on hardware ' +
+        'acceleration in the browser\'s settings, or open the game in another browser.');
     return;
 }
 

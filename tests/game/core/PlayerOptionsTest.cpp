@@ -10,7 +10,7 @@
 
 namespace {
 
-namespace opt = PlayerOptions;
+namespace opt = player_options;
 
 struct PlayerOptionsTest : ::testing::Test {
     engine::Log log;
@@ -64,7 +64,7 @@ TEST_F(PlayerOptionsTest, ABadStoredValueIsLoggedSetAsideAndReadAsTheDefault) {
 TEST_F(PlayerOptionsTest, ANewGameKeepsTheOptions) {
     for (const opt::Option& option : opt::kAll)
         opt::write(prefs, option, option.most);
-    SavedKeys::deleteNewGameKeys(prefs);
+    saved_keys::deleteNewGameKeys(prefs);
     for (const opt::Option& option : opt::kAll)
         EXPECT_EQ(opt::read(prefs, log, option), option.most) << option.key.name;
 }

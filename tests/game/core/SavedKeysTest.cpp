@@ -19,7 +19,7 @@ struct SavedKeysTest : ::testing::Test {
 }  // namespace
 
 TEST(SavedKeysTable, KeysHaveTheirTypesAndDefaults) {
-    using SavedKeys::Fallback;
+    using saved_keys::Fallback;
     struct Row {
         std::string_view name;
         Fallback expected;
@@ -41,12 +41,12 @@ TEST(SavedKeysTable, KeysHaveTheirTypesAndDefaults) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name));
-        const SavedKeys::Entry* entry = SavedKeys::find(row.name);
+        const saved_keys::Entry* entry = saved_keys::find(row.name);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->fallback, row.expected);  // same type, same value
     }
-    EXPECT_EQ(SavedKeys::find("mission"), nullptr);  // keys are case-sensitive
-    EXPECT_EQ(SavedKeys::kTable.size(), 47u);
+    EXPECT_EQ(saved_keys::find("mission"), nullptr);  // keys are case-sensitive
+    EXPECT_EQ(saved_keys::kTable.size(), 47u);
 }
 
 TEST(SavedKeysTable, NewGameDeletesTheTwentyNineProgressKeysInOrder) {
@@ -57,21 +57,21 @@ TEST(SavedKeysTable, NewGameDeletesTheTwentyNineProgressKeysInOrder) {
         "DataStorage", "Thirst",    "Health",     "Hunger",     "AppleHelp",   "CoconutHelp",
         "FiberHelp",   "MetalHelp", "StoneHelp",  "WoodHelp",   "LastMission",
     };
-    EXPECT_EQ(std::vector<std::string_view>(SavedKeys::kNewGameDeletes.begin(),
-                                            SavedKeys::kNewGameDeletes.end()),
+    EXPECT_EQ(std::vector<std::string_view>(saved_keys::kNewGameDeletes.begin(),
+                                            saved_keys::kNewGameDeletes.end()),
               expected);
     std::set<std::string_view> names;
-    for (const auto& e : SavedKeys::kTable)
+    for (const auto& e : saved_keys::kTable)
         names.insert(e.name);
-    EXPECT_EQ(names.size(), SavedKeys::kTable.size()) << "a key is listed twice";
+    EXPECT_EQ(names.size(), saved_keys::kTable.size()) << "a key is listed twice";
 }
 
 TEST_F(SavedKeysTest, NewGameKeepsSettingsAndClearsProgress) {
-    for (const auto& e : SavedKeys::kTable)
+    for (const auto& e : saved_keys::kTable)
         prefs.setString(e.name, "x");
-    SavedKeys::deleteNewGameKeys(prefs);
-    for (const auto& e : SavedKeys::kTable) {
-        EXPECT_EQ(prefs.hasKey(e.name), !SavedKeys::deletedByNewGame(e.name)) << e.name;
+    saved_keys::deleteNewGameKeys(prefs);
+    for (const auto& e : saved_keys::kTable) {
+        EXPECT_EQ(prefs.hasKey(e.name), !saved_keys::deletedByNewGame(e.name)) << e.name;
     }
     for (std::string_view kept : {"Language", "Gender", "Mode", "Volume", "sound", "TimeOfDay",
                                   "SpinValue", "Tutorial2", "Privcy"}) {
@@ -80,18 +80,18 @@ TEST_F(SavedKeysTest, NewGameKeepsSettingsAndClearsProgress) {
 }
 
 TEST_F(SavedKeysTest, TypedReadsGiveTheDefaultWhileAbsentAndTheValueOnceWritten) {
-    EXPECT_EQ(SavedKeys::read(prefs, SavedKeys::Mission), 0);
-    EXPECT_FLOAT_EQ(SavedKeys::read(prefs, SavedKeys::Volume), 0.7f);
-    EXPECT_EQ(SavedKeys::read(prefs, SavedKeys::Language), "English");
-    EXPECT_FALSE(SavedKeys::has(prefs, SavedKeys::Shelter));
+    EXPECT_EQ(saved_keys::read(prefs, saved_keys::Mission), 0);
+    EXPECT_FLOAT_EQ(saved_keys::read(prefs, saved_keys::Volume), 0.7f);
+    EXPECT_EQ(saved_keys::read(prefs, saved_keys::Language), "English");
+    EXPECT_FALSE(saved_keys::has(prefs, saved_keys::Shelter));
 
-    SavedKeys::write(prefs, SavedKeys::Mission, 7);
-    SavedKeys::write(prefs, SavedKeys::Volume, 0.25f);
-    SavedKeys::write(prefs, SavedKeys::Shelter, "Done");
+    saved_keys::write(prefs, saved_keys::Mission, 7);
+    saved_keys::write(prefs, saved_keys::Volume, 0.25f);
+    saved_keys::write(prefs, saved_keys::Shelter, "Done");
     EXPECT_EQ(prefs.getInt("Mission"), 7);
-    EXPECT_FLOAT_EQ(SavedKeys::read(prefs, SavedKeys::Volume), 0.25f);
-    EXPECT_TRUE(SavedKeys::has(prefs, SavedKeys::Shelter));
+    EXPECT_FLOAT_EQ(saved_keys::read(prefs, saved_keys::Volume), 0.25f);
+    EXPECT_TRUE(saved_keys::has(prefs, saved_keys::Shelter));
 
-    SavedKeys::erase(prefs, SavedKeys::Volume);
-    EXPECT_FLOAT_EQ(SavedKeys::read(prefs, SavedKeys::Volume), 0.7f);
+    saved_keys::erase(prefs, saved_keys::Volume);
+    EXPECT_FLOAT_EQ(saved_keys::read(prefs, saved_keys::Volume), 0.7f);
 }

@@ -30,7 +30,7 @@ struct TutorialTest : DialogScene {
     TutorialHandler& hint(const char* name) { return *control(name).get<TutorialHandler>(); }
     bool lit(const char* name) { return control(name).child(0)->activeSelf(); }
     bool arrow() { return engine.findByName("Canvas")->find("InvArrow")->activeSelf(); }
-    bool finished() { return SavedKeys::has(engine.prefs(), SavedKeys::Tutorial2); }
+    bool finished() { return saved_keys::has(engine.prefs(), saved_keys::Tutorial2); }
 };
 
 }  // namespace
@@ -53,7 +53,7 @@ TEST_F(TutorialTest, EachPressPassesTheHighlightOnOnceAndAutoButtonEndsTheChain)
 
     hint("AutoButton").InvItemsHandle();
     EXPECT_FALSE(lit("AutoButton"));
-    EXPECT_EQ(SavedKeys::read(engine.prefs(), SavedKeys::Tutorial2), "Yes");
+    EXPECT_EQ(saved_keys::read(engine.prefs(), saved_keys::Tutorial2), "Yes");
 }
 
 TEST_F(TutorialTest, AutoButtonEndsTheChainEvenWithEarlierHintsUntaken) {
@@ -64,7 +64,7 @@ TEST_F(TutorialTest, AutoButtonEndsTheChainEvenWithEarlierHintsUntaken) {
 }
 
 TEST_F(TutorialTest, AfterTheChainEndedOnlyTheMinimapHintStillPassesOn) {
-    SavedKeys::write(engine.prefs(), SavedKeys::Tutorial2, "Yes");
+    saved_keys::write(engine.prefs(), saved_keys::Tutorial2, "Yes");
     load(false);
     hint("Button-InevDlg").InvItemsHandle();
     EXPECT_FALSE(arrow());

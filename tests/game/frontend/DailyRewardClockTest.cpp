@@ -49,27 +49,27 @@ TEST(DailyRewardClock, ARewardIsDueOnceEachCalendarDay) {
             f.menu->SpinRun("Run");
             for (int i = 0; i < 40; ++i)
                 f.frame(0.05);
-            ASSERT_EQ(SavedKeys::read(f.prefs(), SavedKeys::DailyReward), "false") << c.name;
+            ASSERT_EQ(saved_keys::read(f.prefs(), saved_keys::DailyReward), "false") << c.name;
             f.open("GamePlay");
         }
         if (c.olderSave) {
-            SavedKeys::write(f.prefs(), SavedKeys::currentdate, c.olderSave->currentdate);
-            SavedKeys::write(f.prefs(), SavedKeys::DailyReward, "false");
+            saved_keys::write(f.prefs(), saved_keys::currentdate, c.olderSave->currentdate);
+            saved_keys::write(f.prefs(), saved_keys::DailyReward, "false");
         }
-        SavedKeys::write(f.prefs(), SavedKeys::toggle, 7);
+        saved_keys::write(f.prefs(), saved_keys::toggle, 7);
         const std::size_t remindersBefore = f.notifications().requests().size();
 
         f.engine.app().clock().set(c.today);
         f.open("MainMenu");
 
-        EXPECT_EQ(SavedKeys::read(f.prefs(), SavedKeys::DailyReward), c.due ? "true" : "false")
+        EXPECT_EQ(saved_keys::read(f.prefs(), saved_keys::DailyReward), c.due ? "true" : "false")
             << c.name;
         EXPECT_EQ(f.menu->DailyRewardButton->interactable(), c.due) << c.name;
         // A reward used today counts down; a due one leaves the countdown at 0.
         EXPECT_EQ(f.countdown->check, !c.due) << c.name;
         EXPECT_EQ(f.notifications().requests().size(), remindersBefore + (c.due ? 1 : 0)) << c.name;
-        EXPECT_EQ(SavedKeys::read(f.prefs(), SavedKeys::currentdate), c.today.day) << c.name;
-        EXPECT_EQ(SavedKeys::read(f.prefs(), SavedKeys::toggle), 0) << c.name;
+        EXPECT_EQ(saved_keys::read(f.prefs(), saved_keys::currentdate), c.today.day) << c.name;
+        EXPECT_EQ(saved_keys::read(f.prefs(), saved_keys::toggle), 0) << c.name;
     }
 }
 
@@ -97,5 +97,5 @@ TEST(DailyRewardClock, StoresTheNumberItIsGiven) {
     f.open("MainMenu");
     ASSERT_TRUE(DailyRewardClock::instance);
     DailyRewardClock::instance->storeToggle(42);
-    EXPECT_EQ(SavedKeys::read(f.prefs(), SavedKeys::toggle), 42);
+    EXPECT_EQ(saved_keys::read(f.prefs(), saved_keys::toggle), 42);
 }

@@ -42,28 +42,28 @@ TEST(FirstRunStart, ConsentDecidesBetweenTheDialogAndTheMainMenu) {
     for (const Case& c : cases) {
         FrontEnd f;
         if (c.storedGender)
-            SavedKeys::write(f.prefs(), SavedKeys::Gender, *c.storedGender);
+            saved_keys::write(f.prefs(), saved_keys::Gender, *c.storedGender);
         if (c.agreedBefore)
-            SavedKeys::write(f.prefs(), SavedKeys::Privcy, "Yes");
+            saved_keys::write(f.prefs(), saved_keys::Privcy, "Yes");
         f.open("FirstRun");
         PrivcyController& p = *f.privacy;
 
         EXPECT_EQ(p.PrivcyDlg->activeSelf(), !c.agreedBefore) << c.name;
         EXPECT_EQ(p.Loading->activeSelf(), c.agreedBefore) << c.name;
         EXPECT_EQ(p.Gender->value(), c.genderSwitch) << c.name;
-        EXPECT_EQ(SavedKeys::read(f.prefs(), SavedKeys::Gender), c.genderAfterStart) << c.name;
+        EXPECT_EQ(saved_keys::read(f.prefs(), saved_keys::Gender), c.genderAfterStart) << c.name;
 
         for (int i = 0; i < 5; ++i)
             f.frame();
         EXPECT_EQ(f.activeScene(), c.agreedBefore ? "MainMenu" : "FirstRun") << c.name;
-        EXPECT_EQ(SavedKeys::has(f.prefs(), SavedKeys::Privcy), c.agreedBefore) << c.name;
+        EXPECT_EQ(saved_keys::has(f.prefs(), saved_keys::Privcy), c.agreedBefore) << c.name;
     }
 }
 
 TEST_F(FirstRunTest, AgreeingStoresTheConsentAndLoadsTheMainMenu) {
     open("FirstRun");
     p().Privcy();
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Privcy), "Yes");
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::Privcy), "Yes");
     EXPECT_FALSE(dialogShown());
     EXPECT_TRUE(loadingShown());
     settle();
@@ -99,7 +99,7 @@ TEST_F(FirstRunTest, GenderSwitchStoresOnlyAtAnEndPosition) {
     for (const Case& c : cases) {
         p().Gender->setValue(c.position);
         p().GenderHandle();
-        EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Gender), c.stored) << c.position;
+        EXPECT_EQ(saved_keys::read(prefs(), saved_keys::Gender), c.stored) << c.position;
     }
 }
 
@@ -132,9 +132,9 @@ TEST_F(FirstRunTest, EachLanguageEntryStoresAndLoadsItsFile) {
         ASSERT_TRUE(picked) << c.entry;
         EXPECT_EQ(picked->name(), c.entry);
         if (c.stored)
-            EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Language), *c.stored) << c.entry;
+            EXPECT_EQ(saved_keys::read(prefs(), saved_keys::Language), *c.stored) << c.entry;
         else
-            EXPECT_FALSE(SavedKeys::has(prefs(), SavedKeys::Language)) << c.entry;
+            EXPECT_FALSE(saved_keys::has(prefs(), saved_keys::Language)) << c.entry;
         EXPECT_EQ(probeText(), probeTextOf(c.loaded)) << c.entry;
     }
 }

@@ -16,7 +16,7 @@ struct MainMenuTest : FrontEndTest {
 };
 
 // Stores a value of the key's own type.
-void storeSomething(engine::PrefStore& prefs, const SavedKeys::Entry& entry) {
+void storeSomething(engine::PrefStore& prefs, const saved_keys::Entry& entry) {
     if (std::holds_alternative<std::int32_t>(entry.fallback))
         prefs.setInt(entry.name, 3);
     else if (std::holds_alternative<float>(entry.fallback))
@@ -58,15 +58,15 @@ TEST_F(MainMenuTest, FirstVisitWithAnEmptyStoreShowsTheDefaults) {
 }
 
 TEST_F(MainMenuTest, SavedSettingsComeBackIntoTheWidgets) {
-    SavedKeys::write(prefs(), SavedKeys::Language, "Russian");
-    SavedKeys::write(prefs(), SavedKeys::Graphic, 4);
-    SavedKeys::write(prefs(), SavedKeys::Volume, 0.3f);
-    SavedKeys::write(prefs(), SavedKeys::sound, 1);
-    SavedKeys::write(prefs(), SavedKeys::Mode, "First");
-    SavedKeys::write(prefs(), SavedKeys::PickItemMode, "Auto");
-    SavedKeys::write(prefs(), SavedKeys::Gender, "Female");
-    SavedKeys::write(prefs(), SavedKeys::DailyReward, "false");
-    SavedKeys::write(prefs(), SavedKeys::currentdate, kToday.day);  // already spun today
+    saved_keys::write(prefs(), saved_keys::Language, "Russian");
+    saved_keys::write(prefs(), saved_keys::Graphic, 4);
+    saved_keys::write(prefs(), saved_keys::Volume, 0.3f);
+    saved_keys::write(prefs(), saved_keys::sound, 1);
+    saved_keys::write(prefs(), saved_keys::Mode, "First");
+    saved_keys::write(prefs(), saved_keys::PickItemMode, "Auto");
+    saved_keys::write(prefs(), saved_keys::Gender, "Female");
+    saved_keys::write(prefs(), saved_keys::DailyReward, "false");
+    saved_keys::write(prefs(), saved_keys::currentdate, kToday.day);  // already spun today
     open("MainMenu");
 
     EXPECT_EQ(m().LanguageDropDown->value(), 4);
@@ -86,10 +86,10 @@ TEST_F(MainMenuTest, SavedSettingsComeBackIntoTheWidgets) {
 }
 
 TEST_F(MainMenuTest, DamagedSettingsFallBackToTheirDefaults) {
-    SavedKeys::write(prefs(), SavedKeys::Language, "Klingon");
-    SavedKeys::write(prefs(), SavedKeys::Graphic, 42);
-    SavedKeys::write(prefs(), SavedKeys::Volume, 7.0f);
-    SavedKeys::write(prefs(), SavedKeys::Gender, "Robot");
+    saved_keys::write(prefs(), saved_keys::Language, "Klingon");
+    saved_keys::write(prefs(), saved_keys::Graphic, 42);
+    saved_keys::write(prefs(), saved_keys::Volume, 7.0f);
+    saved_keys::write(prefs(), saved_keys::Gender, "Robot");
     open("MainMenu");
 
     EXPECT_EQ(m().LanguageDropDown->value(), 0);
@@ -102,13 +102,13 @@ TEST_F(MainMenuTest, DamagedSettingsFallBackToTheirDefaults) {
 }
 
 TEST_F(MainMenuTest, NewGameClearsProgressKeepsSettingsAndLoadsGamePlayWithProgress) {
-    for (const SavedKeys::Entry& entry : SavedKeys::kTable)
+    for (const saved_keys::Entry& entry : saved_keys::kTable)
         storeSomething(prefs(), entry);
     open("MainMenu");
     m().NewGame();
 
-    for (const SavedKeys::Entry& entry : SavedKeys::kTable) {
-        EXPECT_EQ(prefs().hasKey(entry.name), !SavedKeys::deletedByNewGame(entry.name))
+    for (const saved_keys::Entry& entry : saved_keys::kTable) {
+        EXPECT_EQ(prefs().hasKey(entry.name), !saved_keys::deletedByNewGame(entry.name))
             << entry.name;
     }
     EXPECT_TRUE(m().LoadingImage->object().activeSelf());
@@ -133,14 +133,14 @@ TEST_F(MainMenuTest, NewGameClearsProgressKeepsSettingsAndLoadsGamePlayWithProgr
 }
 
 TEST_F(MainMenuTest, ContinueLoadsGamePlayAndKeepsTheSavedGame) {
-    SavedKeys::write(prefs(), SavedKeys::Mission, 9);
+    saved_keys::write(prefs(), saved_keys::Mission, 9);
     open("MainMenu");
     m().LoadGame();
     EXPECT_FALSE(m().CloseThings->activeSelf());
     for (int i = 0; activeScene() == "MainMenu" && i < 60; ++i)
         frame();
     EXPECT_EQ(activeScene(), "GamePlay");
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Mission), 9);
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::Mission), 9);
 }
 
 TEST_F(MainMenuTest, DialogWordsOpenAndCloseTheirDialogs) {
@@ -170,7 +170,7 @@ TEST_F(MainMenuTest, SoundWordsSwitchMusicBirdsAndTheSavedSetting) {
     m().SoundHandler->setValue(1);
     EXPECT_FALSE(audio().isPlaying());
     EXPECT_FALSE(m().BirdSound->activeSelf());
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::sound), 1);
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::sound), 1);
 
     // Moving the volume while sound is off leaves the birds silent.
     m().Volumeslider->setValue(0.5f);
@@ -181,19 +181,19 @@ TEST_F(MainMenuTest, SoundWordsSwitchMusicBirdsAndTheSavedSetting) {
     EXPECT_TRUE(audio().isPlaying());
     EXPECT_TRUE(m().BirdSound->activeSelf());
     EXPECT_EQ(audio().oneShotCount(), clicks + 1);
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::sound), 0);
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::sound), 0);
 
     // A volume of 0 silences the birds but is no "sound off".
     m().Volumeslider->setValue(0);
     EXPECT_FALSE(m().BirdSound->activeSelf());
     EXPECT_EQ(audio().volume(), 0.0f);
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Volume), 0.0f);
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::sound), 0);
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::Volume), 0.0f);
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::sound), 0);
     EXPECT_TRUE(audio().isPlaying());
 
-    SavedKeys::erase(prefs(), SavedKeys::sound);
+    saved_keys::erase(prefs(), saved_keys::sound);
     m().SoundControl("Loud");
-    EXPECT_FALSE(SavedKeys::has(prefs(), SavedKeys::sound));
+    EXPECT_FALSE(saved_keys::has(prefs(), saved_keys::sound));
 }
 
 TEST_F(MainMenuTest, SwitchesStoreTheirWordOnlyAtAnEndPosition) {
@@ -208,8 +208,8 @@ TEST_F(MainMenuTest, SwitchesStoreTheirWordOnlyAtAnEndPosition) {
         {0.5f, std::nullopt, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
-        for (const auto* key : {&SavedKeys::Mode, &SavedKeys::PickItemMode, &SavedKeys::Gender})
-            SavedKeys::erase(prefs(), *key);
+        for (const auto* key : {&saved_keys::Mode, &saved_keys::PickItemMode, &saved_keys::Gender})
+            saved_keys::erase(prefs(), *key);
         m().ControlHandler->setWholeNumbers(false);
         m().PickItemHandler->setWholeNumbers(false);
         m().Genderslider->setWholeNumbers(false);
@@ -219,14 +219,14 @@ TEST_F(MainMenuTest, SwitchesStoreTheirWordOnlyAtAnEndPosition) {
         m().OnControlSetting();
         m().OnPickItemMode();
         m().GenderHandler();
-        const auto stored = [&](const SavedKeys::StringKey& key) -> std::optional<std::string> {
-            if (!SavedKeys::has(prefs(), key))
+        const auto stored = [&](const saved_keys::StringKey& key) -> std::optional<std::string> {
+            if (!saved_keys::has(prefs(), key))
                 return std::nullopt;
-            return SavedKeys::read(prefs(), key);
+            return saved_keys::read(prefs(), key);
         };
-        EXPECT_EQ(stored(SavedKeys::Mode), c.mode) << c.position;
-        EXPECT_EQ(stored(SavedKeys::PickItemMode), c.pickUp) << c.position;
-        EXPECT_EQ(stored(SavedKeys::Gender), c.gender) << c.position;
+        EXPECT_EQ(stored(saved_keys::Mode), c.mode) << c.position;
+        EXPECT_EQ(stored(saved_keys::PickItemMode), c.pickUp) << c.position;
+        EXPECT_EQ(stored(saved_keys::Gender), c.gender) << c.position;
         if (c.gender) {
             EXPECT_EQ(malePreview->activeSelf(), *c.gender == "Male");
             EXPECT_EQ(femalePreview->activeSelf(), *c.gender == "Female");
@@ -237,18 +237,18 @@ TEST_F(MainMenuTest, SwitchesStoreTheirWordOnlyAtAnEndPosition) {
 TEST_F(MainMenuTest, QualityIsStoredOnlyWhileItsListIsShown) {
     open("MainMenu");
     pick(*m().dropdwn, 3);
-    EXPECT_FALSE(SavedKeys::has(prefs(), SavedKeys::Graphic));
+    EXPECT_FALSE(saved_keys::has(prefs(), saved_keys::Graphic));
     EXPECT_EQ(engine.app().qualityLevel(), 0);
 
     m().onGraphicDlg("Open");
     pick(*m().dropdwn, 5);
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Graphic), 5);
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::Graphic), 5);
     EXPECT_EQ(engine.app().qualityLevel(), 5);
 
     // A change made by code, with no entry picked, stores nothing.
     engine::EventSystem::find(engine)->setSelected(nullptr);
     m().dropdwn->setValue(1);
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Graphic), 5);
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::Graphic), 5);
 }
 
 TEST_F(MainMenuTest, EachLanguagePositionLoadsAndStoresItsFile) {
@@ -256,7 +256,7 @@ TEST_F(MainMenuTest, EachLanguagePositionLoadsAndStoresItsFile) {
     for (int position = static_cast<int>(kLanguageFiles.size()) - 1; position >= 0; --position) {
         const std::string language(kLanguageFiles[static_cast<std::size_t>(position)]);
         pick(*m().LanguageDropDown, position);
-        EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::Language), language);
+        EXPECT_EQ(saved_keys::read(prefs(), saved_keys::Language), language);
         EXPECT_EQ(probeText(), probeTextOf(language));
     }
 }

@@ -41,9 +41,9 @@ TEST_F(SpinRewardTest, DialogShowsTheModelOfTheSavedGender) {
     };
     for (const Case& c : cases) {
         const std::string name = c.gender.value_or("(none)");
-        SavedKeys::erase(prefs(), SavedKeys::Gender);
+        saved_keys::erase(prefs(), saved_keys::Gender);
         if (c.gender)
-            SavedKeys::write(prefs(), SavedKeys::Gender, *c.gender);
+            saved_keys::write(prefs(), saved_keys::Gender, *c.gender);
         m().ModelDaily->setActive(false);
         m().ModelDaily1->setActive(true);
         m().SpinChangeImage->setSprite(wheel[3]);
@@ -82,16 +82,16 @@ TEST_F(SpinRewardTest, RunFlickersFortyStepsAndStoresTheLastPicture) {
         // A second press while the wheel turns neither restarts nor doubles the spin.
         if (step == 20)
             m().SpinRun("Run");
-        ASSERT_FALSE(SavedKeys::has(prefs(), SavedKeys::SpinValue)) << "step " << step;
+        ASSERT_FALSE(saved_keys::has(prefs(), saved_keys::SpinValue)) << "step " << step;
     }
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::DailyReward), "true");
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::DailyReward), "true");
 
     frame(kSpinStep);
     EXPECT_EQ(m().count, 40);
     const int reward = shownPicture();
     ASSERT_GE(reward, 0);
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::SpinValue), reward + 1);
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::DailyReward), "false");
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::SpinValue), reward + 1);
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::DailyReward), "false");
     // The wheel flickers through its own pictures, not always the same one.
     EXPECT_EQ(std::count(pictures.begin(), pictures.end(), -1), 0);
     EXPECT_GT(std::set<int>(pictures.begin(), pictures.end()).size(), 1u);
@@ -191,7 +191,7 @@ TEST(SpinCountdown, LastsUntilTheEndOfTheDayAndThenOffersTheButtonAgain) {
         EXPECT_EQ(display(), "0:0:00") << c.name;
         // The button comes back without the reward being due again, and a second spin in the
         // same visit is possible.
-        EXPECT_EQ(SavedKeys::read(f.prefs(), SavedKeys::DailyReward), "false") << c.name;
+        EXPECT_EQ(saved_keys::read(f.prefs(), saved_keys::DailyReward), "false") << c.name;
         f.menu->SpinRun("Run");
         EXPECT_FALSE(button.interactable()) << c.name;
         EXPECT_TRUE(countdown.check) << c.name;

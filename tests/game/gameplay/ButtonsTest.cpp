@@ -70,14 +70,14 @@ TEST_F(ButtonsTest, BarOpensAndClosesWithItsArrow) {
 TEST_F(ButtonsTest, PickUpModeTogglesAndThePickUpButtonRequests) {
     load();
     controller().AutoPickItemHandler();
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::PickItemMode), "Auto");
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::PickItemMode), "Auto");
     EXPECT_EQ(controller().AutoImage->color(), engine::Color::green());
     controller().AutoPickItemHandler();
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::PickItemMode), "Mannual");
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::PickItemMode), "Mannual");
     EXPECT_EQ(controller().AutoImage->color(), engine::Color::white());
-    SavedKeys::write(prefs(), SavedKeys::PickItemMode, "Other");
+    saved_keys::write(prefs(), saved_keys::PickItemMode, "Other");
     controller().AutoPickItemHandler();
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::PickItemMode), "Other");
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::PickItemMode), "Other");
 
     EXPECT_FALSE(GameController::dailyrewardflg);
     controller().PickupItemOnGround();

@@ -103,7 +103,7 @@ struct ControllerScene : ::testing::Test {
         return *named("Button-Fire").child(overlay)->child(0)->get<engine::Image>();
     }
     WeaponBehaviour& weapon(const std::string& name) { return *named(name).get<WeaponBehaviour>(); }
-    int mission() { return SavedKeys::read(prefs(), SavedKeys::Mission); }
+    int mission() { return saved_keys::read(prefs(), saved_keys::Mission); }
     // Presses a button: it becomes the selected object, as the event system does on a click.
     void select(engine::Object& pressed) {
         engine::EventSystem::find(engine)->setSelected(&pressed);
@@ -127,7 +127,7 @@ struct ControllerScene : ::testing::Test {
         int n = 0;
         engine::Object* slots = inventory().SlotContainer.get();
         for (std::size_t i = 0; i < slots->childCount(); ++i)
-            n += SlotIcons::itemIn(*slots->child(i)) ? 1 : 0;
+            n += slot_icons::itemIn(*slots->child(i)) ? 1 : 0;
         return n;
     }
 

@@ -118,7 +118,7 @@ TEST_F(CraftingTest, EachRecipeChecksItsGatesAndMakesItsResult) {
         SCOPED_TRACE(std::string(c.recipe) + " at mission " + std::to_string(c.mission) +
                      (c.keyBefore ? std::string(" with ") + c.keyBefore : std::string()));
         prefs().deleteAll();
-        SavedKeys::write(prefs(), SavedKeys::Mission, c.mission);
+        saved_keys::write(prefs(), saved_keys::Mission, c.mission);
         if (c.keyBefore)
             prefs().setString(c.keyBefore, std::string(c.keyBefore) == "AxeHave" ? "Yes" : "Done");
         load();
@@ -196,17 +196,17 @@ TEST_F(CraftingTest, IngredientsComeFromTheFirstStacksAndTheRestIsSaved) {
     give(45, 3);
     give(38, 2);
     craft("Axe");
-    EXPECT_EQ(SlotIcons::itemIn(*inventory().SlotContainer->child(0)), nullptr);
-    EXPECT_EQ(SlotIcons::itemIn(*inventory().SlotContainer->child(2))->itemValue, 2);
+    EXPECT_EQ(slot_icons::itemIn(*inventory().SlotContainer->child(0)), nullptr);
+    EXPECT_EQ(slot_icons::itemIn(*inventory().SlotContainer->child(2))->itemValue, 2);
     seconds(1.1);
     const auto saved =
-        JsonHelper::FromJson(SavedKeys::read(prefs(), SavedKeys::DataInventory), engine.log());
+        JsonHelper::FromJson(saved_keys::read(prefs(), saved_keys::DataInventory), engine.log());
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->size(), 1u);
     EXPECT_EQ((*saved)[0]->itemName, "Wood");
     EXPECT_EQ((*saved)[0]->itemValue, 2);
     // A broken tool can be made again at once.
-    SavedKeys::write(prefs(), SavedKeys::AxeHave, "No");
+    saved_keys::write(prefs(), saved_keys::AxeHave, "No");
     controller().axeflag = false;
     giveMany("Wood", 5);
     giveMany("Stone", 3);
@@ -248,7 +248,7 @@ TEST_F(CraftingTest, AFullInventoryKeepsTheIngredients) {
     for (const FullCase& c : kFullCases) {
         SCOPED_TRACE(c.title);
         prefs().deleteAll();
-        SavedKeys::write(prefs(), SavedKeys::Mission, 9);
+        saved_keys::write(prefs(), saved_keys::Mission, 9);
         load();
         give(38, c.fiber);
         if (c.ropesBefore)
@@ -283,7 +283,7 @@ TEST_F(CraftingTest, RopeAndThickClothesGoalsOnTheCraftPress) {
     for (const CountGoalCase& c : kCountGoalCases) {
         SCOPED_TRACE(std::to_string(c.mission) + " " + c.item + " " + std::to_string(c.held));
         prefs().deleteAll();
-        SavedKeys::write(prefs(), SavedKeys::Mission, c.mission);
+        saved_keys::write(prefs(), saved_keys::Mission, c.mission);
         load();
         giveMany(c.item, c.held);
         craft("Hammer");
@@ -364,12 +364,12 @@ TEST_F(CraftingTest, NothingIsSavedWhileTheMainInventoryIsStillRestoring) {
     load();
     give(45, 4);
     controller().UpdateInventoryUser();
-    const std::string saved = SavedKeys::read(prefs(), SavedKeys::DataInventory);
+    const std::string saved = saved_keys::read(prefs(), saved_keys::DataInventory);
     inventory().isFetch = true;  // as during the restore after creation
     give(43, 1);
     controller().UpdateInventoryUser();
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::DataInventory), saved);
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::DataInventory), saved);
     inventory().isFetch = false;
     controller().UpdateInventoryUser();
-    EXPECT_NE(SavedKeys::read(prefs(), SavedKeys::DataInventory), saved);
+    EXPECT_NE(saved_keys::read(prefs(), saved_keys::DataInventory), saved);
 }

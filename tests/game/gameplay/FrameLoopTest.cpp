@@ -71,22 +71,23 @@ TEST_F(FrameLoopTest, CountGoalsCompleteOncePerLoad) {
         SCOPED_TRACE("mission " + std::to_string(c.mission) + " counter " +
                      std::to_string(c.allCounter));
         prefs().deleteAll();
-        SavedKeys::write(prefs(), SavedKeys::Mission, c.mission);
+        saved_keys::write(prefs(), saved_keys::Mission, c.mission);
         if (c.bowOwned)
-            SavedKeys::write(prefs(), SavedKeys::BowHave, "Yes");
+            saved_keys::write(prefs(), saved_keys::BowHave, "Yes");
         load();
-        SavedKeys::write(prefs(), SavedKeys::AllCounter, c.allCounter);
+        saved_keys::write(prefs(), saved_keys::AllCounter, c.allCounter);
         frames(1);
         EXPECT_EQ(taskDone(), c.completes);
         EXPECT_EQ(mission(), c.mission + (c.completes ? 1 : 0));
-        EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::AllCounter), c.completes ? 0 : c.allCounter);
+        EXPECT_EQ(saved_keys::read(prefs(), saved_keys::AllCounter),
+                  c.completes ? 0 : c.allCounter);
         if (c.completes) {
             EXPECT_TRUE(engine.log().contains(engine::LogLevel::Debug, "Task Complete"));
             // The goal stays closed for the rest of the load.
-            SavedKeys::write(prefs(), SavedKeys::AllCounter, 100);
+            saved_keys::write(prefs(), saved_keys::AllCounter, 100);
             frames(2);
             EXPECT_EQ(mission(), c.mission + 1);
-            EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::AllCounter), 100);
+            EXPECT_EQ(saved_keys::read(prefs(), saved_keys::AllCounter), 100);
         }
     }
 }
@@ -106,20 +107,20 @@ constexpr WearCase kWearCases[] = {
 
 struct ToolState {
     const char* weapon;
-    SavedKeys::StringKey haveKey;
-    SavedKeys::IntKey countKey;
+    saved_keys::StringKey haveKey;
+    saved_keys::IntKey countKey;
     bool GameController::*flag;
     engine::ClassValue<std::int32_t>* counter;
 };
 
 const ToolState kToolStates[] = {
-    {"Axe", SavedKeys::AxeHave, SavedKeys::AxeCount, &GameController::axeflag,
+    {"Axe", saved_keys::AxeHave, saved_keys::AxeCount, &GameController::axeflag,
      &GatheringWear::countaxe},
-    {"PickAxe", SavedKeys::PickAxeHave, SavedKeys::PickAxeCount, &GameController::pickaxeflag,
+    {"PickAxe", saved_keys::PickAxeHave, saved_keys::PickAxeCount, &GameController::pickaxeflag,
      &GatheringWear::pickaxecount},
-    {"Bow", SavedKeys::BowHave, SavedKeys::BowCount, &GameController::bowflag,
+    {"Bow", saved_keys::BowHave, saved_keys::BowCount, &GameController::bowflag,
      &AnimalDamage::bowAttacks},
-    {"Knife", SavedKeys::KnifeHave, SavedKeys::KnifeCount, &GameController::knifflag,
+    {"Knife", saved_keys::KnifeHave, saved_keys::KnifeCount, &GameController::knifflag,
      &AnimalDamage::knifeAttacks},
 };
 
@@ -130,8 +131,8 @@ TEST_F(FrameLoopTest, WornToolsBreakPastTheirLimits) {
         prefs().deleteAll();
         const int uses[] = {c.axeUses, c.pickAxeUses, c.bowAttacks, c.knifeAttacks};
         for (std::size_t t = 0; t < 4; ++t) {
-            SavedKeys::write(prefs(), kToolStates[t].haveKey, "Yes");
-            SavedKeys::write(prefs(), kToolStates[t].countKey, uses[t]);
+            saved_keys::write(prefs(), kToolStates[t].haveKey, "Yes");
+            saved_keys::write(prefs(), kToolStates[t].countKey, uses[t]);
         }
         load();
         controller().obj->selectWeapon(3);
@@ -150,8 +151,8 @@ TEST_F(FrameLoopTest, WornToolsBreakPastTheirLimits) {
                 SCOPED_TRACE(tool.weapon);
                 EXPECT_EQ(controller().*tool.flag, !broken[t]);
                 EXPECT_EQ(weapon(tool.weapon).owned, !broken[t]);
-                EXPECT_EQ(SavedKeys::read(prefs(), tool.haveKey), broken[t] ? "No" : "Yes");
-                EXPECT_EQ(SavedKeys::read(prefs(), tool.countKey), broken[t] ? 0 : uses[t]);
+                EXPECT_EQ(saved_keys::read(prefs(), tool.haveKey), broken[t] ? "No" : "Yes");
+                EXPECT_EQ(saved_keys::read(prefs(), tool.countKey), broken[t] ? 0 : uses[t]);
                 EXPECT_EQ(*tool.counter, broken[t] ? 0 : uses[t]);
             }
         }

@@ -36,21 +36,21 @@ TEST_F(KillsTest, KillsCountDropAndWearByMissionAndAnimal) {
     for (const KillCase& c : kKillCases) {
         SCOPED_TRACE(std::string(c.animal) + " at mission " + std::to_string(c.mission));
         prefs().deleteAll();
-        SavedKeys::write(prefs(), SavedKeys::Mission, c.mission);
-        SavedKeys::write(prefs(), SavedKeys::KnifeCount, 1);
-        SavedKeys::write(prefs(), SavedKeys::BowCount, 2);
+        saved_keys::write(prefs(), saved_keys::Mission, c.mission);
+        saved_keys::write(prefs(), saved_keys::KnifeCount, 1);
+        saved_keys::write(prefs(), saved_keys::BowCount, 2);
         load();
         hold(c.hand == Knife || c.hand == Both, c.hand == Bow || c.hand == Both);
         AnimalDamage& animal = spawn(c.animal);
         animal.takeHit(animal.hitPoints + 1);
         ASSERT_TRUE(animal.dead());
-        EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::AllCounter), c.counted);
+        EXPECT_EQ(saved_keys::read(prefs(), saved_keys::AllCounter), c.counted);
         EXPECT_EQ(count("Meat"), c.meat);
         EXPECT_EQ(count("Rawhide"), c.rawhide);
         EXPECT_EQ(AnimalDamage::knifeAttacks, 1 + c.knifeAttacks);
         EXPECT_EQ(AnimalDamage::bowAttacks, 2 + c.bowAttacks);
-        EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::KnifeCount), 1 + c.knifeAttacks);
-        EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::BowCount), 2 + c.bowAttacks);
+        EXPECT_EQ(saved_keys::read(prefs(), saved_keys::KnifeCount), 1 + c.knifeAttacks);
+        EXPECT_EQ(saved_keys::read(prefs(), saved_keys::BowCount), 2 + c.bowAttacks);
         EXPECT_FLOAT_EQ(gauge(1).fillAmount(), c.knifeAttacks ? 0.15f : 0.5f);
         EXPECT_FLOAT_EQ(gauge(2).fillAmount(), c.bowAttacks ? 0.2f : 0.5f);
     }
@@ -70,16 +70,16 @@ TEST_F(KillsTest, OnlyTheHuntingToolsHurt) {
 }
 
 TEST_F(KillsTest, TheThirdKnifeKillBreaksTheKnife) {
-    SavedKeys::write(prefs(), SavedKeys::Mission, 15);
-    SavedKeys::write(prefs(), SavedKeys::KnifeHave, "Yes");
-    SavedKeys::write(prefs(), SavedKeys::KnifeCount, 2);
+    saved_keys::write(prefs(), saved_keys::Mission, 15);
+    saved_keys::write(prefs(), saved_keys::KnifeHave, "Yes");
+    saved_keys::write(prefs(), saved_keys::KnifeCount, 2);
     load();
     hold(true, false);
     AnimalDamage& rabbit = spawn("Rabbit");
     rabbit.takeHit(rabbit.hitPoints + 1);
     frames(1);
     EXPECT_FALSE(controller().knifflag);
-    EXPECT_EQ(SavedKeys::read(prefs(), SavedKeys::KnifeHave), "No");
+    EXPECT_EQ(saved_keys::read(prefs(), saved_keys::KnifeHave), "No");
     EXPECT_EQ(AnimalDamage::knifeAttacks, 0);
 }
 

@@ -28,7 +28,7 @@ const TextCase kTextCases[] = {
 TEST_F(MissionsTest, TaskTextsOfTheCurrentMission) {
     for (const TextCase& c : kTextCases) {
         SCOPED_TRACE(c.mission);
-        SavedKeys::write(prefs(), SavedKeys::Mission, c.mission);
+        saved_keys::write(prefs(), saved_keys::Mission, c.mission);
         load();
         EXPECT_EQ(controller().MissionTextButton->text(), c.task);
         EXPECT_EQ(controller().MissionTextDescription->text(), c.description);
@@ -37,7 +37,7 @@ TEST_F(MissionsTest, TaskTextsOfTheCurrentMission) {
 }
 
 TEST_F(MissionsTest, TaskDoneHandsOverToTheNextMission) {
-    SavedKeys::write(prefs(), SavedKeys::Mission, 12);
+    saved_keys::write(prefs(), saved_keys::Mission, 12);
     load();
     controller().OpenTaskDone();
     EXPECT_EQ(mission(), 13);
@@ -63,7 +63,7 @@ TEST_F(MissionsTest, TaskDoneHandsOverToTheNextMission) {
 }
 
 TEST_F(MissionsTest, DeathReloadsAtTheSameMission) {
-    SavedKeys::write(prefs(), SavedKeys::Mission, 16);
+    saved_keys::write(prefs(), saved_keys::Mission, 16);
     load();
     engine.findByTag("Player")->get<FirstPersonPlayer>()->takeDamage(1000);
     EXPECT_TRUE(shown("Fadebackground"));
@@ -74,7 +74,7 @@ TEST_F(MissionsTest, DeathReloadsAtTheSameMission) {
 }
 
 TEST_F(MissionsTest, LastMissionTwentyFiveLoadsTheMainMenu) {
-    SavedKeys::write(prefs(), SavedKeys::LastMission, 25);
+    saved_keys::write(prefs(), saved_keys::LastMission, 25);
     load();
     controller().EndResultNextMission();
     seconds(3);
@@ -147,19 +147,19 @@ TEST_F(MissionsTest, TaskDialogTabsAndResourceHelp) {
 TEST_F(MissionsTest, ABuildingMadeJustBeforeAReloadCompletesItsMissionOnTheNextLoad) {
     struct Case {
         int mission;
-        SavedKeys::StringKey made;
+        saved_keys::StringKey made;
         int after;  // "Mission" once the scene has run 2 s
     };
     const Case cases[] = {
-        {11, SavedKeys::Storagebox, 12}, {12, SavedKeys::Campfire, 13},
-        {14, SavedKeys::Shelter, 15},    {22, SavedKeys::Clothes1, 23},
-        {23, SavedKeys::Clothes, 24},    {13, SavedKeys::Campfire, 13},  // made long ago
+        {11, saved_keys::Storagebox, 12}, {12, saved_keys::Campfire, 13},
+        {14, saved_keys::Shelter, 15},    {22, saved_keys::Clothes1, 23},
+        {23, saved_keys::Clothes, 24},    {13, saved_keys::Campfire, 13},  // made long ago
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mission);
         prefs().deleteAll();
-        SavedKeys::write(prefs(), SavedKeys::Mission, c.mission);
-        SavedKeys::write(prefs(), c.made, "Done");
+        saved_keys::write(prefs(), saved_keys::Mission, c.mission);
+        saved_keys::write(prefs(), c.made, "Done");
         load();
         seconds(2);
         EXPECT_EQ(mission(), c.after);

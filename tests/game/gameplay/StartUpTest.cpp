@@ -36,15 +36,15 @@ TEST_F(StartUpTest, RestoresMissionModelAndControlMode) {
         prefs().deleteAll();
         engine::resetClassValues();
         if (c.mission)
-            SavedKeys::write(prefs(), SavedKeys::Mission, *c.mission);
+            saved_keys::write(prefs(), saved_keys::Mission, *c.mission);
         if (c.gender)
-            SavedKeys::write(prefs(), SavedKeys::Gender, c.gender);
+            saved_keys::write(prefs(), saved_keys::Gender, c.gender);
         if (c.clothes1)
-            SavedKeys::write(prefs(), SavedKeys::Clothes1, "Done");
+            saved_keys::write(prefs(), saved_keys::Clothes1, "Done");
         if (c.clothes)
-            SavedKeys::write(prefs(), SavedKeys::Clothes, "Done");
+            saved_keys::write(prefs(), saved_keys::Clothes, "Done");
         if (c.mode)
-            SavedKeys::write(prefs(), SavedKeys::Mode, c.mode);
+            saved_keys::write(prefs(), saved_keys::Mode, c.mode);
         kitThirdPerson = c.kitThirdPerson;
         load();
 
@@ -79,10 +79,10 @@ TEST_F(StartUpTest, FillsWidgetsAndTextsFromTheStore) {
     EXPECT_EQ(controller().MissionTextButton->text(), "Craft Stone Axe and cut 3 Trees.");
     EXPECT_EQ(controller().StoryPannelText->text(), kMissions[0].description);
 
-    SavedKeys::write(prefs(), SavedKeys::Volume, 0.25f);
-    SavedKeys::write(prefs(), SavedKeys::Graphic, 3);
-    SavedKeys::write(prefs(), SavedKeys::PickItemMode, "Auto");
-    SavedKeys::write(prefs(), SavedKeys::Mission, 26);
+    saved_keys::write(prefs(), saved_keys::Volume, 0.25f);
+    saved_keys::write(prefs(), saved_keys::Graphic, 3);
+    saved_keys::write(prefs(), saved_keys::PickItemMode, "Auto");
+    saved_keys::write(prefs(), saved_keys::Mission, 26);
     load();
     EXPECT_FLOAT_EQ(controller().Volumeslider->value(), 0.25f);
     EXPECT_EQ(controller().dropdwn->value(), 3);
@@ -92,9 +92,9 @@ TEST_F(StartUpTest, FillsWidgetsAndTextsFromTheStore) {
 }
 
 TEST_F(StartUpTest, ShowsExactlyTheBuiltBuildings) {
-    SavedKeys::write(prefs(), SavedKeys::Shelter, "Done");
-    SavedKeys::write(prefs(), SavedKeys::Tanningrack, "Done");
-    SavedKeys::write(prefs(), SavedKeys::Boat, "");
+    saved_keys::write(prefs(), saved_keys::Shelter, "Done");
+    saved_keys::write(prefs(), saved_keys::Tanningrack, "Done");
+    saved_keys::write(prefs(), saved_keys::Boat, "");
     load();
     EXPECT_TRUE(shown("Shelter"));
     EXPECT_TRUE(shown("TanningRack"));
@@ -105,8 +105,8 @@ TEST_F(StartUpTest, ShowsExactlyTheBuiltBuildings) {
 
 struct ToolCase {
     const char* weapon;
-    SavedKeys::StringKey haveKey;
-    SavedKeys::IntKey countKey;
+    saved_keys::StringKey haveKey;
+    saved_keys::IntKey countKey;
     bool GameController::*flag;
     std::size_t overlay;
     const char* have;
@@ -116,19 +116,19 @@ struct ToolCase {
 };
 
 const ToolCase kToolCases[] = {
-    {"Axe", SavedKeys::AxeHave, SavedKeys::AxeCount, &GameController::axeflag, 3, "Yes", 3, true,
+    {"Axe", saved_keys::AxeHave, saved_keys::AxeCount, &GameController::axeflag, 3, "Yes", 3, true,
      0.4f},
-    {"Axe", SavedKeys::AxeHave, SavedKeys::AxeCount, &GameController::axeflag, 3, "Yes", 0, true,
+    {"Axe", saved_keys::AxeHave, saved_keys::AxeCount, &GameController::axeflag, 3, "Yes", 0, true,
      1},
-    {"PickAxe", SavedKeys::PickAxeHave, SavedKeys::PickAxeCount, &GameController::pickaxeflag, 4,
+    {"PickAxe", saved_keys::PickAxeHave, saved_keys::PickAxeCount, &GameController::pickaxeflag, 4,
      "Yes", 1, true, 0.8f},
-    {"Knife", SavedKeys::KnifeHave, SavedKeys::KnifeCount, &GameController::knifflag, 1, "Yes", 1,
+    {"Knife", saved_keys::KnifeHave, saved_keys::KnifeCount, &GameController::knifflag, 1, "Yes", 1,
      true, 2.0f / 3.0f},
-    {"Knife", SavedKeys::KnifeHave, SavedKeys::KnifeCount, &GameController::knifflag, 1, "No", 1,
+    {"Knife", saved_keys::KnifeHave, saved_keys::KnifeCount, &GameController::knifflag, 1, "No", 1,
      false, 0.5f},
-    {"Bow", SavedKeys::BowHave, SavedKeys::BowCount, &GameController::bowflag, 2, "Yes", 0, true,
+    {"Bow", saved_keys::BowHave, saved_keys::BowCount, &GameController::bowflag, 2, "Yes", 0, true,
      1},
-    {"Bow", SavedKeys::BowHave, SavedKeys::BowCount, &GameController::bowflag, 2, "Yes", 3, true,
+    {"Bow", saved_keys::BowHave, saved_keys::BowCount, &GameController::bowflag, 2, "Yes", 3, true,
      0.25f},
 };
 
@@ -136,8 +136,8 @@ TEST_F(StartUpTest, RestoresOwnedToolsAndTheirGauges) {
     for (const ToolCase& c : kToolCases) {
         SCOPED_TRACE(std::string(c.weapon) + " " + c.have + " " + std::to_string(c.uses));
         prefs().deleteAll();
-        SavedKeys::write(prefs(), c.haveKey, c.have);
-        SavedKeys::write(prefs(), c.countKey, c.uses);
+        saved_keys::write(prefs(), c.haveKey, c.have);
+        saved_keys::write(prefs(), c.countKey, c.uses);
         load();
         EXPECT_EQ(controller().*c.flag, c.owned);
         EXPECT_EQ(weapon(c.weapon).owned, c.owned);
@@ -165,17 +165,17 @@ TEST_F(StartUpTest, GrantsTheSpinRewardOneSecondAfterStart) {
         SCOPED_TRACE(c.spinValue ? std::to_string(*c.spinValue) : "absent");
         prefs().deleteAll();
         if (c.spinValue)
-            SavedKeys::write(prefs(), SavedKeys::SpinValue, *c.spinValue);
+            saved_keys::write(prefs(), saved_keys::SpinValue, *c.spinValue);
         load();
         EXPECT_EQ(stacks(), 0);
         seconds(0.5);
         EXPECT_EQ(stacks(), c.rewardId ? 1 : 0);
         if (c.rewardId) {
-            const auto item = SlotIcons::itemIn(*inventory().SlotContainer->child(0));
+            const auto item = slot_icons::itemIn(*inventory().SlotContainer->child(0));
             EXPECT_EQ(item->itemID, c.rewardId);
             EXPECT_EQ(item->itemValue, 1);
         }
-        EXPECT_FALSE(SavedKeys::has(prefs(), SavedKeys::SpinValue));
+        EXPECT_FALSE(saved_keys::has(prefs(), saved_keys::SpinValue));
         EXPECT_FALSE(notices().activeSelf());
     }
 }
@@ -183,7 +183,7 @@ TEST_F(StartUpTest, GrantsTheSpinRewardOneSecondAfterStart) {
 TEST_F(StartUpTest, SpinRewardIntoAFullInventoryIsLostButConsumed) {
     inventoryWidth = 2;
     inventoryHeight = 1;
-    SavedKeys::write(prefs(), SavedKeys::SpinValue, 4);
+    saved_keys::write(prefs(), saved_keys::SpinValue, 4);
     load();
     give(17, 1);
     give(17, 1);
@@ -191,7 +191,7 @@ TEST_F(StartUpTest, SpinRewardIntoAFullInventoryIsLostButConsumed) {
     EXPECT_EQ(count("Wood"), 0);
     EXPECT_TRUE(noticeShown(GameController::GeneralNotice));
     EXPECT_EQ(noticeText(), "InventoryFull....!");
-    EXPECT_FALSE(SavedKeys::has(prefs(), SavedKeys::SpinValue));
+    EXPECT_FALSE(saved_keys::has(prefs(), saved_keys::SpinValue));
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ namespace interaction_test {
 namespace {
 
 // The names and amounts of a saved list, as "Name:amount" separated by blanks.
-std::string savedList(InteractionScene& scene, const SavedKeys::StringKey& key) {
+std::string savedList(InteractionScene& scene, const saved_keys::StringKey& key) {
     auto items =
-        JsonHelper::FromJson(SavedKeys::read(scene.engine.prefs(), key), scene.engine.log());
+        JsonHelper::FromJson(saved_keys::read(scene.engine.prefs(), key), scene.engine.log());
     std::string all;
     for (const auto& item : items.value_or(std::vector<std::shared_ptr<Item>>{}))
         all += (all.empty() ? "" : " ") + item->itemName + ":" + std::to_string(item->itemValue);
@@ -27,14 +27,14 @@ TEST(Drag, MainInventoryToStorageSavesBothListsAtOnce) {
 
     scene.drag(apples, &scene.slot(Panel::Storage, 1));
 
-    EXPECT_EQ(savedList(scene, SavedKeys::DataInventory), "Stone:4");
-    EXPECT_EQ(savedList(scene, SavedKeys::DataStorage), "Wood:5 Apple:3");
+    EXPECT_EQ(savedList(scene, saved_keys::DataInventory), "Stone:4");
+    EXPECT_EQ(savedList(scene, saved_keys::DataStorage), "Wood:5 Apple:3");
     EXPECT_EQ(apples.get<DragItem>()->inventory.get(), &scene.panel(Panel::Storage));
 
     scene.drag(apples, &scene.slot(Panel::Main, 5));
 
-    EXPECT_EQ(savedList(scene, SavedKeys::DataInventory), "Stone:4 Apple:3");
-    EXPECT_EQ(savedList(scene, SavedKeys::DataStorage), "Wood:5");
+    EXPECT_EQ(savedList(scene, saved_keys::DataInventory), "Stone:4 Apple:3");
+    EXPECT_EQ(savedList(scene, saved_keys::DataStorage), "Wood:5");
     EXPECT_EQ(apples.get<DragItem>()->inventory.get(), &scene.panel(Panel::Main));
 }
 
@@ -56,7 +56,7 @@ TEST(Drag, DropOutsideEveryPanelThrowsTheItemBesideThePlayer) {
     ASSERT_NE(model->get<PickUpItem>(), nullptr);
     EXPECT_EQ(model->get<PickUpItem>()->item->itemValue, 3);
     EXPECT_EQ(scene.showAll(Panel::Main), "Stone:2");
-    EXPECT_EQ(savedList(scene, SavedKeys::DataInventory), "Stone:2");
+    EXPECT_EQ(savedList(scene, saved_keys::DataInventory), "Stone:2");
 }
 
 TEST(Drag, DropOutsideOfAnEquippedItemUnequipsIt) {

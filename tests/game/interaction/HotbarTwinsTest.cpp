@@ -18,10 +18,10 @@ Units units(const InteractionScene& scene) {
     for (Panel p : {Panel::Main, Panel::Storage, Panel::Hotbar, Panel::Equipment}) {
         const engine::Object& container = *scene.panel(p).object().child(1);
         for (std::size_t i = 0; i < container.childCount(); ++i) {
-            engine::Object* icon = SlotIcons::iconIn(*container.child(i));
-            if (!icon || (p == Panel::Hotbar && ItemIcons::twinOf(*icon)))
+            engine::Object* icon = slot_icons::iconIn(*container.child(i));
+            if (!icon || (p == Panel::Hotbar && item_icons::twinOf(*icon)))
                 continue;
-            const auto item = SlotIcons::itemOf(icon);
+            const auto item = slot_icons::itemOf(icon);
             all[item->itemName] += item->itemValue;
         }
     }
@@ -35,21 +35,21 @@ Units units(const InteractionScene& scene) {
 void expectTwinsHold(const InteractionScene& scene) {
     const engine::Object& hotbar = *scene.panel(Panel::Hotbar).object().child(1);
     for (std::size_t i = 0; i < hotbar.childCount(); ++i) {
-        engine::Object* icon = SlotIcons::iconIn(*hotbar.child(i));
+        engine::Object* icon = slot_icons::iconIn(*hotbar.child(i));
         if (!icon)
             continue;
-        engine::Object* twin = ItemIcons::twinOf(*icon);
+        engine::Object* twin = item_icons::twinOf(*icon);
         ASSERT_NE(twin, nullptr) << "hotbar slot " << i << " has no twin";
-        EXPECT_EQ(ItemIcons::inventoryOf(*twin), &scene.panel(Panel::Main));
-        EXPECT_EQ(ItemIcons::twinOf(*twin), icon);
-        EXPECT_EQ(SlotIcons::itemOf(twin)->itemValue, SlotIcons::itemOf(icon)->itemValue);
+        EXPECT_EQ(item_icons::inventoryOf(*twin), &scene.panel(Panel::Main));
+        EXPECT_EQ(item_icons::twinOf(*twin), icon);
+        EXPECT_EQ(slot_icons::itemOf(twin)->itemValue, slot_icons::itemOf(icon)->itemValue);
     }
     const engine::Object& main = *scene.panel(Panel::Main).object().child(1);
     for (std::size_t i = 0; i < main.childCount(); ++i) {
-        engine::Object* icon = SlotIcons::iconIn(*main.child(i));
-        engine::Object* partner = icon ? ItemIcons::twinOf(*icon) : nullptr;
+        engine::Object* icon = slot_icons::iconIn(*main.child(i));
+        engine::Object* partner = icon ? item_icons::twinOf(*icon) : nullptr;
         if (partner) {
-            EXPECT_EQ(ItemIcons::inventoryOf(*partner), &scene.panel(Panel::Hotbar))
+            EXPECT_EQ(item_icons::inventoryOf(*partner), &scene.panel(Panel::Hotbar))
                 << "main slot " << i << " is linked outside the hotbar";
         }
     }
@@ -59,7 +59,7 @@ void expectTwinsHold(const InteractionScene& scene) {
 engine::Object& hotbarStack(InteractionScene& scene, std::size_t slot, std::int32_t id,
                             std::int32_t amount) {
     engine::Object& icon = scene.put(Panel::Hotbar, slot, id, amount);
-    ItemIcons::settleTwin(icon);
+    item_icons::settleTwin(icon);
     return icon;
 }
 
@@ -308,8 +308,8 @@ TEST(HotbarTwins, ABackpackUnequippedWithGapsDropsExactlyWhatFindsNoSlot) {
         scene.put(Panel::Main, i, Stone, 1);
     // Slot 11 stays empty; slots 12 to 14 hold a twin and two plain stacks.
     hotbarStack(scene, 0, Apple, 4);
-    ItemIcons::moveInto(*ItemIcons::twinOf(*scene.iconAt(Panel::Hotbar, 0)),
-                        scene.slot(Panel::Main, 12));
+    item_icons::moveInto(*item_icons::twinOf(*scene.iconAt(Panel::Hotbar, 0)),
+                         scene.slot(Panel::Main, 12));
     scene.put(Panel::Main, 13, Wood, 2);
     scene.put(Panel::Main, 14, Wood, 3);
     const Units before = units(scene);

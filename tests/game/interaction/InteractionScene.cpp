@@ -218,21 +218,21 @@ engine::Object& InteractionScene::slot(Panel which, std::size_t index) const {
 }
 
 engine::Object* InteractionScene::iconAt(Panel which, std::size_t index) const {
-    return SlotIcons::iconIn(slot(which, index));
+    return slot_icons::iconIn(slot(which, index));
 }
 
 engine::Object& InteractionScene::put(Panel which, std::size_t index, std::int32_t id,
                                       std::int32_t amount) {
     Inventory& inventory = panel(which);
     engine::Object& icon = *inventory.addItemToInventoryStorage(id, amount);
-    SlotIcons::itemOf(&icon)->itemValue = amount;
-    ItemIcons::moveInto(icon, slot(which, index));
+    slot_icons::itemOf(&icon)->itemValue = amount;
+    item_icons::moveInto(icon, slot(which, index));
     inventory.updateItemList();
     return icon;
 }
 
 std::string InteractionScene::show(Panel which, std::size_t index) const {
-    auto shown = SlotIcons::itemIn(slot(which, index));
+    auto shown = slot_icons::itemIn(slot(which, index));
     return shown ? shown->itemName + ":" + std::to_string(shown->itemValue) : "-";
 }
 
@@ -240,7 +240,7 @@ std::string InteractionScene::showAll(Panel which) const {
     std::string all;
     const engine::Object& container = *panel(which).object().child(1);
     for (std::size_t i = 0; i < container.childCount(); ++i) {
-        if (auto shown = SlotIcons::itemIn(*container.child(i)))
+        if (auto shown = slot_icons::itemIn(*container.child(i)))
             all +=
                 (all.empty() ? "" : " ") + shown->itemName + ":" + std::to_string(shown->itemValue);
     }

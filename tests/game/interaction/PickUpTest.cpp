@@ -26,7 +26,7 @@ struct PickUp : ::testing::Test {
     void walkTo(float z) { scene.player->transform().setLocalPosition({0, 0, z}); }
     bool buttonShown() { return scene.pickupButton->activeSelf(); }
     void setMode(std::string_view mode) {
-        SavedKeys::write(scene.engine.prefs(), SavedKeys::PickItemMode, mode);
+        saved_keys::write(scene.engine.prefs(), saved_keys::PickItemMode, mode);
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(PickUp, AFullInventoryLeavesTheItemAndEndsAutomaticMode) {
     scene.frame(2);
     EXPECT_TRUE(apple);
     EXPECT_FALSE(GameController::pickupitemflag);
-    EXPECT_EQ(SavedKeys::read(scene.engine.prefs(), SavedKeys::PickItemMode), "Mannual");
+    EXPECT_EQ(saved_keys::read(scene.engine.prefs(), saved_keys::PickItemMode), "Mannual");
 }
 
 TEST_F(PickUp, DirectPickUpTakesOnlyWithinReach) {

@@ -178,7 +178,7 @@ public:
         registerItemAssets(engine_);
         registerInventoryTemplates(engine_.resources());
         engine_.registerScene("GamePlay", [this](engine::Scene& s) { build(s); });
-        SavedKeys::write(engine_.prefs(), SavedKeys::Mission, 27);
+        saved_keys::write(engine_.prefs(), saved_keys::Mission, 27);
         load();
         stock();
         ledger_ = units();
@@ -246,9 +246,9 @@ public:
         Units all;
         for (Inventory* panel : {main(), hotbar(), equipment()}) {
             for (engine::Object* icon : icons(panel)) {
-                if (panel == hotbar() && ItemIcons::twinOf(*icon))
+                if (panel == hotbar() && item_icons::twinOf(*icon))
                     continue;
-                add(all, *SlotIcons::itemOf(icon));
+                add(all, *slot_icons::itemOf(icon));
             }
         }
         for (const auto& item : storageShown())
@@ -264,22 +264,22 @@ public:
     // linked both ways, and every linked main stack belongs to such a hotbar stack.
     std::string checkTwins() const {
         for (engine::Object* icon : icons(hotbar())) {
-            engine::Object* twin = ItemIcons::twinOf(*icon);
-            const auto item = SlotIcons::itemOf(icon);
+            engine::Object* twin = item_icons::twinOf(*icon);
+            const auto item = slot_icons::itemOf(icon);
             if (!twin)
                 return "hotbar " + item->itemName + " has no twin";
-            const auto kept = SlotIcons::itemOf(twin);
-            if (ItemIcons::inventoryOf(*twin) != main() || ItemIcons::twinOf(*twin) != icon ||
+            const auto kept = slot_icons::itemOf(twin);
+            if (item_icons::inventoryOf(*twin) != main() || item_icons::twinOf(*twin) != icon ||
                 kept->itemID != item->itemID || kept->itemValue != item->itemValue)
                 return "hotbar " + item->itemName + ":" + std::to_string(item->itemValue) +
                        " and its twin " + kept->itemName + ":" + std::to_string(kept->itemValue) +
                        " differ";
         }
         for (engine::Object* icon : icons(main())) {
-            engine::Object* partner = ItemIcons::twinOf(*icon);
-            if (partner && (ItemIcons::inventoryOf(*partner) != hotbar() ||
-                            ItemIcons::twinOf(*partner) != icon))
-                return "main " + SlotIcons::itemOf(icon)->itemName +
+            engine::Object* partner = item_icons::twinOf(*icon);
+            if (partner && (item_icons::inventoryOf(*partner) != hotbar() ||
+                            item_icons::twinOf(*partner) != icon))
+                return "main " + slot_icons::itemOf(icon)->itemName +
                        " is linked to no hotbar stack";
         }
         if (engine::Object* dragging = engine_.findByTag("DraggingItem");
@@ -297,10 +297,10 @@ public:
             text += std::string(name) + ":";
             const engine::Object* container = p->SlotContainer.get();
             for (std::size_t i = 0; i < container->childCount(); ++i) {
-                engine::Object* icon = SlotIcons::iconIn(*container->child(i));
-                const auto item = SlotIcons::itemOf(icon);
+                engine::Object* icon = slot_icons::iconIn(*container->child(i));
+                const auto item = slot_icons::itemOf(icon);
                 text += item ? " " + item->itemName + ":" + std::to_string(item->itemValue) +
-                                   (ItemIcons::twinOf(*icon) ? "*" : "")
+                                   (item_icons::twinOf(*icon) ? "*" : "")
                              : " -";
             }
             text += "\n";
@@ -349,7 +349,7 @@ private:
         std::vector<engine::Object*> found;
         const engine::Object* container = panel ? panel->SlotContainer.get() : nullptr;
         for (std::size_t i = 0; container && i < container->childCount(); ++i) {
-            if (engine::Object* icon = SlotIcons::iconIn(*container->child(i)))
+            if (engine::Object* icon = slot_icons::iconIn(*container->child(i)))
                 found.push_back(icon);
         }
         return found;
@@ -502,7 +502,7 @@ private:
             const engine::Object* container = p->SlotContainer.get();
             for (std::size_t i = 0; i < container->childCount(); ++i) {
                 engine::Object* slot = container->child(i);
-                engine::Object* shown = SlotIcons::iconIn(*slot);
+                engine::Object* shown = slot_icons::iconIn(*slot);
                 targets.push_back(shown ? shown->child(2) : slot);
             }
         }
@@ -536,7 +536,7 @@ private:
         engine::Object* icon = pickIcon(action.a, from);
         if (!icon)
             return {};
-        const Units used = oneUsed(*SlotIcons::itemOf(icon));
+        const Units used = oneUsed(*slot_icons::itemOf(icon));
         press(*icon, engine::PointerButton::Secondary);
         return used;
     }
@@ -545,7 +545,7 @@ private:
         engine::Object* icon = pickIcon(action.a, {hotbar()});
         if (!icon)
             return {};
-        const Units used = oneUsed(*SlotIcons::itemOf(icon));
+        const Units used = oneUsed(*slot_icons::itemOf(icon));
         icon->get<ConsumeItem>()->consumeIt();
         return used;
     }
@@ -554,7 +554,7 @@ private:
         engine::Object* icon = pickIcon(action.a, {main()});
         if (!icon)
             return {};
-        const Units used = oneUsed(*SlotIcons::itemOf(icon));
+        const Units used = oneUsed(*slot_icons::itemOf(icon));
         press(*icon, engine::PointerButton::Primary);
         auto& vitals = *engine_.findByTag("Player")->get<FirstPersonPlayer>();
         vitals.hungerPoints = vitals.thirstPoints = 50;
@@ -567,7 +567,7 @@ private:
         engine::Object* icon = pickIcon(action.a, {main()});
         if (!icon)
             return {};
-        const auto item = SlotIcons::itemOf(icon);
+        const auto item = slot_icons::itemOf(icon);
         const Units taken{{item->itemID, -item->itemValue}};
         press(*icon, engine::PointerButton::Primary);
         controller().HandleConsumeItems("Delete");

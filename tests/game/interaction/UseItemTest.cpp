@@ -55,7 +55,7 @@ TEST(UseItem, EquipRaisesTheEventsInTheOrderOfTheKind) {
         scene.press(scene.put(Panel::Main, 2, c.pressed, 1), PointerButton::Secondary);
         scene.frame();
         EXPECT_EQ(scene.events, c.events);
-        EXPECT_EQ(SlotIcons::itemIn(scene.slot(Panel::Equipment, slot))->itemID, c.pressed);
+        EXPECT_EQ(slot_icons::itemIn(scene.slot(Panel::Equipment, slot))->itemID, c.pressed);
     }
 }
 
@@ -74,9 +74,9 @@ TEST(UseItem, ConsumingSavesTheListsHalfASecondLater) {
     InteractionScene scene;
     scene.press(scene.put(Panel::Main, 0, Apple, 2), PointerButton::Secondary);
     scene.frame(20);
-    EXPECT_FALSE(SavedKeys::has(scene.engine.prefs(), SavedKeys::DataInventory));
+    EXPECT_FALSE(saved_keys::has(scene.engine.prefs(), saved_keys::DataInventory));
     scene.frame(20);
-    EXPECT_NE(SavedKeys::read(scene.engine.prefs(), SavedKeys::DataInventory)
+    EXPECT_NE(saved_keys::read(scene.engine.prefs(), saved_keys::DataInventory)
                   .find(R"("itemName":"Apple")"),
               std::string::npos);
 }
@@ -103,7 +103,7 @@ TEST_F(Crafting, BlueprintIsOfferedAndCrafted) {
 
     shown() = 1;
     scene.frame();
-    ASSERT_EQ(SlotIcons::itemOf(&resultIcon())->itemName, "Plank");
+    ASSERT_EQ(slot_icons::itemOf(&resultIcon())->itemName, "Plank");
     scene.press(resultIcon(), PointerButton::Secondary);
     scene.frame(2);
     EXPECT_EQ(scene.showAll(Panel::Main), "Plank:5") << "topped up";
@@ -141,7 +141,7 @@ TEST_F(Crafting, ArrowsWrapAndAShrunkenListFallsBackToTheFirst) {
     scene.engine.destroy(stone);
     scene.frame(2);
     EXPECT_EQ(shown(), 0);
-    EXPECT_EQ(SlotIcons::itemOf(&resultIcon())->itemName, "Plank");
+    EXPECT_EQ(slot_icons::itemOf(&resultIcon())->itemName, "Plank");
 }
 
 TEST_F(Crafting, ItemsGoBackToTheMainInventoryOrBesideThePlayer) {

@@ -97,7 +97,7 @@ TEST_F(InventoryContentsTest, NewStacksTakeTheAmountOnlyWhenItFitsTheStackLimit)
                           +[](Inventory&i, std::int32_t id, std::int32_t v) {
                               return i.addItemToInventoryStorage(id, v);
                           }}) {
-            const auto item = SlotIcons::itemOf(add(main(), row.id, row.value));
+            const auto item = slot_icons::itemOf(add(main(), row.id, row.value));
             ASSERT_NE(item, nullptr);
             EXPECT_EQ(item->itemValue, row.expected);
         }

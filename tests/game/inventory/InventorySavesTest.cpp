@@ -169,12 +169,12 @@ TEST_F(InventorySavesTest, OneStackAtTheThresholdMeetsTheMissionGoal) {
         InventoryScene fresh;
         fresh.open();
         fresh.restore();
-        SavedKeys::write(fresh.prefs(), SavedKeys::Mission, row.mission);
+        saved_keys::write(fresh.prefs(), saved_keys::Mission, row.mission);
         std::size_t slot = 0;
         for (const auto& [id, amount] : row.stacks)
             fresh.place(*fresh.main, slot++, id, amount);
         fresh.main->updateDataBaseStroage();
-        EXPECT_EQ(SavedKeys::read(fresh.prefs(), SavedKeys::Mission),
+        EXPECT_EQ(saved_keys::read(fresh.prefs(), saved_keys::Mission),
                   row.met ? row.mission + 1 : row.mission);
         EXPECT_EQ(fresh.taskDone->activeSelf(), row.met);
         EXPECT_EQ(fresh.taskDone->child(0)->child(0)->activeSelf(), row.met && row.mission == 25);
@@ -186,17 +186,17 @@ TEST_F(InventorySavesTest, OneStackAtTheThresholdMeetsTheMissionGoal) {
 TEST_F(InventorySavesTest, AMetGoalDoesNotCountTowardsTheNextOne) {
     scene.open();
     scene.restore();
-    SavedKeys::write(scene.prefs(), SavedKeys::Mission, 7);
+    saved_keys::write(scene.prefs(), saved_keys::Mission, 7);
     scene.place(main(), 0, Apple, 20);
     main().updateDataBaseStroage();
-    ASSERT_EQ(SavedKeys::read(scene.prefs(), SavedKeys::Mission), 8);
+    ASSERT_EQ(saved_keys::read(scene.prefs(), saved_keys::Mission), 8);
 
     main().deleteAllItems();
     scene.frame();
-    SavedKeys::write(scene.prefs(), SavedKeys::Mission, 18);
+    saved_keys::write(scene.prefs(), saved_keys::Mission, 18);
     scene.place(main(), 0, Leather, 1);
     main().updateDataBaseStroage();
-    EXPECT_EQ(SavedKeys::read(scene.prefs(), SavedKeys::Mission), 18);
+    EXPECT_EQ(saved_keys::read(scene.prefs(), saved_keys::Mission), 18);
 }
 
 // The storage list only while its panel shows the box; the main inventory's icons stay while it is

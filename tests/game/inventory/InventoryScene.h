@@ -87,7 +87,7 @@ struct InventoryScene {
             sprite->name = std::string("hint ") + hint;
             engine.resources().addSprite(std::string("Hints/") + hint, sprite);
         }
-        SavedKeys::write(engine.prefs(), SavedKeys::Mission, 5);
+        saved_keys::write(engine.prefs(), saved_keys::Mission, 5);
         engine.registerScene("GamePlay", [this](engine::Scene& scene) { build(scene); });
     }
     ~InventoryScene() { resetClassValues(); }
@@ -160,14 +160,14 @@ struct InventoryScene {
     static std::shared_ptr<Item> itemAt(const Inventory& panel, std::size_t slot) {
         const engine::Object* container = panel.SlotContainer.get();
         const engine::Object* cell = container ? container->child(slot) : nullptr;
-        return cell ? SlotIcons::itemIn(*cell) : nullptr;
+        return cell ? slot_icons::itemIn(*cell) : nullptr;
     }
     // "Wood:3" for every slot, "-" for an empty one.
     static std::vector<std::string> slotsOf(const Inventory& panel) {
         std::vector<std::string> shown;
         const engine::Object* container = panel.SlotContainer.get();
         for (std::size_t i = 0; container && i < container->childCount(); ++i) {
-            const auto item = SlotIcons::itemIn(*container->child(i));
+            const auto item = slot_icons::itemIn(*container->child(i));
             shown.push_back(item ? item->itemName + ":" + std::to_string(item->itemValue) : "-");
         }
         return shown;

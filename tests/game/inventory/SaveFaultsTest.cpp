@@ -96,7 +96,7 @@ TEST(SaveFaults, NoFaultLosesWhatCanBeReadAndThePlayerIsTold) {
              const auto aside = keysStartingWith(s.prefs(), "DataInventory.damaged-");
              ASSERT_EQ(aside.size(), 1u);
              EXPECT_EQ(s.prefs().getString(aside[0]), kNoParse);
-             EXPECT_EQ(SavedKeys::read(s.prefs(), SavedKeys::Mission), 5);
+             EXPECT_EQ(saved_keys::read(s.prefs(), saved_keys::Mission), 5);
          }},
         {"the disk is full", nullptr,
          [](InventoryScene& s, RefusingBackend& b) { refuseSaves(SaveFault::DiskFull, s, b); },

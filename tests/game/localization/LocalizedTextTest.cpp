@@ -79,7 +79,7 @@ TEST_F(LocalizedTextTest, RunTimeLabelsPickTheirKeyByNameAndScene) {
     for (const Case& c : cases) {
         engine.prefs().deleteAll();
         if (c.mission)
-            engine.prefs().setInt(SavedKeys::Mission.name, *c.mission);
+            engine.prefs().setInt(saved_keys::Mission.name, *c.mission);
         engine.registerScene(c.scene, [&c](engine::Scene& scene) {
             // The label comes first: the hint is drawn at creation, before any start step.
             addLabel(scene, c.label, "scene.key");

@@ -8,8 +8,8 @@ namespace {
 
 using VitalsTest = KitScene;
 
-float saved(engine::Engine& e, const SavedKeys::FloatKey& key) {
-    return SavedKeys::read(e.prefs(), key);
+float saved(engine::Engine& e, const saved_keys::FloatKey& key) {
+    return saved_keys::read(e.prefs(), key);
 }
 
 }  // namespace
@@ -74,9 +74,9 @@ TEST_F(VitalsTest, SavedVitalsAreTakenOverWhenThePlayerIsCreated) {
         SCOPED_TRACE(c.what);
         engine.prefs().deleteAll();
         if (c.store) {
-            SavedKeys::write(engine.prefs(), SavedKeys::Health, c.health);
-            SavedKeys::write(engine.prefs(), SavedKeys::Hunger, c.hunger);
-            SavedKeys::write(engine.prefs(), SavedKeys::Thirst, c.thirst);
+            saved_keys::write(engine.prefs(), saved_keys::Health, c.health);
+            saved_keys::write(engine.prefs(), saved_keys::Hunger, c.hunger);
+            saved_keys::write(engine.prefs(), saved_keys::Thirst, c.thirst);
         }
         load();
         EXPECT_FLOAT_EQ(vitals().hitPoints, c.wantHit);
@@ -93,15 +93,15 @@ TEST_F(VitalsTest, ChangesAreWrittenBackAsTheDisplayShowsThem) {
     vitals().hungerPoints = 20;
     vitals().thirstPoints = 45;
     frames(1);
-    EXPECT_FLOAT_EQ(saved(engine, SavedKeys::Health), 70);
-    EXPECT_FLOAT_EQ(saved(engine, SavedKeys::Hunger), 80);
-    EXPECT_FLOAT_EQ(saved(engine, SavedKeys::Thirst), 55);
+    EXPECT_FLOAT_EQ(saved(engine, saved_keys::Health), 70);
+    EXPECT_FLOAT_EQ(saved(engine, saved_keys::Hunger), 80);
+    EXPECT_FLOAT_EQ(saved(engine, saved_keys::Thirst), 55);
 
     // Health above 100 is stored as 100.
     vitals().maxHitPoints = 150;
     vitals().hitPoints = 150;
     frames(1);
-    EXPECT_FLOAT_EQ(saved(engine, SavedKeys::Health), 100);
+    EXPECT_FLOAT_EQ(saved(engine, saved_keys::Health), 100);
 }
 
 TEST_F(VitalsTest, HungerAndThirstGrowAndAtTheirTopCostHitPoints) {
@@ -112,7 +112,7 @@ TEST_F(VitalsTest, HungerAndThirstGrowAndAtTheirTopCostHitPoints) {
     EXPECT_NEAR(vitals().hungerPoints, 20, 0.1);
     EXPECT_NEAR(vitals().thirstPoints, 10, 0.1);
     EXPECT_FLOAT_EQ(vitals().hitPoints, 100);
-    EXPECT_NEAR(saved(engine, SavedKeys::Hunger), 80, 0.1);
+    EXPECT_NEAR(saved(engine, saved_keys::Hunger), 80, 0.1);
 
     vitals().hungerPoints = 100;
     vitals().starvingDamage = 5;
@@ -126,9 +126,9 @@ TEST_F(VitalsTest, DeathWritesFullVitalsCriesInTheChosenVoiceAndHandsOverOnce) {
     FirstPersonPlayer::onDeath = [&] {
         ++handOvers;
         // The keys are written before the hand-over reloads the scene.
-        EXPECT_FLOAT_EQ(saved(engine, SavedKeys::Health), 100);
-        EXPECT_FLOAT_EQ(saved(engine, SavedKeys::Hunger), 100);
-        EXPECT_FLOAT_EQ(saved(engine, SavedKeys::Thirst), 100);
+        EXPECT_FLOAT_EQ(saved(engine, saved_keys::Health), 100);
+        EXPECT_FLOAT_EQ(saved(engine, saved_keys::Hunger), 100);
+        EXPECT_FLOAT_EQ(saved(engine, saved_keys::Thirst), 100);
     };
     FirstPersonPlayer::useFemaleVoice = [] { return true; };
     load();
@@ -153,7 +153,7 @@ TEST_F(VitalsTest, DeathWritesFullVitalsCriesInTheChosenVoiceAndHandsOverOnce) {
     seconds(1);
     EXPECT_EQ(handOvers, 1);
     EXPECT_FLOAT_EQ(vitals().hitPoints, 0);
-    EXPECT_FLOAT_EQ(saved(engine, SavedKeys::Hunger), 100);
+    EXPECT_FLOAT_EQ(saved(engine, saved_keys::Hunger), 100);
 }
 
 TEST_F(VitalsTest, HitPointsSetToZeroFromOutsideAlsoKill) {
@@ -163,5 +163,5 @@ TEST_F(VitalsTest, HitPointsSetToZeroFromOutsideAlsoKill) {
     vitals().hitPoints = 0;
     frames(2);
     EXPECT_EQ(handOvers, 1);
-    EXPECT_FLOAT_EQ(saved(engine, SavedKeys::Health), 100);
+    EXPECT_FLOAT_EQ(saved(engine, saved_keys::Health), 100);
 }

@@ -71,7 +71,7 @@ TEST_F(SoundManagerTest, SoundOffStopsTheMusicButEffectsStillPlay) {
 
 TEST_F(SoundManagerTest, StartingTheFirstTrackWhileItPlaysRestartsItAndMusicLoops) {
     attachSilentAudioOutput(engine);
-    EXPECT_FLOAT_EQ(source().volume(), SavedKeys::Volume.fallback);
+    EXPECT_FLOAT_EQ(source().volume(), saved_keys::Volume.fallback);
     manager().StartGamePlaySound();
     for (int i = 0; i < 5; ++i)
         engine.frame(kFrame);
@@ -93,7 +93,7 @@ TEST_F(SoundManagerTest, StartingTheFirstTrackWhileItPlaysRestartsItAndMusicLoop
 }
 
 TEST_F(SoundManagerTest, ALaterManagerReplacesTheInstanceAndSilencesTheEarlierMusic) {
-    engine.prefs().setFloat(SavedKeys::Volume.name, 0.4f);
+    engine.prefs().setFloat(saved_keys::Volume.name, 0.4f);
     manager().StartGamePlaySound();
     const engine::Ref<SoundManager> earlier = SoundManager::Instance;
 

@@ -70,14 +70,14 @@ TEST_F(EatingTest, DeleteTakesTheStackSizeFromTheFirstStacksAndEverythingSavesAS
     EXPECT_FALSE(controller().ConArrowTutorial->activeSelf());
 
     seconds(0.9);
-    EXPECT_FALSE(SavedKeys::has(engine.prefs(), SavedKeys::DataInventory));
+    EXPECT_FALSE(saved_keys::has(engine.prefs(), saved_keys::DataInventory));
     seconds(0.2);
-    EXPECT_NE(SavedKeys::read(engine.prefs(), SavedKeys::DataInventory).find("Wood"),
+    EXPECT_NE(saved_keys::read(engine.prefs(), saved_keys::DataInventory).find("Wood"),
               std::string::npos);
 }
 
 TEST_F(EatingTest, ArrowsAreLeftAloneOnceTheHintsAreDoneAndNoSelectionConsumesNothing) {
-    SavedKeys::write(engine.prefs(), SavedKeys::Tutorial2, "Yes");
+    saved_keys::write(engine.prefs(), saved_keys::Tutorial2, "Yes");
     load();
     give(36, 2);
     setVitals(50, 50, 50);

@@ -70,10 +70,11 @@ TEST_F(EnvironmentTest, DayStartsAtThreeTenthsLastsTwoMinutesAndResumesWhereItWa
     EXPECT_NEAR(object("Sun").get<DirectionalLight>()->intensity, 2, 1e-5) << "morning sun";
     frames(12 * 60);
     EXPECT_NEAR(day.currentTimeOfDay, 0.4, 1e-3) << "a tenth of a day in 12 s";
-    EXPECT_NEAR(SavedKeys::read(engine.prefs(), SavedKeys::TimeOfDay), day.currentTimeOfDay, 1e-3);
+    EXPECT_NEAR(saved_keys::read(engine.prefs(), saved_keys::TimeOfDay), day.currentTimeOfDay,
+                1e-3);
     EXPECT_NEAR(object("Sun").transform().localEulerAngles().x, 0.4 * 360 - 90, 0.5);
 
-    SavedKeys::write(engine.prefs(), SavedKeys::TimeOfDay, 0.24f);
+    saved_keys::write(engine.prefs(), saved_keys::TimeOfDay, 0.24f);
     ASSERT_TRUE(engine.loadScene("GamePlay"));
     frames(1);
     EXPECT_NEAR(object("Sun").get<DirectionalLight>()->intensity, 1, 1e-2) << "half at 0.24";
@@ -128,7 +129,7 @@ TEST_F(EnvironmentTest, GenderSwitchShowsTheSavedVariantAndLeavesUnknownOnesAlon
         SCOPED_TRACE(c.gender ? c.gender : "absent");
         engine.prefs().deleteAll();
         if (c.gender)
-            SavedKeys::write(engine.prefs(), SavedKeys::Gender, c.gender);
+            saved_keys::write(engine.prefs(), saved_keys::Gender, c.gender);
         load();
         frames(1);
         EXPECT_EQ(object("Props").get<GenericGirlOrBoy>()->Girl->activeSelf(), c.girl);

@@ -92,7 +92,7 @@ struct GameplayScene : ::testing::Test {
     std::shared_ptr<Item> give(std::int32_t id, std::int32_t amount) {
         engine::Object* icon = inventory().addItemToInventoryStorage(id, amount);
         inventory().updateItemList();
-        return SlotIcons::itemOf(icon);
+        return slot_icons::itemOf(icon);
     }
     // How many of the item the main inventory holds, over all its stacks.
     int count(const std::string& name) { return unitsIn(inventory(), name); }

@@ -41,7 +41,7 @@ struct GatheringTest : GameplayScene {
         for (int i = 0; i < times; ++i)
             routeGatheringHit(collider, weapon);
     }
-    int saved(const SavedKeys::IntKey& key) { return SavedKeys::read(engine.prefs(), key); }
+    int saved(const saved_keys::IntKey& key) { return saved_keys::read(engine.prefs(), key); }
 };
 
 struct GatherCase {
@@ -84,7 +84,7 @@ TEST_F(GatheringTest, HitsYieldWearAndCountByKindAndCompleteTheirMissions) {
         SCOPED_TRACE(std::string(c.target) + " x" + std::to_string(c.hits) + " with " + c.weapon +
                      " at mission " + std::to_string(c.mission));
         freshRun();
-        SavedKeys::write(engine.prefs(), SavedKeys::Mission, c.mission);
+        saved_keys::write(engine.prefs(), saved_keys::Mission, c.mission);
         load();
         const bool rock = std::string(c.target) == "Hint";
         (rock ? StoneCut::MissionCount : TreeCut::MissionCount) = c.tallyBefore;
@@ -96,14 +96,14 @@ TEST_F(GatheringTest, HitsYieldWearAndCountByKindAndCompleteTheirMissions) {
         EXPECT_EQ(count("Stone"), c.stone);
         EXPECT_EQ(count("Coconut"), c.coconut);
         EXPECT_EQ(TreeCut::countaxe, c.axeUses);
-        EXPECT_EQ(saved(SavedKeys::AxeCount), c.axeUses);
+        EXPECT_EQ(saved(saved_keys::AxeCount), c.axeUses);
         EXPECT_EQ(StoneCut::pickaxecount, c.pickAxeUses);
-        EXPECT_EQ(saved(SavedKeys::PickAxeCount), c.pickAxeUses);
+        EXPECT_EQ(saved(saved_keys::PickAxeCount), c.pickAxeUses);
         EXPECT_NEAR(gauge(3).fillAmount(), 1 - 0.2 * c.axeUses, 1e-5);
         EXPECT_NEAR(gauge(4).fillAmount(), 1 - 0.2 * c.pickAxeUses, 1e-5);
         EXPECT_EQ(TreeCut::MissionCount, c.treeTally);
         EXPECT_EQ(StoneCut::MissionCount, c.rockTally);
-        EXPECT_EQ(saved(SavedKeys::Mission), c.missionAfter);
+        EXPECT_EQ(saved(saved_keys::Mission), c.missionAfter);
         EXPECT_EQ(taskDone(), c.missionAfter != c.mission);
     }
 }
@@ -111,7 +111,7 @@ TEST_F(GatheringTest, HitsYieldWearAndCountByKindAndCompleteTheirMissions) {
 TEST_F(GatheringTest, FullInventoryLosesTheResourceButStillWearsTheToolAndCounts) {
     inventoryWidth = 2;
     inventoryHeight = 1;
-    SavedKeys::write(engine.prefs(), SavedKeys::Mission, 5);
+    saved_keys::write(engine.prefs(), saved_keys::Mission, 5);
     load();
     fillInventory();
     TreeCut::MissionCount = 2;
@@ -125,7 +125,7 @@ TEST_F(GatheringTest, FullInventoryLosesTheResourceButStillWearsTheToolAndCounts
     EXPECT_EQ(TreeCut::countaxe, 1);
     EXPECT_NEAR(gauge(3).fillAmount(), 0.8, 1e-5);
     EXPECT_EQ(TreeCut::MissionCount, 3);
-    EXPECT_EQ(saved(SavedKeys::Mission), 6);
+    EXPECT_EQ(saved(saved_keys::Mission), 6);
 }
 
 TEST_F(GatheringTest, FelledTreeFallsAlongNegativeZAndGoesSixSecondsLater) {

@@ -57,7 +57,7 @@ struct SettingsTest : GameplayScene {
     }
     bool birds() { return controller().AudioBirdVoice->activeSelf(); }
     bool musicPlaying() { return SoundManager::Instance->audio_source->isPlaying(); }
-    int savedInt(const SavedKeys::IntKey& key) { return SavedKeys::read(engine.prefs(), key); }
+    int savedInt(const saved_keys::IntKey& key) { return saved_keys::read(engine.prefs(), key); }
 };
 
 }  // namespace
@@ -67,11 +67,11 @@ TEST_F(SettingsTest, ControlSliderStoresTheModeAndSwitchesTheCameraAtOnce) {
     CameraController& camera = *controller().ChangeMode;
     controller().ControlHandler->setValue(1);
     controller().OnControlSetting();
-    EXPECT_EQ(SavedKeys::read(engine.prefs(), SavedKeys::Mode), "First");
+    EXPECT_EQ(saved_keys::read(engine.prefs(), saved_keys::Mode), "First");
     EXPECT_FALSE(camera.thirdPerson);
     controller().ControlHandler->setValue(0);
     controller().OnControlSetting();
-    EXPECT_EQ(SavedKeys::read(engine.prefs(), SavedKeys::Mode), "Second");
+    EXPECT_EQ(saved_keys::read(engine.prefs(), saved_keys::Mode), "Second");
     EXPECT_TRUE(camera.thirdPerson);
 }
 
@@ -82,16 +82,16 @@ TEST_F(SettingsTest, QualityFollowsTheSelectedEntryNameOnly) {
     events.setSelected(&entryNamed);
     controller().OnGraphicSetting();
     EXPECT_EQ(engine.app().qualityLevel(), 3);
-    EXPECT_EQ(savedInt(SavedKeys::Graphic), 3);
+    EXPECT_EQ(savedInt(saved_keys::Graphic), 3);
 
     entryNamed.setName("Item 3: Ultra");
     controller().OnGraphicSetting();
-    EXPECT_EQ(savedInt(SavedKeys::Graphic), 3);
+    EXPECT_EQ(savedInt(saved_keys::Graphic), 3);
 
     entryNamed.setName("Item 5: Fantastic");
     controller().dropdwn->object().parent()->setActive(false);
     controller().OnGraphicSetting();
-    EXPECT_EQ(savedInt(SavedKeys::Graphic), 3) << "only while the list is shown";
+    EXPECT_EQ(savedInt(saved_keys::Graphic), 3) << "only while the list is shown";
 }
 
 TEST_F(SettingsTest, SoundWordsStoreTheSettingAndTheBirdsFollow) {
@@ -109,8 +109,8 @@ TEST_F(SettingsTest, SoundWordsStoreTheSettingAndTheBirdsFollow) {
         SCOPED_TRACE(std::string(step.word) + " " + std::to_string(step.volume));
         controller().Volumeslider->setValue(step.volume);
         controller().SoundControl(step.word);
-        EXPECT_EQ(savedInt(SavedKeys::sound), step.sound);
-        EXPECT_FLOAT_EQ(SavedKeys::read(engine.prefs(), SavedKeys::Volume), step.storedVolume);
+        EXPECT_EQ(savedInt(saved_keys::sound), step.sound);
+        EXPECT_FLOAT_EQ(saved_keys::read(engine.prefs(), saved_keys::Volume), step.storedVolume);
         EXPECT_EQ(birds(), step.birds);
     }
     EXPECT_FLOAT_EQ(SoundManager::Instance->audio_source->volume(), 0.4f);
@@ -119,7 +119,7 @@ TEST_F(SettingsTest, SoundWordsStoreTheSettingAndTheBirdsFollow) {
 TEST_F(SettingsTest, SavedSoundSettingIsAppliedAtStart) {
     for (const int sound : {1, 0}) {
         SCOPED_TRACE(sound);
-        SavedKeys::write(engine.prefs(), SavedKeys::sound, sound);
+        saved_keys::write(engine.prefs(), saved_keys::sound, sound);
         loadWired();
         controller().setGamePlaySound();
         EXPECT_EQ(birds(), sound == 0);
@@ -176,7 +176,7 @@ TEST_F(SettingsTest, RewardedVideosNeedTheNetworkAndAReadyVideoAndRewardAtOnce) 
 TEST_F(SettingsTest, RatingOpensTheStorePageAndClosesTheDialog) {
     loadWired();
     controller().RateUsHandler();
-    EXPECT_EQ(SavedKeys::read(engine.prefs(), SavedKeys::RateUS), "Yes");
+    EXPECT_EQ(saved_keys::read(engine.prefs(), saved_keys::RateUS), "Yes");
     EXPECT_EQ(engine.app().lastOpenedAddress(),
               "https://play.google.com/store/apps/details?id=com.tidewild.island");
     EXPECT_TRUE(controller().RateUsDialoug->activeSelf());

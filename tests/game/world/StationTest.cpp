@@ -31,7 +31,7 @@ struct StationTest : GameplayScene {
         return *engine.findByName("TanningRack")->get<TanningRackHandler>();
     }
     engine::Object& fire() { return *engine.findByName("Campfire")->child(1); }
-    bool has(const SavedKeys::FloatKey& key) { return SavedKeys::has(engine.prefs(), key); }
+    bool has(const saved_keys::FloatKey& key) { return saved_keys::has(engine.prefs(), key); }
     void standAt(engine::Vec3 at) {
         engine.findByTag("Player")->transform().setLocalPosition(at);
         frames(1);
@@ -64,14 +64,14 @@ TEST_F(StationTest, CampfireStartsOnlyWithTenWoodAndOneMeatAndTakesThem) {
     frames(1);
     EXPECT_EQ(count("Wood"), 0);
     EXPECT_EQ(count("Meat"), 2);
-    EXPECT_TRUE(has(SavedKeys::MeatTimer));
+    EXPECT_TRUE(has(saved_keys::MeatTimer));
 
     give(45, 10);
     campfire().CookedItem();
     frames(1);
     EXPECT_EQ(count("Wood"), 10) << "a second press while it cooks does nothing";
     seconds(1.0);
-    EXPECT_NE(SavedKeys::read(engine.prefs(), SavedKeys::DataInventory).find("\"Meat\""),
+    EXPECT_NE(saved_keys::read(engine.prefs(), saved_keys::DataInventory).find("\"Meat\""),
               std::string::npos)
         << "the inventory is saved after the materials were taken";
 }
@@ -87,13 +87,13 @@ TEST_F(StationTest, FullFillHandsOutTheProductIntoAStackWithRoomOrANewStack) {
         give(46, 1);
         campfire().CookedItem();
         seconds(10);
-        const float halfway = SavedKeys::read(engine.prefs(), SavedKeys::MeatTimer);
+        const float halfway = saved_keys::read(engine.prefs(), saved_keys::MeatTimer);
         EXPECT_GT(halfway, 0.5f);
         EXPECT_LT(halfway, 0.7f);
         EXPECT_FLOAT_EQ(campfire().cookfill->fillAmount(), halfway);
 
         seconds(7.5);
-        EXPECT_FALSE(has(SavedKeys::MeatTimer));
+        EXPECT_FALSE(has(saved_keys::MeatTimer));
         EXPECT_FLOAT_EQ(campfire().cookfill->fillAmount(), 0);
         EXPECT_FALSE(fire().activeSelf());
         EXPECT_TRUE(FireCampHandler::flag);
@@ -112,9 +112,9 @@ TEST_F(StationTest, TanningLeftHalfWayResumesAfterARestartAndCountsForMissionTwe
     for (const Case c : {Case{20, 9, 21, 0}, Case{20, 3, 20, 4}, Case{19, 9, 19, 9}}) {
         SCOPED_TRACE(c.mission * 100 + c.counterBefore);
         freshRun();
-        SavedKeys::write(engine.prefs(), SavedKeys::LeatherTimer, 0.5f);
-        SavedKeys::write(engine.prefs(), SavedKeys::Mission, c.mission);
-        SavedKeys::write(engine.prefs(), SavedKeys::AllCounter, c.counterBefore);
+        saved_keys::write(engine.prefs(), saved_keys::LeatherTimer, 0.5f);
+        saved_keys::write(engine.prefs(), saved_keys::Mission, c.mission);
+        saved_keys::write(engine.prefs(), saved_keys::AllCounter, c.counterBefore);
         load();
         EXPECT_FALSE(TanningRackHandler::flag);
         EXPECT_TRUE(engine.findByName("TanningRack")->child(0)->activeSelf());
@@ -124,12 +124,12 @@ TEST_F(StationTest, TanningLeftHalfWayResumesAfterARestartAndCountsForMissionTwe
         rack().CookedItem();
         seconds(9);
         EXPECT_EQ(count("Rawhide"), 1) << "a resumed process takes nothing";
-        EXPECT_FALSE(has(SavedKeys::LeatherTimer));
+        EXPECT_FALSE(has(saved_keys::LeatherTimer));
         seconds(1.0);
         EXPECT_EQ(count("Leather"), 1);
         EXPECT_TRUE(noticeShown(GameController::LeatherMade));
-        EXPECT_EQ(SavedKeys::read(engine.prefs(), SavedKeys::Mission), c.missionAfter);
-        EXPECT_EQ(SavedKeys::read(engine.prefs(), SavedKeys::AllCounter), c.counterAfter);
+        EXPECT_EQ(saved_keys::read(engine.prefs(), saved_keys::Mission), c.missionAfter);
+        EXPECT_EQ(saved_keys::read(engine.prefs(), saved_keys::AllCounter), c.counterAfter);
         EXPECT_EQ(taskDone(), c.missionAfter != c.mission);
     }
 }

@@ -39,7 +39,7 @@ TEST(GoodSaves, TheLastThreeGoodSavesAreKeptNewestFirst) {
     for (const auto& [slot, mission] : missions) {
         engine::PrefStore restored(std::make_unique<engine::MemoryPrefBackend>(), log);
         std::string error;
-        ASSERT_TRUE(saveFile::import(restored, kept[slot], error)) << error;
+        ASSERT_TRUE(save_file::import(restored, kept[slot], error)) << error;
         EXPECT_EQ(restored.getInt("Mission"), mission);
     }
 

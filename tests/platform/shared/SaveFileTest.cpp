@@ -28,7 +28,7 @@ TEST_F(SaveFileTest, AnExportedSaveImportsAsItWas) {
     into.setInt("Mission", 5);
     into.setString("Shelter", "built");
     std::string error;
-    ASSERT_TRUE(saveFile::import(into, saveFile::write(from), error)) << error;
+    ASSERT_TRUE(save_file::import(into, save_file::write(from), error)) << error;
     EXPECT_EQ(into.values(), from.values());
     EXPECT_FALSE(into.hasUnsavedChanges());
 }
@@ -36,7 +36,7 @@ TEST_F(SaveFileTest, AnExportedSaveImportsAsItWas) {
 TEST_F(SaveFileTest, ADamagedOrNewerFileIsRefusedAndTheSaveUntouched) {
     auto from = store();
     from.setInt("Mission", 12);
-    const std::string good = saveFile::write(from);
+    const std::string good = save_file::write(from);
     const struct {
         std::string text;
         const char* says;
@@ -51,7 +51,7 @@ TEST_F(SaveFileTest, ADamagedOrNewerFileIsRefusedAndTheSaveUntouched) {
         {R"({"tidewild-save":0,"values":{}})", "holds no values"},
         {R"({"tidewild-save":1,"values":{"Mission":{"int":"x"}}})", "\"Mission\" does not read"},
         {R"({"tidewild-save":1,"values":{"A":{"int":1},"B":{"bool":true}}})", "\"B\""},
-        {std::string(saveFile::kMostBytes + 1, ' '), "too large"},
+        {std::string(save_file::kMostBytes + 1, ' '), "too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60));
@@ -59,7 +59,7 @@ TEST_F(SaveFileTest, ADamagedOrNewerFileIsRefusedAndTheSaveUntouched) {
         into.setInt("Mission", 7);
         ASSERT_TRUE(into.save());
         std::string error;
-        EXPECT_FALSE(saveFile::import(into, c.text, error));
+        EXPECT_FALSE(save_file::import(into, c.text, error));
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_EQ(into.getInt("Mission"), 7);
         EXPECT_EQ(into.values().size(), 1u);
