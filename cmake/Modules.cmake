@@ -6,6 +6,11 @@ set(TIDEWILD_COMMON_HEADERS <algorithm> <array> <cstdint> <functional> <map> <me
 # precompiled: false positives it silences when it reads them as system headers.
 set(TIDEWILD_PRECOMPILED_QUIET -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 function(tidewild_precompile target)
+    # A unity batch reads the headers once already: precompiling them would cost more than it
+    # saves (measured on the default tree).
+    if(TIDEWILD_UNITY)
+        return()
+    endif()
     target_precompile_headers(${target} PRIVATE ${TIDEWILD_COMMON_HEADERS} ${ARGN})
     target_compile_options(${target} PRIVATE
         "$<$<CXX_COMPILER_ID:GNU>:${TIDEWILD_PRECOMPILED_QUIET}>")

@@ -6,7 +6,7 @@ option(TIDEWILD_UNITY "Compile each library and test binary in batches of files"
 if(TIDEWILD_UNITY)
     set(CMAKE_UNITY_BUILD ON)
     if(NOT CMAKE_UNITY_BUILD_BATCH_SIZE)
-        set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+        set(CMAKE_UNITY_BUILD_BATCH_SIZE 32)
     endif()
 endif()
 
@@ -29,11 +29,11 @@ set_source_files_properties(
     content/scenes/gameplay/TouchControls.cpp
     content/scenes/gameplay/Vitals.cpp
     engine/prefs/SqlitePrefBackend.cpp
-    game/frontend/MainMenuSpin.cpp
-    game/frontend/MainMenuStart.cpp
-    game/gameplay/creation.cpp
-    game/gameplay/missions.cpp
-    game/inventory/InventoryHelp.cpp
+    game/frontend/MainMenuController_spin.cpp
+    game/frontend/MainMenuController_start.cpp
+    game/gameplay/GameController_creation.cpp
+    game/gameplay/GameController_missions.cpp
+    game/inventory/Inventory_help.cpp
     game/inventory/aaaaa.cpp
     game/services/ads/HouseVideoNetwork.cpp
     game/services/localization/LocalizationManager.cpp
@@ -41,11 +41,9 @@ set_source_files_properties(
     game/services/localization/RunTimeKeys.cpp
     game/services/playerkit/CameraController.cpp
     game/services/playerkit/WeaponsHolder.cpp
-    game/world/GenericGirlOrBoy.cpp
-    game/world/ProcessingStation.cpp
     game/world/TreeCut.cpp
     render/Poses.cpp
-    runner/PlayerInput.cpp
+    runner/ScriptInput.cpp
     tests/engine/core/SchedulingTest.cpp
     tests/game/ads/WatchVideoButtonTest.cpp
     tests/game/interaction/HotbarTwinsTest.cpp
