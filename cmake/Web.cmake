@@ -54,7 +54,7 @@ file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET tidewild_web APPEND PROPERTY LINK_DEPENDS ${packed_assets}
     ${TIDEWILD_FONT_FILES})
 string(JOIN "," exported_functions _main _malloc _free _tidewild_scene _tidewild_control
-    _tidewild_place _tidewild_widgetAt _tidewild_prefs _tidewild_storage_item)
+    _tidewild_place _tidewild_widgetAt _tidewild_prefs _tidewild_storage_item _tidewild_import_text)
 target_link_options(tidewild_web PRIVATE
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1

@@ -133,6 +133,16 @@ std::vector<UiCorner> slicedTriangles(const engine::Rect& screen, const SliceBor
     return out;
 }
 
+void mirrorCorners(std::vector<UiCorner>& corners, const engine::Rect& screen, engine::Vec2 scale) {
+    const engine::Vec2 twice = screen.center() * 2;
+    for (UiCorner& corner : corners) {
+        if (scale.x < 0)
+            corner.position.x = twice.x - corner.position.x;
+        if (scale.y < 0)
+            corner.position.y = twice.y - corner.position.y;
+    }
+}
+
 void rotateCorners(std::vector<UiCorner>& corners, engine::Vec2 centre, float radians) {
     if (radians == 0)
         return;

@@ -32,6 +32,10 @@ struct SliceBorder {
 std::vector<UiCorner> slicedTriangles(const engine::Rect& screen, const SliceBorder& border,
                                       bool fillCenter);
 
+// The corners mirrored in the rectangle's middle across each axis whose scale is negative: a
+// picture drawn with a flipped scale shows its mirror image.
+void mirrorCorners(std::vector<UiCorner>& corners, const engine::Rect& screen, engine::Vec2 scale);
+
 // The corners turned about `centre` by `radians` counter-clockwise.
 void rotateCorners(std::vector<UiCorner>& corners, engine::Vec2 centre, float radians);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "game/inventory/PickUpItem.h"
+#include "game/services/localization/LocalizationManager.h"
 
 namespace render {
 
@@ -22,7 +23,8 @@ std::optional<ItemLabel> itemInReach(const engine::Engine& engine) {
     }
     if (!nearest)
         return std::nullopt;
-    return ItemLabel{nearest->item->itemName,
+    // Looked up each frame, so a language picked in play shows on the next one.
+    return ItemLabel{itemText(nearest->item->itemName),
                      nearest->object().transform().position() + engine::Vec3{0, kLabelHeight, 0}};
 }
 

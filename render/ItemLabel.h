@@ -11,8 +11,9 @@ class Engine;
 
 namespace render {
 
-// The name of the item lying nearest the player within the pick-up button's reach, and the point
-// in the world just over it where the name is shown; none when nothing is that near.
+// The player's name (in the loaded language) of the item lying nearest the player within the
+// pick-up button's reach, and the point in the world just over it where the name is shown; none
+// when nothing is that near.
 struct ItemLabel {
     std::string name;
     engine::Vec3 over;

@@ -43,12 +43,15 @@ constexpr Body kFemale{{0.85f, 0.30f, 0.35f}, {0.30f, 0.35f, 0.60f}, true};
 constexpr Body kMaleClothes{{0.50f, 0.36f, 0.22f}, {0.38f, 0.27f, 0.16f}, false};
 constexpr Body kFemaleClothes{{0.58f, 0.42f, 0.26f}, {0.42f, 0.30f, 0.18f}, true};
 
+constexpr float kArmLength = 0.6f;
+constexpr engine::Vec3 kArm{0.13f, kArmLength, 0.15f};
+
 void person(MeshData& m, const Body& b, int sides) {
     for (float sx : {-0.12f, 0.12f})
         addBox(m, {sx, 0.45f, 0}, {0.18f, 0.9f, 0.2f}, b.trousers);
     addBox(m, {0, 1.2f, 0}, {0.5f, 0.62f, 0.28f}, b.shirt);
-    for (float sx : {-0.32f, 0.32f})
-        addBox(m, {sx, 1.15f, 0}, {0.13f, 0.6f, 0.15f}, kSkin);
+    // The left arm; the right one is a part of its own (CastawayArm), swung in a strike.
+    addBox(m, {-kCastawayShoulder.x, kCastawayShoulder.y - kArmLength / 2, 0}, kArm, kSkin);
     addCylinder(m, {0, 1.52f, 0}, 0.16f, 0.3f, sides, kSkin);
     const Rgb hair{0.25f, 0.16f, 0.10f};
     addBox(m, {0, 1.84f, -0.02f}, {0.34f, 0.08f, 0.34f}, hair);
@@ -441,6 +444,10 @@ MeshData buildModel(Model model, int sides) {
         // White: the chip takes the colour of what it flew from.
         case Model::Chip:
             addBox(m, {}, {0.09f, 0.06f, 0.07f}, {1, 1, 1});
+            break;
+        // Its shoulder at the origin, hanging down.
+        case Model::CastawayArm:
+            addBox(m, {0, -kArmLength / 2, 0}, kArm, kSkin);
             break;
         case Model::Glow:
             glow(m);

@@ -154,47 +154,71 @@ std::optional<Model> toolModel(const WeaponsHolder& holder) {
     return it == kTools.end() ? std::nullopt : std::optional<Model>(it->model);
 }
 
-// The tool's turn forward (degrees) in a swing `since` seconds old: drawn back, brought down
-// hard, then back to rest.
-float swingAngle(double since, bool shoots) {
+// A turn (degrees) through a strike `since` seconds old: to `back` as the blow is drawn back, to
+// `down` as it is brought down hard, then back to rest.
+float strikeCurve(double since, float back, float down) {
     constexpr double kBack = 0.08, kDown = 0.18, kReturn = 0.4;
-    const float scale = shoots ? 0.25f : 1.0f;
     if (since < 0 || since >= kReturn)
         return 0;
-    float angle;
     if (since < kBack)
-        angle = -45.0f * static_cast<float>(since / kBack);
-    else if (since < kDown)
-        angle = -45.0f + 125.0f * static_cast<float>((since - kBack) / (kDown - kBack));
-    else
-        angle = 80.0f * (1.0f - static_cast<float>((since - kDown) / (kReturn - kDown)));
-    return angle * scale;
+        return back * static_cast<float>(since / kBack);
+    if (since < kDown)
+        return back + (down - back) * static_cast<float>((since - kBack) / (kDown - kBack));
+    return down * (1.0f - static_cast<float>((since - kDown) / (kReturn - kDown)));
 }
 
-float swingOf(const engine::Engine& engine, const WeaponsHolder& holder) {
+double sinceSwung(const engine::Engine& engine, const WeaponsHolder& holder) {
+    return engine.time().time() - holder.swungAt();
+}
+
+bool shoots(const WeaponsHolder& holder) {
     const WeaponBehaviour* weapon = holder.current();
-    const bool shoots = weapon && weapon->stats().shoots;
-    return swingAngle(engine.time().time() - holder.swungAt(), shoots);
+    return weapon && weapon->stats().shoots;
 }
 
-// The castaway's right hand; the tools are cut for the eyes' close view, so the body's are a
+// The tool's turn forward in the eyes' view: a shot only jerks it.
+float swingOf(const engine::Engine& engine, const WeaponsHolder& holder) {
+    const float scale = shoots(holder) ? 0.25f : 1.0f;
+    return strikeCurve(sinceSwung(engine, holder), -45, 80) * scale;
+}
+
+// How the castaway's arm (its turn forward from hanging, negative raising it in front) and the
+// wrist (the tool's turn in the hand) move through a strike.
+struct ArmSwing {
+    float armBack, armDown, wristBack, wristDown;
+};
+// A chop: the arm raised over the head, the tool behind it, then brought down in front with the
+// tool's head leading.
+constexpr ArmSwing kChop{-150, -60, 0, 170};
+// A shot: the bow raised before the eyes and held upright.
+constexpr ArmSwing kShot{-85, -90, 85, 90};
+// Bare hands: a punch forward.
+constexpr ArmSwing kPunch{-40, -90, 0, 0};
+
+// The tool, held in the hand, from the shoulder; cut for the eyes' close view, so the body's are a
 // little larger.
-constexpr engine::Vec3 kHand{0.4f, 0.88f, 0.05f};
+constexpr engine::Vec3 kGrip{0.08f, -0.57f, 0.05f};
 constexpr float kBodyTool = 1.4f;
 
-// The castaway's body holds the tool in its right hand.
-void toolInHand(const engine::Object& body, Mat4 base, std::vector<DrawPart>& out) {
+// The castaway's right arm, hung from its shoulder, and the tool in its hand; both swing with a
+// strike.
+void armAndTool(const engine::Object& body, Mat4 base, std::vector<DrawPart>& out) {
     const engine::Object* player = body.parent();
     const WeaponsHolder* holder = player ? holderOf(*player) : nullptr;
     const auto tool = holder ? toolModel(*holder) : std::nullopt;
+    const ArmSwing& swing = !tool ? kPunch : shoots(*holder) ? kShot : kChop;
+    const double since = holder ? sinceSwung(body.engine(), *holder) : -1;
+    const Mat4 arm = base * offset(kCastawayShoulder,
+                                   engine::Quat::axisAngle(
+                                       kRight, strikeCurve(since, swing.armBack, swing.armDown)));
+    out.push_back({Model::CastawayArm, arm});
     if (!tool)
         return;
-    // Held out to the side, its head leaning away from the body so it shows from behind; a
-    // swing raises it back over the shoulder and brings it down in front.
-    const float angle = 10.0f + swingOf(body.engine(), *holder);
+    // Held out to the side, its head leaning away from the body so it shows from behind.
+    const float wrist = 10.0f + strikeCurve(since, swing.wristBack, swing.wristDown);
     const engine::Quat turn =
-        engine::Quat::axisAngle({0, 0, 1}, -25) * engine::Quat::axisAngle(kRight, angle);
-    out.push_back({*tool, base * Mat4::placement(kHand, turn, {kBodyTool, kBodyTool, kBodyTool})});
+        engine::Quat::axisAngle({0, 0, 1}, -25) * engine::Quat::axisAngle(kRight, wrist);
+    out.push_back({*tool, arm * Mat4::placement(kGrip, turn, {kBodyTool, kBodyTool, kBodyTool})});
 }
 
 }  // namespace
@@ -218,7 +242,7 @@ void posedParts(const engine::Object& object, Model model, double now, engine::V
         highlighted(base, now, out);
     out.push_back({model, base, {1, 1, 1}, model == Model::Fire});
     if (isPlayerBody(model))
-        toolInHand(object, base, out);
+        armAndTool(object, base, out);
 }
 
 std::optional<DrawPart> toolInView(const engine::Engine& engine, const SceneCamera& camera) {

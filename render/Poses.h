@@ -27,8 +27,8 @@ struct DrawPart {
 
 // A thing as it stands at game time `now`: its shape at its transform, with what moves on it
 // (an animal's legs in step and its body's bob, a struck tree's or rock's shake (none with reduced
-// motion) and the chips it throws towards `viewer`, the ring under an item in reach, the tool in
-// the castaway's hand).
+// motion) and the chips it throws towards `viewer`, the ring under an item in reach, the
+// castaway's right arm and the tool in its hand, both swinging with each strike).
 void posedParts(const engine::Object& object, Model model, double now, engine::Vec3 viewer,
                 std::vector<DrawPart>& out);
 

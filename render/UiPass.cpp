@@ -188,11 +188,14 @@ void UiPass::addImage(const engine::Image& image, const engine::RectTransform& r
         const SliceBorder border{{static_cast<float>(sprite->border) / sprite->width,
                                   static_cast<float>(sprite->border) / sprite->height},
                                  sprite->borderUnits * std::abs(frame->scale.y)};
-        addCorners(slicedTriangles(screen, border, image.fillCenter()), colour, texture);
+        std::vector<UiCorner> corners = slicedTriangles(screen, border, image.fillCenter());
+        mirrorCorners(corners, screen, frame->scale);
+        addCorners(corners, colour, texture);
         return;
     }
     std::vector<UiCorner> corners =
         imageTriangles(screen, image.type(), image.fillMethod(), image.fillAmount());
+    mirrorCorners(corners, screen, frame->scale);
     rotateCorners(corners, screen.center(), image.rotation());
     addCorners(corners, colour, texture);
 }

@@ -47,7 +47,8 @@ enum class Model {
     Sails,
     RopeSegment,
     // Parts that move on their own: one leg of each animal (swung from its hip by the gait), the
-    // tools in hand, and the chips a strike throws.
+    // tools in hand, the chips a strike throws, and the castaway's right arm (hung from its
+    // shoulder, it swings with each strike).
     RabbitLeg,
     StagLeg,
     CrocodileLeg,
@@ -58,6 +59,7 @@ enum class Model {
     KnifeTool,
     BowTool,
     Chip,
+    CastawayArm,
     // A gentle ring of light under an item in reach.
     Glow,
 };
@@ -69,6 +71,8 @@ std::optional<Model> modelFor(const engine::Object& object);
 
 // One of the castaway's four bodies.
 bool isPlayerBody(Model model);
+// Where the castaway's right arm (CastawayArm) hangs from the body, in the body's space.
+inline constexpr engine::Vec3 kCastawayShoulder{0.32f, 1.45f, 0};
 
 // The shape in object space, its foot at the origin, +z forward; `sides` rounds it.
 MeshData buildModel(Model model, int sides);

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/sdl/PrefWriter.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/shared/FolderSaveKit.h"
 #include "platform/shared/GoodSaves.h"
 #include "runner/Dumps.h"
 #include "runner/HeadlessRun.h"
@@ -73,15 +74,17 @@ int main(int argc, char** argv) {
     engine.resources().setAssetRoot(options->assetFolder.empty() ? TIDEWILD_ASSET_DIR
                                                                  : options->assetFolder);
 
+    if (options->clock)
+        engine.app().clock().set(*options->clock);
+    // Before the good save joins the rotation: the kit must see whether it loaded damaged.
+    platform::installFolderSaveKit(engine, dataFolder);
     platform::keepGoodSave(engine.prefs(),
                            platform::goodSaveFilesBeside(platform::prefsDatabasePath(dataFolder)),
-                           engine.log());
+                           platform::keptAtText(engine.app().clock().now()), engine.log());
     if (options->exportFile)
         return exportSave(engine, *options->exportFile);
     if (options->importFile)
         return importSave(engine, *options->importFile);
-    if (options->clock)
-        engine.app().clock().set(*options->clock);
     const int code = play(engine, *options, error);
     // After every kind of run, so a tester finds the store on the last line.
     if (options->dumpPrefs)

@@ -10,6 +10,7 @@
 #include "content/scenes/SceneNames.h"
 #include "engine/core/ClassValue.h"
 #include "engine/core/Engine.h"
+#include "platform/web/BrowserSaveKit.h"
 #include "platform/web/PageHooks.h"
 #include "platform/web/WebPlatform.h"
 
@@ -49,7 +50,10 @@ int main() {
     };
     game->engine = std::make_unique<engine::Engine>(std::move(config));
     engine::Engine& engine = *game->engine;
-    platform::keepGoodSave(engine.prefs(), platform::localStorageGoodSaves(), engine.log());
+    // Before the good save joins the rotation: the kit must see whether it loaded damaged.
+    platform::installBrowserSaveKit(engine);
+    platform::keepGoodSave(engine.prefs(), platform::localStorageGoodSaves(),
+                           platform::keptAtText(engine.app().clock().now()), engine.log());
     engine.app().setDataFolder(kDataFolder);
     engine.resources().setAssetRoot(kAssetFolder);
 

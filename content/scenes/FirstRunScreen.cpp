@@ -50,7 +50,7 @@ void buildConsentDialog(engine::Object& canvas, PrivcyController& p, FirstRunScr
     auto& languages = ui_parts::dropdown(dialog, "Languages",
                                          kDialog.at(kControlLeft, 124, kControlWidth, kRowHeight),
                                          languageEntries(&Language::firstRunEntry));
-    languages.onValueChanged().add(
+    languages.onValueChanged().subscribe(
         changeHandlerOf<int>(p, [](PrivcyController& c) { c.languageControl(); }));
     // Each language in its own words; the entries keep the names the controller knows.
     ui_parts::showOptionsAs(languages, languageEntries(&Language::ownName));
@@ -61,7 +61,7 @@ void buildConsentDialog(engine::Object& canvas, PrivcyController& p, FirstRunScr
     auto& gender = ui_parts::switchSlider(
         dialog, "Gender", kDialog.at(kControlLeft, kCharacterTop, kControlWidth, kRowHeight),
         "Male", "settings.male", "Female", "settings.female");
-    gender.onValueChanged().add(
+    gender.onValueChanged().subscribe(
         changeHandlerOf<float>(p, [](PrivcyController& c) { c.GenderHandle(); }));
     p.Gender = gender;
 

@@ -73,7 +73,7 @@ void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
     // Each language in its own words, in the order of the language files.
     auto& languages = ui_parts::dropdown(dialog, "LanguageDropDown", rowControl(0, 0),
                                          languageEntries(&Language::ownName));
-    languages.onValueChanged().add(
+    languages.onValueChanged().subscribe(
         changeHandlerOf<int>(m, [](MainMenuController& c) { c.languageControl(); }));
     m.LanguageDropDown = languages;
 
@@ -81,7 +81,7 @@ void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
     // The controller knows a level by its entry's name ("Item 3: Good").
     auto& quality = ui_parts::dropdown(dialog, "QualityDropDown", rowControl(0, 1),
                                        {kQualityNames.begin(), kQualityNames.end()});
-    quality.onValueChanged().add(
+    quality.onValueChanged().subscribe(
         changeHandlerOf<int>(m, [](MainMenuController& c) { c.OnGraphicSetting(); }));
     ui_parts::translateOptions(quality, "settings.quality.");
     m.dropdwn = quality;
@@ -90,13 +90,13 @@ void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
     rowLabel(dialog, "SoundLabel", "settings.sound", 1, 0);
     auto& sound = ui_parts::switchSlider(dialog, "SoundHandler", rowControl(1, 0), "On",
                                          "settings.on", "Off", "settings.off");
-    sound.onValueChanged().add(
+    sound.onValueChanged().subscribe(
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.soundmange(); }));
     m.SoundHandler = sound;
 
     rowLabel(dialog, "VolumeLabel", "settings.musicVolume", 1, 1);
     auto& volume = ui_parts::rangeSlider(dialog, "Volumeslider", rowControl(1, 1));
-    volume.onValueChanged().add(
+    volume.onValueChanged().subscribe(
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.SoundControl("Volume"); }));
     m.Volumeslider = volume;
 
@@ -104,14 +104,14 @@ void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
     auto& control =
         ui_parts::switchSlider(dialog, "ControlHandler", rowControl(0, 2), "ThirdPerson",
                                "settings.thirdPerson", "FirstPerson", "settings.firstPerson");
-    control.onValueChanged().add(
+    control.onValueChanged().subscribe(
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.OnControlSetting(); }));
     m.ControlHandler = control;
 
     rowLabel(dialog, "PickUpLabel", "settings.pickUpMode", 1, 2);
     auto& pickUp = ui_parts::switchSlider(dialog, "PickItemHandler", rowControl(1, 2), "Manual",
                                           "settings.manual", "Auto", "settings.auto");
-    pickUp.onValueChanged().add(
+    pickUp.onValueChanged().subscribe(
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.OnPickItemMode(); }));
     m.PickItemHandler = pickUp;
 
@@ -126,9 +126,9 @@ void buildSettingsOptionsButton(engine::Object& canvas, MainMenuController& m) {
         return;
     // The page covers the whole canvas, the settings dialog under it left as it was.
     OptionsPage& options = buildOptionsPage(canvas);
-    ui_parts::button(*dialog, "OptionsButton", "options.title",
-                     kWide.at(24, kFootTop, 200, kRowHeight),
-                     handlerOf(options, [](OptionsPage& o) { o.open(); }));
+    ui_parts::iconButton(*dialog, "OptionsButton", "options.title", "Gear",
+                         kWide.at(24, kFootTop, 200, kRowHeight),
+                         handlerOf(options, [](OptionsPage& o) { o.open(); }));
 }
 
 void buildExitDialog(engine::Object& canvas, MainMenuController& m) {

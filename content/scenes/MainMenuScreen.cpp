@@ -61,7 +61,7 @@ void buildMainPanel(engine::Object& canvas, MainMenuController& m, TimeCounter& 
     auto& gender = ui_parts::switchSlider(
         panel, "Genderslider", kPanel.at(kPreviewLeft, kFootTop, kPreviewWidth, kFootHeight),
         "Male", "settings.male", "Female", "settings.female");
-    gender.onValueChanged().add(
+    gender.onValueChanged().subscribe(
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.GenderHandler(); }));
     m.Genderslider = gender;
 
@@ -156,5 +156,6 @@ MainMenuScreen buildMainMenu(engine::Scene& scene) {
     buildSpinDialog(canvas, m);
     buildLoadingScreen(canvas, m);
     buildSettingsOptionsButton(canvas, m);
+    buildSaveFileDialogs(canvas, m);
     return screen;
 }

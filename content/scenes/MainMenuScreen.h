@@ -33,3 +33,6 @@ void buildSpinDialog(engine::Object& canvas, MainMenuController& m);
 void buildLoadingScreen(engine::Object& canvas, MainMenuController& m);
 // The options page over everything, and the settings dialog's button that opens it.
 void buildSettingsOptionsButton(engine::Object& canvas, MainMenuController& m);
+// Export, import and the good saves, over everything, opened from the settings dialog
+// (SaveFileDialogs.cpp).
+void buildSaveFileDialogs(engine::Object& canvas, MainMenuController& m);

@@ -78,7 +78,7 @@ void buildRow(engine::Object& page, OptionsPage& options, const Row& row, std::s
     slider.setMinValue(static_cast<float>(row.option.least));
     slider.setMaxValue(static_cast<float>(row.option.most));
     slider.setWholeNumbers(true);
-    slider.onValueChanged().add([&engine = page.engine(), option = row.option](float value) {
+    slider.onValueChanged().subscribe([&engine = page.engine(), option = row.option](float value) {
         opt::write(engine.prefs(), option, static_cast<int>(value));
     });
     engine::Text* value = nullptr;
@@ -165,10 +165,13 @@ OptionsPage& buildOptionsPage(engine::Object& canvas) {
     // have not registered the asset yet (registering again is harmless).
     registerItemAssets(canvas.engine());
     key_bindings::applyStored(canvas.engine());
-    engine::Object& backdrop =
-        ui_parts::picture(canvas, "OptionsPage", {{0, 0}, {1, 1}}, ui_parts::kPanelGrey).object();
+    // Over the dialog that opened it, dimmed and closed to taps, as behind every dialog.
+    engine::Image& shade = ui_parts::picture(canvas, "OptionsPage", {{0, 0}, {1, 1}}, 0);
+    shade.setColor(theme::kShade);
+    engine::Object& backdrop = shade.object();
     auto& options = backdrop.add<OptionsPage>();
     engine::Object& sheet = ui_parts::area(backdrop, "Sheet", {{0, 0}, {1, 1}});
+    theme::dressSheet(sheet.add<engine::Image>());
     kSheet.hold(sheet);
     engine::Text& title = ui_parts::label(sheet, "Title", "options.title",
                                           kSheet.at(kMargin, kTop, kTabsLeft - 2 * kMargin, kRow));

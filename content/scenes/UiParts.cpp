@@ -106,13 +106,18 @@ engine::Image& pictureCard(engine::Object& parent, std::string name, Area at, fl
     return card;
 }
 
-engine::Text& label(engine::Object& parent, std::string name, std::string_view key, Area at) {
+engine::Text& plainLabel(engine::Object& parent, std::string name, Area at) {
     engine::Object& object = area(parent, std::move(name), at);
     auto& text = object.add<engine::Text>();
     text.setAlignment(engine::TextAlignment::MiddleCenter);
     text.setColor(theme::kInk);
     text.setRaycastTarget(false);
-    auto& localized = object.add<LocalizedText>();
+    return text;
+}
+
+engine::Text& label(engine::Object& parent, std::string name, std::string_view key, Area at) {
+    engine::Text& text = plainLabel(parent, std::move(name), at);
+    auto& localized = text.object().add<LocalizedText>();
     localized.key = std::string(key);
     fillNow(localized);
     return text;
@@ -134,11 +139,13 @@ engine::Button& iconButton(engine::Object& parent, std::string name, std::string
     engine::Image& image = picture(parent, std::move(name), at, kControlGrey);
     engine::Object& object = image.object();
     auto& pressable = object.add<engine::Button>();
-    pressable.onClick().add(std::move(onClick));
+    pressable.onClick().subscribe(std::move(onClick));
     if (!sign.empty())
         addSign(object, sign, !key.empty());
-    if (!key.empty() || sign.empty())
+    if (!key.empty())
         label(object, "Text", key, kWhole).setColor(theme::inkOn(face));
+    else if (sign.empty())
+        plainLabel(object, "Text", kWhole).setColor(theme::inkOn(face));
     theme::showStates(object, face);
     return pressable;
 }

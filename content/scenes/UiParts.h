@@ -49,6 +49,8 @@ engine::Image& drawnPicture(engine::Object& parent, std::string name, Area at,
 // at least that tall.
 engine::Image& pictureCard(engine::Object& parent, std::string name, Area at, float side,
                            std::string_view path);
+// A label the code fills (a file's name, an outcome); it lets the pointer through.
+engine::Text& plainLabel(engine::Object& parent, std::string name, Area at);
 // A label filled from the language file by `key` when its scene starts; it lets the pointer
 // through to what lies below.
 engine::Text& label(engine::Object& parent, std::string name, std::string_view key, Area at);
@@ -61,7 +63,8 @@ void fillNow(LocalizedText& text);
 engine::Button& button(engine::Object& parent, std::string name, std::string_view key, Area at,
                        std::function<void()> onClick);
 // A button with the sign `sign` (theme::sign) as its child "Picture": at its left end beside the
-// label, or alone in its middle when `key` is empty.
+// label, or alone in its middle when `key` is empty. With neither, its label is the code's to
+// fill.
 engine::Button& iconButton(engine::Object& parent, std::string name, std::string_view key,
                            std::string_view sign, Area at, std::function<void()> onClick,
                            theme::Face face = theme::Face::Wood);

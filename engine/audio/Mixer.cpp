@@ -45,11 +45,6 @@ void Mixer::advance(double seconds) {
     }
 }
 
-std::size_t Mixer::sourceCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(sources_.begin(), sources_.end(), [](const auto& s) { return bool(s); }));
-}
-
 void Mixer::add(AudioSource& source) {
     std::erase_if(sources_, [](const auto& s) { return !s; });
     if (std::none_of(sources_.begin(), sources_.end(),

@@ -32,8 +32,6 @@ public:
     // Moves every source on by this much time without sound (no sound device).
     void advance(double seconds);
 
-    std::size_t sourceCount() const;
-
 private:
     friend class AudioSource;
 

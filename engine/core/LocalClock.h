@@ -19,7 +19,6 @@ public:
     void set(LocalDateTime moment) { fixed_ = moment; }
     // Moves a set clock on by whole seconds (across midnight, month and year ends).
     void advanceSeconds(long long seconds);
-    void useDeviceClock() { fixed_.reset(); }
     bool isSet() const { return fixed_.has_value(); }
 
 private:

@@ -33,7 +33,6 @@ public:
     // Text assets: registered ones first, else the file under the asset root (the path as it
     // stands, then with .json or .txt appended).
     void setAssetRoot(std::filesystem::path root) { assetRoot_ = std::move(root); }
-    const std::filesystem::path& assetRoot() const { return assetRoot_; }
     void addText(std::string path, std::string text);
     std::optional<std::string> loadText(std::string_view path);
 

@@ -10,15 +10,22 @@
 
 namespace engine {
 
-// The base of a single-instance service behaviour T, which must name the object it is made on
-// (`static constexpr std::string_view kObjectName`). The first T created registers itself; a T
-// created while that one lives removes itself again, so there is never a second one to confuse
-// callers. The object lives in its scene: a scene change ends it and the next request makes anew.
+// What becomes of a single-instance behaviour registered while another one is.
+enum class LaterInstance {
+    RemovesItself,     // the registered one stays; the later behaviour removes itself
+    RemovesItsObject,  // the registered one stays; the later one removes its whole object
+    TakesOver,         // the later one is registered; the earlier one lives on, unregistered
+};
+
+// The base of every single-instance service behaviour T. A T registers itself in `instance`
+// (at creation, unless it calls registerInstance from a later step), by the rule it names.
+// The registered object lives in its scene unless it is kept across scenes: a scene change then
+// ends it and the next request makes anew.
 template <class T>
 class Singleton : public Behaviour {
 public:
     // The registered T, else a live one found among the loaded objects, else a new object named
-    // after T holding a new T, in the active scene.
+    // `T::kObjectName` holding a new T, in the active scene.
     static T& Instance(Engine& engine) {
         if (T* registered = instance.get())
             return *registered;
@@ -31,14 +38,31 @@ public:
     }
 
 protected:
-    void onCreate() override {
-        if (T* registered = instance.get(); registered && registered != this) {
-            engine().log().warning("SINGLETON", "a second " + std::string(T::kObjectName) +
-                                                    " on '" + object().name() + "' removes itself");
-            engine().destroy(*this);
-            return;
+    void onCreate() override { registerInstance(LaterInstance::RemovesItself); }
+
+    // Registers this T, or gives way to the registered one by `rule`; true when it is registered.
+    bool registerInstance(LaterInstance rule) {
+        T* registered = instance.get();
+        if (!registered || registered == this || rule == LaterInstance::TakesOver) {
+            instance = static_cast<T*>(this);
+            return true;
         }
-        instance = static_cast<T*>(this);
+        // Usual where each scene holds its own copy of a service that outlives scenes.
+        engine().log().debug(
+            "SINGLETON",
+            "'" + object().name() + "' holds a second single instance; it removes itself");
+        if (rule == LaterInstance::RemovesItsObject)
+            engine().destroy(object());
+        else
+            engine().destroy(*this);
+        return false;
+    }
+
+    // For the services that survive scene changes, from their start step: the scene is still
+    // waking its roots at creation, and moving a root out of it then would leave the next asleep.
+    void keepAcrossScenesIfRegistered() {
+        if (instance.get() == this)
+            engine().keepAcrossScenes(object());
     }
 
     // Empty again at resetClassValues: a fresh run has nothing registered.

@@ -28,7 +28,6 @@ public:
         markStale();
     }
 
-    Quat localRotation() const { return localRotation_; }
     Quat rotation() const {
         refresh();
         return worldRotation_;

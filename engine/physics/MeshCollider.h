@@ -12,7 +12,6 @@ class MeshCollider : public Collider {
 public:
     bool convex() const { return convex_; }
     void setConvex(bool convex) { convex_ = convex; }
-    Vec3 boundsSize() const { return boundsSize_; }
     void setBoundsSize(Vec3 size) {
         boundsSize_ = size;
         reshaped();

@@ -53,7 +53,6 @@ void tangentBasis(Vec3 n, Vec3& t1, Vec3& t2);
 struct Mat3 {
     float m[3][3]{};
 
-    static Mat3 identity() { return diagonal({1, 1, 1}); }
     static Mat3 diagonal(Vec3 d);
     static Mat3 rotation(Quat q);
     // The matrix of v × (cross product from the left).

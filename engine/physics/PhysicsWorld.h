@@ -51,13 +51,11 @@ public:
     static PhysicsWorld& of(Engine& engine);
 
     Vec3 gravity() const { return gravity_; }
-    void setGravity(Vec3 gravity) { gravity_ = gravity; }
     float fixedStep() const { return fixedStep_; }
     // Steps of zero or less are refused and logged.
     void setFixedStep(float seconds);
     // Coulomb friction between dynamic bodies and what they rest on.
     float friction() const { return friction_; }
-    void setFriction(float friction) { friction_ = friction < 0 ? 0 : friction; }
 
     // One fixed step now: gravity and forces, contacts, joints, moves, then trigger calls.
     // The frame hook calls it; tests and benchmarks may call it directly.

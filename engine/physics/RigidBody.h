@@ -24,19 +24,15 @@ public:
     // Turning kinematic stops the body; turning dynamic lets it go from where it stands.
     void setKinematic(bool kinematic);
     bool useGravity() const { return useGravity_; }
-    void setUseGravity(bool useGravity) { useGravity_ = useGravity; }
     // Share of the velocity lost per second (linear) and of the spin (angular).
     float drag() const { return drag_; }
     void setDrag(float drag) { drag_ = drag < 0 ? 0 : drag; }
-    float angularDrag() const { return angularDrag_; }
-    void setAngularDrag(float drag) { angularDrag_ = drag < 0 ? 0 : drag; }
 
     // Of the centre of mass, world units per second.
     Vec3 velocity() const { return velocity_; }
     void setVelocity(Vec3 velocity) { velocity_ = velocity; }
     // About world axes, radians per second.
     Vec3 angularVelocity() const { return angularVelocity_; }
-    void setAngularVelocity(Vec3 velocity) { angularVelocity_ = velocity; }
 
     // A force applied through the centre of mass during the next physics step. Kinematic bodies
     // ignore forces and impulses.

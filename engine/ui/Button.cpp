@@ -4,7 +4,7 @@ namespace engine {
 
 void Button::click() {
     if (isInteractable())
-        onClick_.invoke();
+        onClick_.raise();
 }
 
 void Button::onPointerClick(const PointerEvent& event) {

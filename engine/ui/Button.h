@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/HandlerList.h"
+#include "engine/core/CallbackList.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -9,14 +9,14 @@ namespace engine {
 // they were added, while it is interactable.
 class Button : public Selectable, public PointerClickHandler {
 public:
-    HandlerList<>& onClick() { return onClick_; }
+    CallbackList<>& onClick() { return onClick_; }
     // A click as the player makes it: ignored while not interactable.
     void click();
 
     void onPointerClick(const PointerEvent& event) override;
 
 private:
-    HandlerList<> onClick_;
+    CallbackList<> onClick_;
 };
 
 }  // namespace engine

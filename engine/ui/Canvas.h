@@ -19,7 +19,6 @@ public:
     void setScreenSize(Vec2 pixels) { screenSize_ = pixels; }
     Vec2 referenceResolution() const { return referenceResolution_; }
     void setReferenceResolution(Vec2 resolution) { referenceResolution_ = resolution; }
-    float matchWidthOrHeight() const { return match_; }
     void setMatchWidthOrHeight(float match) { match_ = clamp01(match); }
     // Canvases draw in ascending sort order; see inDrawOrder for equal ones.
     int sortOrder() const { return sortOrder_; }

@@ -45,7 +45,7 @@ void Dropdown::setValue(int value) {
         return;
     value_ = constrained;
     refreshCaption();
-    onValueChanged_.invoke(value_);
+    onValueChanged_.raise(value_);
 }
 
 void Dropdown::setValueWithoutNotify(int value) {
@@ -112,7 +112,7 @@ Object& addBlocker(Object& canvas, Dropdown& owner) {
     Object& blocker = canvas.createChild("Dropdown Blocker");
     stretched(blocker, {0, 0});
     blocker.add<Image>().setColor(kBlockerColour);
-    blocker.add<Button>().onClick().add([owner = Ref<Dropdown>(&owner)] {
+    blocker.add<Button>().onClick().subscribe([owner = Ref<Dropdown>(&owner)] {
         if (Dropdown* dropdown = owner.get())
             dropdown->hide();
     });

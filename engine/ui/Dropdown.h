@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CallbackList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Color.h"
-#include "engine/ui/HandlerList.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -54,7 +54,7 @@ public:
     // Held within the options (0 while there are none); handlers run only when it changes.
     void setValue(int value);
     void setValueWithoutNotify(int value);
-    HandlerList<int>& onValueChanged() { return onValueChanged_; }
+    CallbackList<int>& onValueChanged() { return onValueChanged_; }
     // The label showing the chosen option, kept up to date when set.
     void setCaption(Text* caption);
 
@@ -81,7 +81,7 @@ private:
     std::vector<std::string> optionTexts_;
     ListLook look_;
     int value_ = 0;
-    HandlerList<int> onValueChanged_;
+    CallbackList<int> onValueChanged_;
     Ref<Text> caption_;
     Ref<Object> list_;
     Ref<Object> blocker_;

@@ -31,8 +31,6 @@ public:
     void setSelected(Object* object) { selected_ = object; }
 
     // How far (in pixels) a pressed pointer moves before a drag begins.
-    float dragThreshold() const { return dragThreshold_; }
-    void setDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
     // The topmost widget at a screen point over every active root canvas, or nullptr.
     Object* raycast(Vec2 screenPoint) const;

@@ -21,8 +21,6 @@ class RectTransform final : public Component {
 public:
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
-    void setAnchorMin(Vec2 a) { anchorMin_ = a; }
-    void setAnchorMax(Vec2 a) { anchorMax_ = a; }
     void setAnchors(Vec2 min, Vec2 max) {
         anchorMin_ = min;
         anchorMax_ = max;

@@ -38,7 +38,7 @@ void Slider::setValue(float value) {
     if (constrained == value_)
         return;
     value_ = constrained;
-    onValueChanged_.invoke(value_);
+    onValueChanged_.raise(value_);
 }
 
 float Slider::normalizedValue() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/HandlerList.h"
+#include "engine/core/CallbackList.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -10,11 +10,8 @@ namespace engine {
 // with whole numbers); value-changed handlers run only when it really changes.
 class Slider : public Selectable, public DragHandler {
 public:
-    float minValue() const { return min_; }
-    float maxValue() const { return max_; }
     void setMinValue(float min);
     void setMaxValue(float max);
-    bool wholeNumbers() const { return wholeNumbers_; }
     void setWholeNumbers(bool whole);
 
     float value() const { return value_; }
@@ -23,7 +20,7 @@ public:
     void setValueWithoutNotify(float value) { value_ = constrain(value); }
     // Where value would sit along the range, 0..1.
     float normalizedValue() const;
-    HandlerList<float>& onValueChanged() { return onValueChanged_; }
+    CallbackList<float>& onValueChanged() { return onValueChanged_; }
 
     void onPointerDown(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
@@ -36,7 +33,7 @@ private:
     float max_ = 1;
     bool wholeNumbers_ = false;
     float value_ = 0;
-    HandlerList<float> onValueChanged_;
+    CallbackList<float> onValueChanged_;
 };
 
 }  // namespace engine

@@ -12,7 +12,6 @@
 #include "engine/core/Task.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/HandlerList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

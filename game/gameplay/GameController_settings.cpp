@@ -138,19 +138,19 @@ void GameController::WatchVideoAdded(const std::string& actions) {
     FirstPersonPlayer* player = fps.get();
     if (actions == "Rawhide") {
         if (additeminventory(items::kRawhide.id, 1))
-            onGained.invoke({Gain::VideoReward, items::kRawhide.id, 1, {}});
+            onGained.raise({Gain::VideoReward, items::kRawhide.id, 1, {}});
     } else if (!player) {
         return;
     } else if (actions == "Thirst") {
         player->changeThirst(refill(player->thirstPoints));
-        onGained.invoke({Gain::VideoReward, 0, 0, "reward.got.thirst"});
+        onGained.raise({Gain::VideoReward, 0, 0, "reward.got.thirst"});
     } else if (actions == "Hunger") {
         player->changeHunger(refill(player->hungerPoints));
-        onGained.invoke({Gain::VideoReward, 0, 0, "reward.got.hunger"});
+        onGained.raise({Gain::VideoReward, 0, 0, "reward.got.hunger"});
     } else if (actions == "Health") {
         if (player->hitPoints < 100)
             player->heal(100);
-        onGained.invoke({Gain::VideoReward, 0, 0, "reward.got.health"});
+        onGained.raise({Gain::VideoReward, 0, 0, "reward.got.health"});
     }
 }
 

@@ -33,7 +33,7 @@ void GameController::SpinItemsAdd() {
         dailyrewardflg = false;
         const std::int32_t item = kSpinRewards[static_cast<std::size_t>(value - 1)];
         if (additeminventory(item, 1))
-            onGained.invoke({Gain::DailyReward, item, 1, {}});
+            onGained.raise({Gain::DailyReward, item, 1, {}});
     } else {
         engine().log().warning(kGameplayLog, "no spin reward for " + std::to_string(value));
     }

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/core/CallbackList.h"
 #include "engine/core/ClassValue.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/HandlerList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -37,7 +37,7 @@ public:
         std::string words;
     };
     // Raised as the gain reaches the player: an item picked up, a daily or a video reward.
-    engine::HandlerList<const GainNote&> onGained;
+    engine::CallbackList<const GainNote&> onGained;
 
     virtual ~InventoryHost() = default;
     virtual void InventoryFullDialoug() = 0;

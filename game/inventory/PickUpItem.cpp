@@ -91,7 +91,7 @@ void PickUpItem::tellGained() {
     if (!item)
         return;
     if (auto* controller = engine().findOfType<InventoryHost>(true))
-        controller->onGained.invoke(
+        controller->onGained.raise(
             {InventoryHost::Gain::PickedUp, item->itemID, item->itemValue, {}});
 }
 

@@ -1,6 +1,7 @@
 #include "platform/shared/GoodSaves.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/DurableFile.h"
 #include "engine/core/OutsideFile.h"
@@ -8,17 +9,38 @@
 
 namespace platform {
 
-bool keepGoodSave(const engine::PrefStore& prefs, const GoodSaveSlots& slots, engine::Log& log) {
+namespace {
+
+// Whether a kept copy holds exactly the store's values (the time it was kept aside).
+bool holdsTheStore(const std::optional<std::string>& copy, const engine::PrefStore& prefs) {
+    std::string error;
+    const auto values = copy ? save_file::read(*copy, error) : std::nullopt;
+    return values && values->size() == prefs.values().size() &&
+           std::equal(values->begin(), values->end(), prefs.values().begin());
+}
+
+}  // namespace
+
+std::string keptAtText(const engine::LocalDateTime& moment) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", moment.year, moment.month,
+                  moment.day, moment.hour, moment.minute);
+    return text;
+}
+
+bool loadedDamaged(const engine::PrefStore& prefs) {
     using Kind = engine::SaveNotice::Kind;
     const auto& told = prefs.notices();
-    const bool damaged = std::any_of(told.begin(), told.end(), [](const engine::SaveNotice& n) {
+    return std::any_of(told.begin(), told.end(), [](const engine::SaveNotice& n) {
         return n.kind == Kind::Damaged || n.kind == Kind::Emptied;
     });
-    if (damaged || prefs.values().empty())
+}
+
+bool keepGoodSave(const engine::PrefStore& prefs, const GoodSaveSlots& slots,
+                  std::string_view keptAt, engine::Log& log) {
+    if (loadedDamaged(prefs) || prefs.values().empty() || holdsTheStore(slots.read(1), prefs))
         return false;
-    const std::string text = save_file::write(prefs);
-    if (slots.read(1) == text)
-        return false;
+    const std::string text = save_file::write(prefs, keptAt);
     for (int slot = kGoodSaves; slot > 1; --slot) {
         if (auto older = slots.read(slot - 1))
             slots.write(slot, *older);

@@ -9,6 +9,7 @@
 #include "engine/core/ObjectLookup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebPlatform.h"
 
@@ -45,13 +46,16 @@ EMSCRIPTEN_KEEPALIVE const char* tidewild_scene() {
     return reply(hooked ? hooked->activeScene().name() : "");
 }
 
-// {"x","y","width","height","active"} of a control in CSS pixels from the canvas's top-left
-// corner; "" when nothing has that path.
+// {"x","y","width","height","active","text"} of a control in CSS pixels from the canvas's
+// top-left corner, with its label's text (or the first label's under it); "" when nothing has
+// that path.
 EMSCRIPTEN_KEEPALIVE const char* tidewild_control(const char* path) {
     const engine::Object* object = hookedObject(path);
     if (!object)
         return reply("");
     nlohmann::json control = {{"active", object->activeInHierarchy()}};
+    if (const auto* label = object->getInChildren<engine::Text>(true))
+        control["text"] = label->text();
     const auto* rect = object->get<engine::RectTransform>();
     if (const auto screen = rect ? rect->screenRect() : std::nullopt) {
         const platform::ScreenMapping mapping =

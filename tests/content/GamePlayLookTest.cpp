@@ -42,7 +42,7 @@ TEST_F(GamePlayLook, AGatheredResourceFloatsUpWithItsPictureAndCount) {
 TEST_F(GamePlayLook, APickUpFliesIntoTheInventoryButton) {
     startPlay();
     auto& feed = *engine.findOfType<GainFeed>();
-    controller().onGained.invoke({GameController::Gain::PickedUp, 38, 1, {}});
+    controller().onGained.raise({GameController::Gain::PickedUp, 38, 1, {}});
     frames(1);
     EXPECT_EQ(feed.flying(), 1u);
     engine::Object& flight = named("GainFlight");

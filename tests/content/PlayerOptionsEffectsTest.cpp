@@ -67,13 +67,23 @@ TEST_F(PlayerOptionsEffects, EachOptionActsAtOnceInPlay) {
          }},
         {"control size", opt::ControlSize, 150,
          [&] {
-             // As far as the screen holds it clear of the tools above.
-             const engine::Rect fire = rectOf("Button-Fire"), tools = rectOf("ToolButtons");
-             EXPECT_GE(fire.size.x, 88 - 0.5f);
-             EXPECT_LE(fire.max().y, tools.min.y + 0.5f);
+             // Grown whole; the controls above rise or step aside, clear of it.
+             const engine::Rect fire = rectOf("Button-Fire");
+             EXPECT_NEAR(fire.size.x, 132, 0.5f);
+             for (const char* control : {"ToolButtons", "Button-InevDlg", "AutoButton"}) {
+                 const engine::Rect r = rectOf(control);
+                 EXPECT_TRUE(r.min.x >= fire.max().x || r.max().x <= fire.min.x ||
+                             r.min.y >= fire.max().y || r.max().y <= fire.min.y)
+                     << control;
+             }
          }},
         {"left hand", opt::LeftHanded, 1,
          [&] {
+             // The bar's arrow, drawn pointing left, points out to the left edge the bar now
+             // stands at, as it pointed out to the right.
+             EXPECT_GT(
+                 named("BarArrow").child(0)->get<engine::RectTransform>()->screenFrame()->scale.x,
+                 0);
              EXPECT_LT(rectOf("Button-Fire").center().x, screenMiddle());
              EXPECT_LT(rectOf("ToolButtons").center().x, screenMiddle());
              EXPECT_GT(rectOf("MoveStick").center().x, screenMiddle());
@@ -111,6 +121,8 @@ TEST_F(PlayerOptionsEffects, EachOptionActsAtOnceInPlay) {
 
 TEST_F(PlayerOptionsEffects, TheRightHandsLayoutComesBackWhole) {
     startPlay();
+    // The bar starts open, its arrow pointing out to the right edge.
+    EXPECT_LT(named("BarArrow").child(0)->get<engine::RectTransform>()->screenFrame()->scale.x, 0);
     const engine::Rect fire = rectOf("Button-Fire"), stick = rectOf("MoveStick");
     opt::write(prefs(), opt::LeftHanded, 1);
     frames(2);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenScale.h"
 #include "engine/ui/Text.h"
+#include "platform/shared/FolderSaveKit.h"
 #include "runner/HeadlessRun.h"
 #include "tests/layout/Contrast.h"
 #include "tests/support/ShippedAssets.h"
@@ -76,6 +78,15 @@ std::vector<View> views() {
         {"menu exit", menu + "tap ExitButton\n", {}},
         {"menu spin", menu + "tap DailyRewardButton\n", {}},
         {"menu loading", menu, {"LoadingImage"}},
+        {"menu save file", menu + "tap SettingsButton\ntap SaveFileButton\n", {}},
+        {"menu save file list",
+         menu + "tap SettingsButton\ntap SaveFileButton\ntap ExportButton\ntap ExportButton\n"
+                "tap ExportButton\ntap ExportButton\n",
+         {}},
+        {"menu save file confirm",
+         menu + "tap SettingsButton\ntap SaveFileButton\ntap ExportButton\ntap SaveFileDlg/File0\n",
+         {}},
+        {"menu restore", menu, {"RestoreDlg"}},
         {"play story",
          std::string(kAgreed) + "scene MainMenu\ntap ContinueButton\nscene GamePlay\n"
                                 "wait 0.6\n",
@@ -263,6 +274,11 @@ private:
 std::vector<std::string> measureView(const ReferenceScreen& screen, const View& view) {
     engine::Engine engine;
     useShippedAssets(engine);
+    // The desktop's save kit, over a data folder of the view's own.
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("tidewild-layout-" + std::string(screen.name) + "-" + view.name);
+    std::filesystem::remove_all(data);
+    platform::installFolderSaveKit(engine, data);
     HeadlessRun run;
     run.maxSeconds = 30;
     run.screen = screen.shape;
@@ -323,6 +339,16 @@ TEST(ScreenSizes, EveryViewFitsTheLeftHandOnAPhone) {
     const auto failures =
         measureOnThePhone("pref set TextSize int 200\npref set LeftHanded int 1\n");
     EXPECT_TRUE(failures.empty()) << listed(failures);
+}
+
+// The largest thumb controls, in either hand's layout.
+TEST(ScreenSizes, EveryViewFitsTheLargestControlsOnAPhone) {
+    for (const char* hand : {"0", "1"}) {
+        SCOPED_TRACE(hand);
+        const auto failures = measureOnThePhone(
+            std::string("pref set ControlSize int 150\npref set LeftHanded int ") + hand + "\n");
+        EXPECT_TRUE(failures.empty()) << listed(failures);
+    }
 }
 
 }  // namespace

@@ -110,3 +110,21 @@ TEST(ImageGeometry, ATurnedImageTurnsAboutItsMiddle) {
         EXPECT_NEAR(std::abs(c.position.y - kRect.center().y), 20, 1e-3f);
     }
 }
+
+// A picture with a flipped scale shows its mirror image in the same rectangle: a bar filled from
+// the left is drawn filled from the right, its texture's left edge on the right.
+TEST(ImageGeometry, AFlippedImageShowsItsMirrorImage) {
+    const auto plain =
+        render::imageTriangles(kRect, ImageType::Filled, FillMethod::Horizontal, 0.25f);
+    auto flipped = plain;
+    render::mirrorCorners(flipped, kRect, {-1, 1});
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_FLOAT_EQ(flipped[i].position.x, 240 - plain[i].position.x);
+        EXPECT_FLOAT_EQ(flipped[i].position.y, plain[i].position.y);
+        EXPECT_EQ(flipped[i].uv, plain[i].uv);
+        EXPECT_GE(flipped[i].position.x, 130);  // the right quarter of 100..140
+    }
+    auto upright = plain;
+    render::mirrorCorners(upright, kRect, {1, 1});
+    EXPECT_EQ(upright[0].position, plain[0].position);
+}

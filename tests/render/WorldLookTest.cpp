@@ -7,6 +7,8 @@
 #include "game/inventory/PickUpItem.h"
 #include "game/services/playerkit/Animal.h"
 #include "game/services/playerkit/AnimalDamage.h"
+#include "game/services/playerkit/WeaponBehaviour.h"
+#include "game/services/playerkit/WeaponsHolder.h"
 #include "game/world/StoneCut.h"
 #include "render/AnimalShapes.h"
 #include "render/Lighting.h"
@@ -233,6 +235,52 @@ TEST(WorldLook, AnAnimalsLegsMoveInStepWhileItRuns) {
     const auto running = posed();
     EXPECT_GT(footOffset(running, 0) + footOffset(running, 2), 0.01f);
     EXPECT_GT(running[0].placement.at(1, 3), rabbit->transform().position().y);
+}
+
+// The castaway's right arm hangs at rest with the axe in its hand; a strike raises the arm and
+// brings it down, the axe going with the hand, and both come back to rest.
+TEST(WorldLook, TheCastawaysArmSwingsWithTheToolOnEachStrike) {
+    engine::Engine engine;
+    engine.log().setEcho(false);
+    engine::Object* body = nullptr;
+    WeaponsHolder* holder = nullptr;
+    engine.registerScene("World", [&](engine::Scene& scene) {
+        engine::Object& player = scene.createObject("Player");
+        player.setTag("Player");
+        engine::Object& weapons = player.createChild("Weapons");
+        weapons.createChild("Axe").add<WeaponBehaviour>();
+        holder = &weapons.add<WeaponsHolder>();
+        body = &player.createChild("MaleClothes");
+    });
+    ASSERT_TRUE(engine.loadScene("World"));
+    engine.frame(1.0 / 60);
+    // The arm and the axe, in that order after the body.
+    auto posed = [&] {
+        std::vector<render::DrawPart> parts;
+        render::posedParts(*body, render::Model::MaleClothes, 0, {}, parts);
+        EXPECT_EQ(parts.size(), 3u);
+        parts.resize(3, {render::Model::Glow, {}});
+        EXPECT_EQ(parts[1].model, render::Model::CastawayArm);
+        EXPECT_EQ(parts[2].model, render::Model::AxeTool);
+        return parts;
+    };
+    auto hand = [](const render::DrawPart& arm) {
+        return arm.placement.transformPoint({0, -0.6f, 0});
+    };
+    const auto rest = posed();
+    EXPECT_LT(hand(rest[1]).y, render::kCastawayShoulder.y);  // hanging down
+    holder->fire();
+    engine.frame(0.07);  // drawn back: the hand over the shoulder
+    const auto raised = posed();
+    EXPECT_GT(hand(raised[1]).y, render::kCastawayShoulder.y);
+    EXPECT_NE(raised[2].placement.m, rest[2].placement.m);
+    engine.frame(0.1);  // brought down in front
+    const auto struck = posed();
+    EXPECT_GT(hand(struck[1]).z, hand(rest[1]).z + 0.2f);
+    engine.frame(0.5);
+    const auto after = posed();
+    EXPECT_EQ(after[1].placement.m, rest[1].placement.m);
+    EXPECT_EQ(after[2].placement.m, rest[2].placement.m);
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ private:
 
         engine::Object& fire =
             ui_parts::picture(canvas, "Button-Fire", {{0.84f, 0.1f}, {0.96f, 0.3f}}, 0.5f).object();
-        fire.add<engine::Button>().onClick().add([kept = engine::Ref<WeaponsHolder>(holder)] {
+        fire.add<engine::Button>().onClick().subscribe([kept = engine::Ref<WeaponsHolder>(holder)] {
             if (WeaponsHolder* alive = kept.get())
                 alive->fire();
         });

@@ -280,6 +280,74 @@ async function runSteps(page, site, watched) {
         const bark = colours.expectShare(screen, 'the trunk ahead', trunk, 'bark', 0.5, 1);
         return `bark ${colours.percent(bark)}`;
     });
+    await saveFileSteps(page, step, watched);
+}
+
+// The menu's save file dialog: the save exported as a download, a damaged file refused through
+// the file picker with the save untouched, a changed copy of the export imported, and the import
+// kept across a reload with the good saves in local storage.
+async function saveFileSteps(page, step, watched) {
+    const kImportedMission = 17;
+    let exported;
+    const messageOf = async () => (await game.controlNow(page, 'SaveFileDlg/Message')).text;
+    const waitForMessage = async (start) => {
+        for (let frame = 0; frame < 600; ++frame) {
+            const text = await messageOf();
+            if (text && text.startsWith(start))
+                return text;
+            await game.waitForFrames(page, 1);
+        }
+        throw new Error(`the dialog says "${await messageOf()}", not "${start}…"`);
+    };
+    const pickFile = async (name, text) => {
+        await game.tapControl(page, 'SaveFileDlg/PickButton', watched);
+        const chooser = page.waitForEvent('filechooser', {timeout: game.kWaitMs});
+        await game.tapControl(page, 'SaveConfirmDlg/YesButton', watched);
+        await (await chooser).setFiles(
+            {name: name, mimeType: 'application/json', buffer: Buffer.from(text)});
+    };
+    await step('export the save from the menu as a download', async () => {
+        await page.reload({waitUntil: 'load', timeout: game.kWaitMs});
+        await game.waitForScene(page, 'MainMenu', watched);
+        await game.tapControl(page, 'SettingsButton', watched);
+        await game.tapControl(page, 'SaveFileButton', watched);
+        const download = page.waitForEvent('download', {timeout: game.kWaitMs});
+        await game.tapControl(page, 'ExportButton', watched);
+        const file = await download;
+        exported = JSON.parse(fs.readFileSync(await file.path(), 'utf8'));
+        const saved = await game.prefsOf(page);
+        if (exported['tidewild-save'] !== 1 || !exported.values.Mission ||
+            exported.values.Mission.int !== saved.Mission)
+            throw new Error(`the download is not the save: ${JSON.stringify(exported)}`);
+        await waitForMessage('Saved to ' + file.suggestedFilename());
+        return file.suggestedFilename();
+    });
+    await step('a damaged file is refused, the save untouched', async () => {
+        const before = await game.prefsOf(page);
+        await pickFile('damaged.json', '{"tidewild-save": 1, "values": {"Mission"');
+        await waitForMessage('Not imported: the file is damaged');
+        const after = await game.prefsOf(page);
+        if (JSON.stringify(after) !== JSON.stringify(before))
+            throw new Error(`the save changed: ${JSON.stringify(after)}`);
+    });
+    await step('import a changed copy of the export through the file picker', async () => {
+        const changed = structuredClone(exported);
+        changed.values.Mission = {int: kImportedMission};
+        await pickFile('changed.json', JSON.stringify(changed));
+        await waitForMessage('Save imported');
+        expectSavedKeys(await game.prefsOf(page), {Mission: kImportedMission});
+    });
+    await step('the imported save and the good saves outlast a reload', async () => {
+        await page.reload({waitUntil: 'load', timeout: game.kWaitMs});
+        await game.waitForScene(page, 'MainMenu', watched);
+        expectSavedKeys(await game.prefsOf(page), {Mission: kImportedMission});
+        const good = await page.evaluate((item) => localStorage.getItem(item + '.good-1'),
+                                         kPrefsItem);
+        // This start kept the imported save as the newest good one.
+        const kept = good && JSON.parse(good);
+        if (!kept || !kept.kept || kept.values.Mission.int !== kImportedMission)
+            throw new Error(`the newest good save in local storage is not the import: ${good}`);
+    });
 }
 
 async function main() {

@@ -251,7 +251,7 @@ void buildCraftDialog(GamePlayParts& parts) {
     check.craftFace = face;
     engine::Image& fill = ui_parts::picture(dialog, "CraftItemButton", {}, 1);
     engine::Object& craft = fill.object();
-    craft.add<engine::Button>().onClick().add(
+    craft.add<engine::Button>().onClick().subscribe(
         handlerOf(game, [](GameController& c) { c.CraftingItems(); }));
     fromBottomRight(craft, footInset, {kCraftWidth, kCraftHeight});
     fill.setType(engine::ImageType::Filled);

@@ -45,7 +45,7 @@ engine::Button& highlightedButton(engine::Object& parent, std::string name, std:
     if (!sign.empty())
         ui_parts::addSign(face.object(), sign, !key.empty());
     auto& pressable = face.object().add<engine::Button>();
-    pressable.onClick().add(std::move(onClick));
+    pressable.onClick().subscribe(std::move(onClick));
     theme::showStates(face.object(), theme::Face::Card);
     return pressable;
 }
@@ -53,7 +53,7 @@ engine::Button& highlightedButton(engine::Object& parent, std::string name, std:
 engine::Object& pressable(engine::Object& parent, std::string name, ui_parts::Area at,
                           std::function<void()> onClick) {
     engine::Image& face = ui_parts::picture(parent, std::move(name), at, kFaceGrey);
-    face.object().add<engine::Button>().onClick().add(std::move(onClick));
+    face.object().add<engine::Button>().onClick().subscribe(std::move(onClick));
     theme::showStates(face.object(), theme::Face::Card);
     return face.object();
 }
@@ -119,7 +119,7 @@ engine::Image& highlightRing(engine::Object& parent, bool lit) {
 engine::Object& roundButton(engine::Object& parent, std::string name, std::string_view sign,
                             std::function<void()> onClick) {
     engine::Image& face = ui_parts::picture(parent, std::move(name), kWhole, kFaceGrey);
-    face.object().add<engine::Button>().onClick().add(std::move(onClick));
+    face.object().add<engine::Button>().onClick().subscribe(std::move(onClick));
     theme::showStates(face.object(), theme::Face::Round);
     if (!sign.empty()) {
         engine::Image& picture = drawnDecoration(face.object(), "Picture",

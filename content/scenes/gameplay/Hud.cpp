@@ -10,6 +10,7 @@
 #include "content/scenes/gameplay/HudOptionsView.h"
 #include "content/scenes/gameplay/MinimapView.h"
 #include "content/scenes/gameplay/PanelPlaces.h"
+#include "content/scenes/gameplay/SideFollowsHand.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -71,8 +72,15 @@ void buildBar(engine::Object& hud, GameController& game) {
     engine::Object& holder = gameplay_widgets::roundButton(
         bar, "BarHolder", "", handlerOf(game, [](GameController& c) { c.BarController(); }));
     gameplay_widgets::pin(holder, kBarHolderAt);
-    gameplay_widgets::drawnDecoration(holder, "BarArrow", {{0.28f, 0.25f}, {0.72f, 0.75f}},
-                                      kBarArrowPicture);
+    // The controller flips the arrow as the bar opens and closes: pointing the way the body goes,
+    // out towards the screen's edge while it is open, as it starts. Its picture is mirrored with
+    // the hand's layout, which moves the bar to the other edge.
+    engine::Object& arrow = ui_parts::area(holder, "BarArrow", {{0.28f, 0.25f}, {0.72f, 0.75f}});
+    arrow.transform().setLocalScale({-1, 1, 1});
+    gameplay_widgets::drawnDecoration(arrow, "Picture", {{0, 0}, {1, 1}}, kBarArrowPicture)
+        .object()
+        .add<SideFollowsHand>()
+        .mirrorsDrawing = true;
     auto& slide = bar.add<BarSlide>();
     slide.bar = *game.OpenBar;
     slide.body = body;

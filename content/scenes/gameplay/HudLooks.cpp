@@ -139,8 +139,8 @@ std::size_t GainFeed::notes() const {
 
 void GainFeed::onStart() {
     if (GameController* controller = game.get()) {
-        controller->onGained.add([self = engine::Ref<GainFeed>(this)](
-                                     const GameController::GainNote& note) {
+        controller->onGained.subscribe([self = engine::Ref<GainFeed>(this)](
+                                           const GameController::GainNote& note) {
             GainFeed* feed = self.get();
             if (!feed)
                 return;

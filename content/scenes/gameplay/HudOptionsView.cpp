@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/GroupAlpha.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/PlayerOptions.h"
 
@@ -36,6 +37,19 @@ Role roleOf(std::string_view name) {
     return Role::Fixed;
 }
 
+// A pinned place's rectangle in a parent of `size`.
+engine::Rect rectIn(const RectPlace& place, engine::Vec2 size) {
+    return {engine::scaled(place.anchorMin, size) + place.position -
+                engine::scaled(place.pivot, place.size),
+            place.size};
+}
+
+// Whether the rectangles come closer than kGap.
+bool crowds(const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max().x + kGap && b.min.x < a.max().x + kGap && a.min.y < b.max().y + kGap &&
+           b.min.y < a.max().y + kGap;
+}
+
 }  // namespace
 
 void HudOptionsView::onStart() {
@@ -47,6 +61,9 @@ void HudOptionsView::onStart() {
             continue;
         placed_.push_back({child, roleOf(child.name()), RectPlace::of(*rect)});
     }
+    // Hidden at the start, so found on their canvas.
+    if (engine::Object* canvas = engine().findByTag("Canvas"))
+        tabs_ = canvas->find("Tabs");
     onFrame();
 }
 
@@ -66,7 +83,7 @@ HudOptionsView::Chosen HudOptionsView::read() const {
     return {player_options::isOn(prefs, log, player_options::LeftHanded),
             player_options::read(prefs, log, player_options::ControlSize),
             player_options::read(prefs, log, player_options::ControlOpacity),
-            rect ? rect->size() : engine::Vec2{}};
+            rect ? rect->size() : engine::Vec2{}, tabs_ && tabs_->activeInHierarchy()};
 }
 
 float HudOptionsView::roomAboveFire(float height) const {
@@ -97,12 +114,24 @@ float HudOptionsView::roomAboveStick(float height) const {
 void HudOptionsView::apply(const Chosen& chosen) {
     const float wanted = static_cast<float>(chosen.size) / 100 - 1;
     float fireGrowth = 0, stickGrowth = 0;
+    engine::Rect fire;
     for (const Placed& p : placed_) {
-        if (p.role == Role::Fire)
-            fireGrowth = std::min(p.built.size.y * wanted, roomAboveFire(chosen.canvas.y));
+        if (p.role == Role::Fire) {
+            fireGrowth = p.built.size.y * wanted;
+            if (chosen.panelsOpen)
+                fireGrowth = std::min(fireGrowth, roomAboveFire(chosen.canvas.y));
+            RectPlace grown = p.built;
+            grown.size = grown.size + engine::Vec2{fireGrowth, fireGrowth};
+            fire = rectIn(grown, chosen.canvas);
+        }
         if (p.role == Role::Stick)
             stickGrowth = std::min(p.built.size.y * wanted, roomAboveStick(chosen.canvas.y));
     }
+    // The controls above rise with the fire control as far as the corner over them allows; on a
+    // short screen one still in its way steps aside to its left, so the control size always acts.
+    // The open panels' tabs take that side, so then the fire control grows only as far as the
+    // controls can rise.
+    const float rise = std::min(fireGrowth, roomAboveFire(chosen.canvas.y));
     for (const Placed& p : placed_) {
         engine::Object* control = p.control.get();
         if (!control)
@@ -122,7 +151,9 @@ void HudOptionsView::apply(const Chosen& chosen) {
                 place.position.x -= fireGrowth;
                 break;
             case Role::Above:
-                place.position.y += fireGrowth;
+                place.position.y += rise;
+                if (const engine::Rect at = rectIn(place, chosen.canvas); crowds(at, fire))
+                    place.position.x -= at.max().x - (fire.min.x - kGap);
                 break;
             case Role::Fixed:
                 break;

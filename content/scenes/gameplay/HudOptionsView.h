@@ -10,10 +10,11 @@
 
 // Lays the heads-up display out for the player's hands, on the display's root, whenever an option
 // changes: mirrored for a left-handed player (the stick right, the fire control and the tools
-// left, the rest of the corners swapped with them), the fire control and the stick grown by the
-// control size as far as the screen holds them clear of the controls above, and the controls
-// drawn at the chosen opacity. Each control's place is worked out afresh from the place it was
-// built at.
+// left, the rest of the corners swapped with them), the fire control grown by the control size
+// (the controls above it rising, or stepping aside where the screen is too short; while the
+// panels' tabs stand beside them, only as far as those can rise), the stick as far as the screen
+// holds it clear of the controls above, and the controls drawn at the chosen opacity. Each
+// control's place is worked out afresh from the place it was built at.
 class HudOptionsView : public engine::Behaviour {
 public:
     // How a control moves when the thumb controls grow.
@@ -22,7 +23,7 @@ public:
         Fire,    // grows from its corner
         Stick,   // grows about its centre
         Beside,  // steps aside, beyond the fire control
-        Above,   // rises over the fire control
+        Above,   // rises over the fire control, or steps to its side
     };
 
 protected:
@@ -39,6 +40,7 @@ private:
         bool leftHanded = false;
         int size = 100, opacity = 100;
         engine::Vec2 canvas;
+        bool panelsOpen = false;
         bool operator==(const Chosen&) const = default;
     };
 
@@ -50,6 +52,8 @@ private:
     float roomAboveStick(float height) const;
 
     std::vector<Placed> placed_;
+    // The panels' tabs, shown while a panel of the band is open.
+    engine::Ref<engine::Object> tabs_;
     Chosen shown_;
     bool applied_ = false;
 };

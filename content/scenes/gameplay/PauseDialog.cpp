@@ -84,7 +84,7 @@ void buildSettings(engine::Object& dialog, GameController& game) {
     auto& control =
         ui_parts::switchSlider(dialog, "ControlHandler", rowControl(0), "ThirdPerson",
                                "settings.thirdPerson", "FirstPerson", "settings.firstPerson");
-    control.onValueChanged().add(
+    control.onValueChanged().subscribe(
         ignoringValue<float>(handlerOf(game, [](GameController& c) { c.OnControlSetting(); })));
     game.ControlHandler = control;
 
@@ -92,7 +92,7 @@ void buildSettings(engine::Object& dialog, GameController& game) {
     // The controller knows a level by its entry's name ("Item 3: Good").
     auto& quality = ui_parts::dropdown(dialog, "dropdwn", rowControl(1),
                                        {kQualityNames.begin(), kQualityNames.end()});
-    quality.onValueChanged().add(
+    quality.onValueChanged().subscribe(
         ignoringValue<int>(handlerOf(game, [](GameController& c) { c.OnGraphicSetting(); })));
     ui_parts::translateOptions(quality, "settings.quality.");
     game.dropdwn = quality;
@@ -119,7 +119,7 @@ void buildSettings(engine::Object& dialog, GameController& game) {
 
     ui_parts::label(dialog, "VolumeLabel", "settings.musicVolume", rowLabel(3));
     auto& volume = ui_parts::rangeSlider(dialog, "Volumeslider", rowControl(3));
-    volume.onValueChanged().add(
+    volume.onValueChanged().subscribe(
         ignoringValue<float>(handlerOf(game, [](GameController& c) { c.SoundControl("Volume"); })));
     game.Volumeslider = volume;
 }
@@ -164,8 +164,8 @@ void buildPauseOptions(GamePlayParts& parts) {
     if (!dialog)
         return;
     OptionsPage& options = buildOptionsPage(parts.canvas);
-    ui_parts::button(*dialog, "OptionsButton", "options.title", bottomButton(3),
-                     handlerOf(options, [](OptionsPage& o) { o.open(); }));
+    ui_parts::iconButton(*dialog, "OptionsButton", "options.title", "Gear", bottomButton(3),
+                         handlerOf(options, [](OptionsPage& o) { o.open(); }));
 }
 
 void buildPauseDialog(GamePlayParts& parts) {

@@ -15,5 +15,7 @@ void SideFollowsHand::onFrame() {
     if (left == mirrored_)
         return;
     (left ? built_.mirrored() : built_).applyTo(*object().get<engine::RectTransform>());
+    if (mirrorsDrawing)
+        object().transform().setLocalScale({left ? -1.0f : 1.0f, 1, 1});
     mirrored_ = left;
 }

@@ -126,7 +126,7 @@ void buildFireControl(engine::Object& hud, WeaponsHolder& holder, HintChain& cha
     pictures["Hands"] = &firePicture(fire, "Hands");
     fire.add<HoldToStrike>().holder = holder;
     chain.fire = &fire.add<TutorialHandler>();
-    fire.get<engine::Button>()->onClick().add(hintTaken(*chain.fire));
+    fire.get<engine::Button>()->onClick().subscribe(hintTaken(*chain.fire));
 }
 
 // The tool buttons, each its tool's picture with the in-hand frame; the tray shows and places
@@ -170,13 +170,14 @@ void buildHintedControls(engine::Object& hud, GameController& game, HintChain& c
                 m->setActive(!m->activeSelf());
         });
     chain.map = &hinted(mapButton);
-    mapButton.onClick().add(handlerOf(*chain.map, [](TutorialHandler& h) { h.MapButtonNExt(); }));
+    mapButton.onClick().subscribe(
+        handlerOf(*chain.map, [](TutorialHandler& h) { h.MapButtonNExt(); }));
 
     engine::Button& inventory =
         hintedRound(hud, "Button-InevDlg", "Bag", kInventoryAt,
                     handlerOf(game, [](GameController& c) { c.ActiveInventoryDlg(); }));
     chain.inventory = &hinted(inventory);
-    inventory.onClick().add(hintTaken(*chain.inventory));
+    inventory.onClick().subscribe(hintTaken(*chain.inventory));
 
     // The pick-up mode: a hand on a lamp the game lights green in the automatic mode, with the
     // mode's word (PickUpModeWord) and, while automatic, a filled face and a tick (PickModeLook).
@@ -208,7 +209,7 @@ void buildHintedControls(engine::Object& hud, GameController& game, HintChain& c
     tick.object().setActive(false);
     autoObject.add<PickModeLook>();
     chain.autoPick = &hinted(autoPick);
-    autoPick.onClick().add(hintTaken(*chain.autoPick));
+    autoPick.onClick().subscribe(hintTaken(*chain.autoPick));
 
     chain.fire->NextButton = &mapButton.object();
     chain.map->NextButton = &inventory.object();
@@ -275,7 +276,8 @@ void buildMoveStick(engine::Object& hud) {
 // After everything else on the display, so the controls' places among its children stay.
 void buildHintCallout(GamePlayParts& parts) {
     engine::Object& hud = *parts.game.Canvess;
-    constexpr Pin kAt{{1, 0}, {0, 0}, {176, 40}};
+    // Narrow enough to stand between the fire control and the hotbar on the phone.
+    constexpr Pin kAt{{1, 0}, {0, 0}, {170, 40}};
     engine::Object& callout = gameplay_widgets::pinnedArea(hud, "HintCallout", kAt);
     ui_parts::textPlate(callout, "Plate", {{0, 0}, {1, 1}});
     engine::Text& text = ui_parts::label(callout, "Text", "hint.nextRight", {{0, 0}, {1, 1}});

@@ -16,14 +16,13 @@ void AdGlue::onCreate() {
 }
 
 void AdGlue::onStart() {
-    if (instance.get() == this)
-        engine().keepAcrossScenes(object());
+    keepAcrossScenesIfRegistered();
 }
 
 void AdGlue::onFrame() {
     if (rewardPending_ && !anyShowing()) {
         rewardPending_ = false;
-        onReward_.invoke();
+        onReward_.raise();
     }
 }
 

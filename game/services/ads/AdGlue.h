@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/CallbackList.h"
 #include "engine/core/Singleton.h"
-#include "engine/ui/HandlerList.h"
 #include "game/services/ads/AdSettings.h"
 #include "game/services/ads/NoVideoNetwork.h"
 #include "game/services/ads/VideoNetwork.h"
@@ -37,7 +37,7 @@ public:
     const std::string& secondNetworkId() const { return settings_.secondNetworkId; }
 
     // Set up in the scene; raised when a video that ShowVideo started has gone from the screen.
-    engine::HandlerList<>& onReward() { return onReward_; }
+    engine::CallbackList<>& onReward() { return onReward_; }
 
 protected:
     // Reads the settings and makes the networks; the second network is initialised here, the
@@ -52,6 +52,6 @@ private:
     AdSettings settings_;
     std::unique_ptr<VideoNetwork> video_ = std::make_unique<NoVideoNetwork>();
     std::unique_ptr<VideoNetwork> second_ = std::make_unique<NoVideoNetwork>();
-    engine::HandlerList<> onReward_;
+    engine::CallbackList<> onReward_;
     bool rewardPending_ = false;
 };

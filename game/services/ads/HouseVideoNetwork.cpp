@@ -144,7 +144,7 @@ void HouseVideoNetwork::show() {
     auto& face = close.add<engine::Image>();
     face.setSprite(engine_.resources().loadSprite(kRoundPicture));
     picture(close, "Picture", kClosePicture, kMiddle, {0, 0}, {28, 28});
-    close.add<engine::Button>().onClick().add([shown = engine::Ref<engine::Object>(card)] {
+    close.add<engine::Button>().onClick().subscribe([shown = engine::Ref<engine::Object>(card)] {
         if (engine::Object* c = shown.get())
             c->engine().destroy(*c);
     });

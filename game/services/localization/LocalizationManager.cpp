@@ -11,21 +11,6 @@ constexpr std::string_view kLog = "LOCALIZATION";
 
 }  // namespace
 
-void LocalizationManager::onCreate() {
-    if (LocalizationManager* registered = instance.get(); registered && registered != this) {
-        engine().log().debug(
-            kLog, "a manager is registered already; '" + object().name() + "' removes itself");
-        engine().destroy(object());
-        return;
-    }
-    instance = this;
-}
-
-void LocalizationManager::onStart() {
-    if (instance.get() == this)
-        engine().keepAcrossScenes(object());
-}
-
 void LocalizationManager::LoadLocalizedText(std::string_view fileName) {
     localizedText.clear();
     const std::string path = std::string(kLocalizationFolder) + std::string(fileName);

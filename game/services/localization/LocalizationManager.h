@@ -4,18 +4,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/ClassValue.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/services/localization/LocalizationFile.h"
 
 // Holds the texts of the chosen language and answers lookups by key. One manager serves the
 // whole run: the first one created registers itself and is kept across scene changes; any later
 // one removes its own object when it is created.
-class LocalizationManager : public engine::Behaviour {
+class LocalizationManager : public engine::Singleton<LocalizationManager> {
 public:
     // The registered manager; empty before the first one is created.
-    inline static engine::ClassValue<engine::Ref<LocalizationManager>> instance;
+    using engine::Singleton<LocalizationManager>::instance;
 
     // The loaded language's texts; replaced wholesale by each load.
     LocalizationTable localizedText;
@@ -45,10 +43,8 @@ public:
     static int loads();
 
 protected:
-    void onCreate() override;
-    // Kept across scenes from here, not at creation: the scene is still waking its roots then, and
-    // moving a root out of it in the middle would leave the next root asleep.
-    void onStart() override;
+    void onCreate() override { registerInstance(engine::LaterInstance::RemovesItsObject); }
+    void onStart() override { keepAcrossScenesIfRegistered(); }
 
 private:
     void refreshLabels();

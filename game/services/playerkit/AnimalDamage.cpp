@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "game/core/SavedKeys.h"
 #include "game/services/playerkit/AnimalProfiles.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ void AnimalDamage::takeHit(float damage) {
         return;
     hitPoints -= damage;
     lastHurtTime_ = engine().time().time();
+    if (SoundManager::Instance)
+        SoundManager::Instance->AnimalHitSoundfun();
     if (!dead())
         return;
     if (onKilled)

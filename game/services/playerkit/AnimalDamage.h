@@ -31,7 +31,8 @@ public:
     // How long a killed animal lies before it is removed.
     float corpseSeconds = 8;
 
-    // One strike. Ignored once the animal is dead or when the game's rule refuses the hit.
+    // One strike, heard as a thud when it hurts. Ignored once the animal is dead or when the
+    // game's rule refuses the hit.
     void takeHit(float damage);
 
     bool dead() const { return hitPoints <= 0; }

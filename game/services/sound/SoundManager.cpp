@@ -28,7 +28,7 @@ void SoundManager::onStart() {
         if (previous->audio_source)
             previous->audio_source->stop();
     }
-    Instance = this;
+    registerInstance(engine::LaterInstance::TakesOver);
     engine().keepAcrossScenes(object());
 }
 
@@ -104,4 +104,7 @@ void SoundManager::StoneHitSoundfun() {
 }
 void SoundManager::CraftSoundfun() {
     playEffect(CraftSound, "CraftSound");
+}
+void SoundManager::AnimalHitSoundfun() {
+    playEffect(AnimalHitSound, "AnimalHitSound");
 }

@@ -2,17 +2,15 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/ClassValue.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 
 // The game's one sound player: a music track on its object's audio source, and short effects
 // fired over it as one-shots, which never interrupt the music. Kept across scene changes; callers
 // reach it through Instance. Music always loops; the source starts at the saved music volume.
-class SoundManager : public engine::Behaviour {
+class SoundManager : public engine::Singleton<SoundManager> {
 public:
     // The registered manager: the one that started last. Empty before any has started.
-    inline static engine::ClassValue<engine::Ref<SoundManager>> Instance;
+    inline static engine::ClassValue<engine::Ref<SoundManager>>& Instance = instance;
 
     // Taken from this object when the manager is created.
     engine::Ref<engine::AudioSource> audio_source;
@@ -26,10 +24,11 @@ public:
     engine::SharedAudioClip SparkSound;      // the spin wheel stops on a reward
     engine::SharedAudioClip EatingSound;
     engine::SharedAudioClip DrinkingSound;
-    engine::SharedAudioClip SwingSound;     // a tool or the fists swung through the air
-    engine::SharedAudioClip ChopSound;      // an axe biting into a tree
-    engine::SharedAudioClip StoneHitSound;  // a pick-axe on rock
-    engine::SharedAudioClip CraftSound;     // a craft is done
+    engine::SharedAudioClip SwingSound;      // a tool or the fists swung through the air
+    engine::SharedAudioClip ChopSound;       // an axe biting into a tree
+    engine::SharedAudioClip StoneHitSound;   // a pick-axe on rock
+    engine::SharedAudioClip CraftSound;      // a craft is done
+    engine::SharedAudioClip AnimalHitSound;  // a strike that hurts an animal
 
     // Music, on the registered manager's source: a track starts from its beginning even when it
     // already plays; stopping leaves effects that are sounding to play out.
@@ -49,6 +48,7 @@ public:
     void ChopSoundfun();
     void StoneHitSoundfun();
     void CraftSoundfun();
+    void AnimalHitSoundfun();
 
 protected:
     void onCreate() override;

@@ -181,6 +181,14 @@ std::shared_ptr<engine::AudioClip> makeStoneHit() {
     return finish("StoneHit", std::move(s));
 }
 
+// An animal struck: a dull, soft thud that drops in pitch, with a short muffled slap.
+std::shared_ptr<engine::AudioClip> makeAnimalHit() {
+    Samples s(toFrame(0.22));
+    addTone(s, 0, 0.2, 150, 70, 0.6f, Wave::Sine, {0.001, 24});
+    addNoise(s, 0, 0.05, 0.35f, {0.0005, 80}, 0.25f, 59);
+    return finish("AnimalHit", std::move(s));
+}
+
 // A craft is done: two knocks of a hammer and a rising pair of notes.
 std::shared_ptr<engine::AudioClip> makeCraft() {
     Samples s(toFrame(0.6));
@@ -245,7 +253,7 @@ struct SynthClip {
     std::shared_ptr<engine::AudioClip> (*make)();
 };
 
-constexpr std::array<SynthClip, 12> kSynthClips = {{
+constexpr std::array<SynthClip, 13> kSynthClips = {{
     {"Sounds/IslandLoop", &SoundManager::first_gameplay_sound, makeIslandMusic},
     {"Sounds/TideLoop", &SoundManager::second_gameplay_sound, makeTideMusic},
     {"Sounds/ButtonClick", &SoundManager::button_sound_clip, makeClick},
@@ -258,6 +266,7 @@ constexpr std::array<SynthClip, 12> kSynthClips = {{
     {"Sounds/Chop", &SoundManager::ChopSound, makeChop},
     {"Sounds/StoneHit", &SoundManager::StoneHitSound, makeStoneHit},
     {"Sounds/Craft", &SoundManager::CraftSound, makeCraft},
+    {"Sounds/AnimalHit", &SoundManager::AnimalHitSound, makeAnimalHit},
 }};
 
 }  // namespace

@@ -22,7 +22,7 @@ struct ButtonScene : UiScene {
     ButtonScene() {
         buttonObject = &box(*canvas, "Button", {100, 100}, {200, 100});
         button = &buttonObject->add<Button>();
-        button->onClick().add([this] { ++clicks; });
+        button->onClick().subscribe([this] { ++clicks; });
     }
     Object* buttonObject = nullptr;
     Button* button = nullptr;
@@ -104,7 +104,7 @@ TEST_F(WidgetEventsTest, SliderClampsAndNotifiesOnlyOnChange) {
     auto& slider = object.add<Slider>();
     slider.setWholeNumbers(true);
     std::vector<float> notified;
-    slider.onValueChanged().add([&](float v) { notified.push_back(v); });
+    slider.onValueChanged().subscribe([&](float v) { notified.push_back(v); });
 
     slider.setValue(1);
     slider.setValue(1);
@@ -138,7 +138,7 @@ TEST_F(WidgetEventsTest, DropdownEntriesAreNamedAndChoosingOneSelectsItBeforeNot
     dropdown.setOptions({"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic"});
     EXPECT_EQ(caption.text(), "Fastest");
     std::vector<std::pair<int, std::string>> notified;
-    dropdown.onValueChanged().add(
+    dropdown.onValueChanged().subscribe(
         [&](int v) { notified.emplace_back(v, nameOf(EventSystem::find(engine)->selected())); });
 
     click(centreOf(object));
@@ -229,10 +229,10 @@ TEST_F(WidgetEventsTest, ATapOffAnOpenListClosesItAndReachesNothingBelow) {
     auto& dropdown = object.add<Dropdown>();
     dropdown.setOptions({"English", "Español", "Français"});
     int changes = 0;
-    dropdown.onValueChanged().add([&](int) { ++changes; });
+    dropdown.onValueChanged().subscribe([&](int) { ++changes; });
     auto& below = box(*canvas, "Below", {600, 100}, {100, 100}).add<Button>();
     int clicks = 0;
-    below.onClick().add([&] { ++clicks; });
+    below.onClick().subscribe([&] { ++clicks; });
 
     click(centreOf(object));
     ASSERT_TRUE(dropdown.isOpen());

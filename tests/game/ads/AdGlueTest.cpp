@@ -95,7 +95,7 @@ TEST_F(AdGlueTest, ShowVideoShowsNothingWhileAVideoIsOnTheScreen) {
 TEST_F(AdGlueTest, HouseCardCoversTheScreenAndEndsInRealTimeWhilePlayIsFrozen) {
     AdGlue& glue = start(kHouse);
     int rewards = 0;
-    glue.onReward().add([&] { ++rewards; });
+    glue.onReward().subscribe([&] { ++rewards; });
     glue.videoNetwork().initialize(glue.gameId());
     engine.time().setTimeScale(0);
 
@@ -191,7 +191,7 @@ TEST_F(AdGlueTest, UnregisteredSettingsAssetMeansNoAds) {
 TEST_F(AdGlueTest, HouseCardCountsDownThenTellsTheRewardAndCloses) {
     AdGlue& glue = start(kHouse);
     int rewards = 0;
-    glue.onReward().add([&] { ++rewards; });
+    glue.onReward().subscribe([&] { ++rewards; });
     glue.videoNetwork().initialize(glue.gameId());
     glue.ShowVideo("Thirst quenched");
     engine::Object* shown = card();

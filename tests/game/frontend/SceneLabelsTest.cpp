@@ -13,6 +13,7 @@
 #include "game/core/ItemDataBaseList.h"
 #include "game/core/MissionTable.h"
 #include "game/core/QualityLevels.h"
+#include "game/frontend/SaveFileDialog.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/RecipeTable.h"
 #include "game/services/localization/Languages.h"
@@ -117,7 +118,14 @@ TEST(SceneLabels, EveryKeyTheCodePicksIsInEveryLanguageFile) {
         "pickup.modeAuto",
         "pickup.modeManual",
         "dialog.story.continue",
+        "savefile.confirm",
+        "savefile.keptAt",
+        "savefile.restoreText",
+        "savefile.pickedFile",
     };
+    for (int outcome = 0; outcome <= static_cast<int>(engine::SaveKitOutcome::Unreadable);
+         ++outcome)
+        keys.emplace_back(SaveFileDialog::outcomeKey(static_cast<engine::SaveKitOutcome>(outcome)));
     for (int mission = 5; mission <= 25; ++mission) {
         keys.push_back("Mission" + std::to_string(mission));
         keys.push_back("Mission" + std::to_string(mission) + "B");

@@ -34,7 +34,7 @@ struct MouseControlsTest : KitScene {
                 engine::createRectChild(engine::createCanvas(s, "Panels", {1280, 720}), "Close");
             close.get<engine::RectTransform>()->setAnchoredPosition({400, -200});
             close.add<engine::Image>();
-            close.add<engine::Button>().onClick().add([this, &close] {
+            close.add<engine::Button>().onClick().subscribe([this, &close] {
                 ++closeClicks;
                 close.setActive(false);
             });

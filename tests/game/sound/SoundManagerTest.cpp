@@ -60,7 +60,8 @@ TEST_F(SoundManagerTest, SoundOffStopsTheMusicButEffectsStillPlay) {
                         &SoundManager::EatingSoundfun, &SoundManager::DrinkingSoundfun,
                         &SoundManager::SpinnerRotationSound, &SoundManager::SparkSoundfun,
                         &SoundManager::SwingSoundfun, &SoundManager::ChopSoundfun,
-                        &SoundManager::StoneHitSoundfun, &SoundManager::CraftSoundfun}) {
+                        &SoundManager::StoneHitSoundfun, &SoundManager::CraftSoundfun,
+                        &SoundManager::AnimalHitSoundfun}) {
         source().advance(1.0);  // the previous effect has ended
         (manager().*effect)();
         EXPECT_EQ(source().oneShotCount(), 1u);

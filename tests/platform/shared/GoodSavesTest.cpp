@@ -28,11 +28,11 @@ TEST(GoodSaves, TheLastThreeGoodSavesAreKeptNewestFirst) {
         return true;
     };
     engine::PrefStore prefs(std::make_unique<engine::MemoryPrefBackend>(), log);
-    EXPECT_FALSE(keepGoodSave(prefs, slots, log));
+    EXPECT_FALSE(keepGoodSave(prefs, slots, "2026-12-25 18:40", log));
     for (int mission = 5; mission <= 9; ++mission) {
         prefs.setInt("Mission", mission);
-        EXPECT_TRUE(keepGoodSave(prefs, slots, log));
-        EXPECT_FALSE(keepGoodSave(prefs, slots, log));
+        EXPECT_TRUE(keepGoodSave(prefs, slots, "2026-12-25 18:40", log));
+        EXPECT_FALSE(keepGoodSave(prefs, slots, "2026-12-25 18:40", log));
     }
     ASSERT_EQ(kept.size(), 3u);
     const std::pair<int, int> missions[] = {{1, 9}, {2, 8}, {3, 7}};
@@ -45,7 +45,7 @@ TEST(GoodSaves, TheLastThreeGoodSavesAreKeptNewestFirst) {
 
     prefs.setInt("Mission", 10);
     prefs.notify({engine::SaveNotice::Kind::Damaged, "settings", 1, 1});
-    EXPECT_FALSE(keepGoodSave(prefs, slots, log));
+    EXPECT_FALSE(keepGoodSave(prefs, slots, "2026-12-25 18:40", log));
 }
 
 }  // namespace
