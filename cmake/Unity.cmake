@@ -17,6 +17,7 @@ set_source_files_properties(
     content/scenes/MainMenuDialogs.cpp
     content/scenes/MainMenuScreen.cpp
     content/scenes/OptionsPage.cpp
+    content/scenes/SaveFileDialogs.cpp
     content/scenes/SpinWheelLook.cpp
     content/scenes/gameplay/CraftDialog.cpp
     content/scenes/gameplay/HintCallout.cpp
@@ -31,6 +32,7 @@ set_source_files_properties(
     engine/prefs/SqlitePrefBackend.cpp
     game/frontend/MainMenuController_spin.cpp
     game/frontend/MainMenuController_start.cpp
+    game/frontend/SaveFileDialog.cpp
     game/gameplay/GameController_creation.cpp
     game/gameplay/GameController_missions.cpp
     game/inventory/Inventory_help.cpp
@@ -45,10 +47,12 @@ set_source_files_properties(
     render/Poses.cpp
     runner/ScriptInput.cpp
     tests/engine/core/SchedulingTest.cpp
+    tests/engine/core/SingletonTest.cpp
     tests/game/ads/WatchVideoButtonTest.cpp
     tests/game/interaction/HotbarTwinsTest.cpp
     tests/game/sound/SoundManagerTest.cpp
     tests/game/world/RespawnerTest.cpp
+    tests/layout/ScreenSizesTest.cpp
     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # GCC's warning on a class with a base from an anonymous namespace is meant for headers; in a
