@@ -57,7 +57,13 @@ string(JOIN "," exported_functions _main _malloc _free _tidewild_scene _tidewild
     _tidewild_place _tidewild_widgetAt _tidewild_prefs _tidewild_storage_item _tidewild_import_text)
 target_link_options(tidewild_web PRIVATE
     -sENVIRONMENT=web
+    # A long play peaks at about 20 MB of heap (docs/performance.md): it starts with room to
+    # spare and may grow to four times that; a growth the browser refuses stops the game with a
+    # message to the player (page.js) instead of failing an allocation somewhere inside.
+    -sINITIAL_MEMORY=33554432
     -sALLOW_MEMORY_GROWTH=1
+    -sMAXIMUM_MEMORY=134217728
+    -sABORTING_MALLOC=1
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
     -sEXPORTED_FUNCTIONS=${exported_functions}
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,allocateUTF8

@@ -15,7 +15,7 @@ constexpr float kLabelHeight = 0.8f;
 
 std::optional<ItemLabel> itemInReach(const engine::Engine& engine) {
     const PickUpItem* nearest = nullptr;
-    for (const PickUpItem* item : engine.findAllOfType<PickUpItem>()) {
+    for (const PickUpItem* item : engine.findAllSignedIn<PickUpItem>()) {
         if (!item->item || item->distance > PickUpItem::kButtonHideDistance)
             continue;
         if (!nearest || item->distance < nearest->distance)

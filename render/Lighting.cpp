@@ -41,10 +41,8 @@ Rgb scaled(Rgb c, float by) {
 }
 
 void addFire(const engine::Engine& engine, Lighting& light) {
-    for (const FireCampHandler* campfire : engine.findAllOfType<FireCampHandler>()) {
+    if (const FireCampHandler* campfire = engine.findSignedIn<FireCampHandler>()) {
         const engine::Object& pit = campfire->object();
-        if (!pit.activeInHierarchy())
-            continue;
         const engine::Object* flames = pit.find("Fire");
         const bool burning = flames && flames->activeInHierarchy();
         const auto t = static_cast<float>(engine.time().time());
@@ -52,7 +50,6 @@ void addFire(const engine::Engine& engine, Lighting& light) {
         light.firePosition = pit.transform().position() + engine::Vec3{0, kFireHeight, 0};
         // By day the sun drowns most of it.
         light.fire = (burning ? 1.0f : kEmbers) * flicker * (1 - 0.7f * light.daylight);
-        return;
     }
 }
 

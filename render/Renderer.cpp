@@ -34,7 +34,7 @@ std::vector<std::string> fontFiles() {
 }  // namespace
 
 struct Renderer::State {
-    explicit State(engine::Log& log) : world(log), ui(log, fontFiles()) {}
+    explicit State(engine::Log& log) : world(log), ui(log, fontFiles()), scaledWorld(log) {}
     WorldPass world;
     UiPass ui;
     ScaledTarget scaledWorld;
@@ -69,24 +69,28 @@ void Renderer::drawFrame(engine::Engine& engine, int widthPixels, int heightPixe
     // The platform's framebuffer need not be 0 (a browser canvas, an offscreen surface).
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
-    glViewport(0, 0, widthPixels, heightPixels);
+    const auto camera = findSceneCamera(engine);
+    const QualityLevel& quality = qualityLevel(engine.app().qualityLevel());
+    const int width = std::max(1, static_cast<int>(widthPixels * quality.resolutionScale));
+    const int height = std::max(1, static_cast<int>(heightPixels * quality.resolutionScale));
+    const bool scaled =
+        camera && quality.resolutionScale < 1 && state_->scaledWorld.bind(width, height);
+    if (scaled) {
+        glViewport(0, 0, width, height);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+        glViewport(0, 0, widthPixels, heightPixels);
+    }
     glClearColor(light.sky.r, light.sky.g, light.sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (const auto camera = findSceneCamera(engine)) {
-        const QualityLevel& quality = qualityLevel(engine.app().qualityLevel());
-        const int width = std::max(1, static_cast<int>(widthPixels * quality.resolutionScale));
-        const int height = std::max(1, static_cast<int>(heightPixels * quality.resolutionScale));
-        const bool scaled = quality.resolutionScale < 1 && state_->scaledWorld.bind(width, height);
-        if (scaled) {
-            glViewport(0, 0, width, height);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        }
+    if (camera) {
         const float aspect = static_cast<float>(widthPixels) / static_cast<float>(heightPixels);
         state_->world.draw(engine, *camera, light, quality, aspect);
+        // The stretched world replaces every pixel of the window, which needs no clearing then.
         if (scaled) {
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
             glViewport(0, 0, widthPixels, heightPixels);
-            state_->ui.drawFullScreen(state_->scaledWorld.texture());
+            state_->scaledWorld.drawOver();
         }
         labelItemInReach(engine, widthPixels, heightPixels);
     }

@@ -4,8 +4,10 @@
 namespace render::shaders {
 
 // Flat-shaded world: the sun's (or the moon's) light, the light from all round and the campfire's
-// glow, worked out per corner as every face has one normal; the fade into the sky with distance
-// per pixel. Glowing shapes (flames) shine in their own colour.
+// glow, worked out per corner as every face has one normal. The fade into the sky goes with the
+// distance from the eye, also worked out per corner and only clamped per pixel: the faces are
+// small beside their distance, and the pixels are most of a frame's cost. Glowing shapes (flames)
+// shine in their own colour.
 inline constexpr const char* kWorldVertex = R"(
 attribute vec3 aPosition;
 attribute vec3 aNormal;
@@ -18,22 +20,24 @@ uniform vec3 uLight;
 uniform vec3 uAmbient;
 uniform float uGlow;
 uniform vec4 uFire;
+uniform vec3 uEye;
+uniform vec2 uFog;
 varying vec3 vLit;
-varying vec3 vWorld;
+varying float vFog;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
     vec3 normal = normalize(mat3(uModel[0].xyz, uModel[1].xyz, uModel[2].xyz) * aNormal);
     // The light wraps a little round the edges, and the sky's light falls more on faces that
     // look up, so the far side of a thing is darker but still reads.
     float facing = clamp(dot(normal, uTowardsLight) * 0.6 + 0.4, 0.0, 1.0);
     vec3 around = uAmbient * (0.85 + 0.15 * normal.y);
-    vec3 toFire = uFire.xyz - vWorld;
+    vec3 toFire = uFire.xyz - world.xyz;
     float near = max(1.0 - length(toFire) / 10.0, 0.0);
     float firelit = uFire.w * near * near * (0.35 + 0.65 * max(dot(normal, normalize(toFire)), 0.0));
     vec3 colour = aColour * uTint;
     vec3 lit = colour * (around + uLight * facing + vec3(1.4, 0.84, 0.42) * firelit);
     vLit = mix(lit, colour, uGlow);
+    vFog = (distance(world.xyz, uEye) - uFog.x) / (uFog.y - uFog.x);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -41,13 +45,10 @@ void main() {
 inline constexpr const char* kWorldFragment = R"(
 precision mediump float;
 uniform vec3 uSky;
-uniform vec3 uEye;
-uniform vec2 uFog;
 varying vec3 vLit;
-varying vec3 vWorld;
+varying float vFog;
 void main() {
-    float fog = clamp((distance(vWorld, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    gl_FragColor = vec4(mix(vLit, uSky, fog), 1.0);
+    gl_FragColor = vec4(mix(vLit, uSky, clamp(vFog, 0.0, 1.0)), 1.0);
 }
 )";
 
@@ -135,6 +136,26 @@ varying vec2 vUv;
 varying vec4 vColour;
 void main() {
     gl_FragColor = texture2D(uTexture, vUv) * vColour;
+}
+)";
+
+// A picture copied over the viewport as it stands (the world drawn at a lower resolution): a bare
+// texture read, no colour and no blending, which software drivers run as a plain blit.
+inline constexpr const char* kCopyVertex = R"(
+attribute vec2 aPosition;
+varying vec2 vUv;
+void main() {
+    vUv = aPosition * 0.5 + 0.5;
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kCopyFragment = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vUv;
+void main() {
+    gl_FragColor = texture2D(uTexture, vUv);
 }
 )";
 

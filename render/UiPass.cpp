@@ -27,22 +27,27 @@ UiPass::UiPass(engine::Log& log, const std::vector<std::string>& fontFiles)
       projection_(program_.uniform("uProjection")),
       sampler_(program_.uniform("uTexture")) {
     const std::uint8_t whiteTexel[4] = {255, 255, 255, 255};
-    white_ = TextureCache::upload(1, 1, whiteTexel);
+    white_ = pictures_.pin(1, 1, whiteTexel);
     if (atlas_.build(fontFiles, kBakedFontPixels, log)) {
         // White everywhere, the coverage as alpha: text takes its label's colour.
         std::vector<std::uint8_t> rgba(atlas_.coverage().size() * 4, 255);
         for (std::size_t i = 0; i < atlas_.coverage().size(); ++i)
             rgba[i * 4 + 3] = atlas_.coverage()[i];
-        font_ = TextureCache::upload(atlas_.side(), atlas_.side(), rgba.data());
+        font_ = pictures_.pin(atlas_.side(), atlas_.side(), rgba.data());
+        if (!font_.texture) {
+            log.warning("RENDER", "the font does not fit among the pictures; text draws apart");
+            font_ = {ownFont_ = TextureCache::upload(atlas_.side(), atlas_.side(), rgba.data()),
+                     {},
+                     {1, 1}};
+        }
     }
 }
 
 UiPass::~UiPass() {
     for (SentBatch& batch : sent_)
         glDeleteBuffers(1, &batch.buffer);
-    glDeleteTextures(1, &white_);
-    if (font_)
-        glDeleteTextures(1, &font_);
+    if (ownFont_)
+        glDeleteTextures(1, &ownFont_);
     if (island_)
         glDeleteTextures(1, &island_);
 }
@@ -75,26 +80,10 @@ void UiPass::draw(const engine::Engine& engine) {
     for (GLuint i = 0; i < 3; ++i)
         glDisableVertexAttribArray(i);
     glDisable(GL_BLEND);
-    sprites_.dropUnused();
+    pictures_.dropUnused();
     dropUnseenTexts();
-    // The frame's draws come in the same order every frame, the full-screen world first.
+    // The frame's draws come in the same order every frame.
     nextBatch_ = 0;
-}
-
-void UiPass::drawFullScreen(GLuint texture) {
-    if (!program_.valid())
-        return;
-    program_.use();
-    glUniform1i(sampler_, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glUniformMatrix4fv(projection_, 1, GL_FALSE, Mat4::orthographic(0, 1, 0, 1).data());
-    for (GLuint i = 0; i < 3; ++i)
-        glEnableVertexAttribArray(i);
-    const UiCorner a{{0, 0}, {0, 0}}, b{{0, 1}, {0, 1}}, c{{1, 1}, {1, 1}}, d{{1, 0}, {1, 0}};
-    addCorners({a, b, c, a, c, d}, engine::Color::white(), texture);
-    flush();
-    for (GLuint i = 0; i < 3; ++i)
-        glDisableVertexAttribArray(i);
 }
 
 namespace {
@@ -106,7 +95,7 @@ float luminance(engine::Color c) {
 }  // namespace
 
 void UiPass::drawLabel(const std::string& text, engine::Vec2 centre, float fontPixels) {
-    if (!program_.valid() || !font_ || text.empty())
+    if (!program_.valid() || !font_.texture || text.empty())
         return;
     glGetIntegerv(GL_VIEWPORT, viewport_);
     const engine::Rect line{{centre.x - fontPixels * 8, centre.y - fontPixels},
@@ -174,11 +163,11 @@ void UiPass::addImage(const engine::Image& image, const engine::RectTransform& r
     if (!frame || image.color().a <= 0)
         return;
     const engine::Rect screen = frame->screenRect();
-    GLuint texture = white_;
+    AtlasRegion picture = white_;
     const engine::Sprite* sprite = image.sprite().get();
     if (sprite) {
-        if (const GLuint own = sprites_.texture(image.sprite()))
-            texture = own;
+        if (const AtlasRegion placed = pictures_.sprite(image.sprite()); placed.texture)
+            picture = placed;
     }
     engine::Color colour = image.color();
     if (highContrast_ && !image.sprite() && colour.a < 1 && luminance(colour) < 0.25f)
@@ -190,19 +179,19 @@ void UiPass::addImage(const engine::Image& image, const engine::RectTransform& r
                                  sprite->borderUnits * std::abs(frame->scale.y)};
         std::vector<UiCorner> corners = slicedTriangles(screen, border, image.fillCenter());
         mirrorCorners(corners, screen, frame->scale);
-        addCorners(corners, colour, texture);
+        addCorners(corners, colour, picture);
         return;
     }
     std::vector<UiCorner> corners =
         imageTriangles(screen, image.type(), image.fillMethod(), image.fillAmount());
     mirrorCorners(corners, screen, frame->scale);
     rotateCorners(corners, screen.center(), image.rotation());
-    addCorners(corners, colour, texture);
+    addCorners(corners, colour, picture);
 }
 
 void UiPass::addText(const engine::Text& text, const engine::RectTransform& rect) {
     const auto frame = rect.screenFrame();
-    if (!frame || !font_ || text.text().empty() || text.color().a <= 0)
+    if (!frame || !font_.texture || text.text().empty() || text.color().a <= 0)
         return;
     const float ownSize = static_cast<float>(text.fontSize()) * std::abs(frame->scale.y);
     const float fontSize = textScale_ > 1 ? fittedFontSize(text.text(), frame->screenRect().size,
@@ -244,14 +233,15 @@ void UiPass::dropUnseenTexts() {
 }
 
 void UiPass::addCorners(const std::vector<UiCorner>& corners, engine::Color colour,
-                        GLuint texture) {
+                        const AtlasRegion& picture) {
     if (corners.empty())
         return;
-    bindTexture(texture);
+    bindTexture(picture.texture);
     colour.a *= alpha_;
     for (const UiCorner& c : corners) {
+        const engine::Vec2 uv = picture.map(c.uv);
         batch_.push_back(
-            {c.position.x, c.position.y, c.uv.x, c.uv.y, colour.r, colour.g, colour.b, colour.a});
+            {c.position.x, c.position.y, uv.x, uv.y, colour.r, colour.g, colour.b, colour.a});
     }
 }
 

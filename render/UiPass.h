@@ -12,7 +12,7 @@
 #include "render/FontAtlas.h"
 #include "render/GlProgram.h"
 #include "render/ImageGeometry.h"
-#include "render/TextureCache.h"
+#include "render/PictureAtlas.h"
 
 namespace engine {
 class Engine;
@@ -40,9 +40,6 @@ public:
 
     // Over whatever the framebuffer holds; the canvases' screens stretch to the viewport.
     void draw(const engine::Engine& engine);
-    // A picture stretched over the whole viewport (the world drawn at a lower resolution), its
-    // first row at the bottom as framebuffers hold them.
-    void drawFullScreen(GLuint texture);
     // A short name on a dark plate, centred on a point of the viewport (pixels from its lower
     // left), for what the world marks (the item in reach).
     void drawLabel(const std::string& text, engine::Vec2 centre, float fontPixels);
@@ -79,7 +76,8 @@ private:
     const engine::Terrain* islandTerrain(const engine::Engine& engine);
     // Limits what is drawn next to a rectangle of the current canvas.
     void clipTo(const engine::Rect& canvasRect);
-    void addCorners(const std::vector<UiCorner>& corners, engine::Color colour, GLuint texture);
+    void addCorners(const std::vector<UiCorner>& corners, engine::Color colour,
+                    const AtlasRegion& picture);
     void bindTexture(GLuint texture);
     void flush();
 
@@ -88,10 +86,11 @@ private:
     std::vector<SentBatch> sent_;
     std::size_t nextBatch_ = 0;
     std::unordered_map<const engine::Text*, LaidText> texts_;
-    GLuint white_ = 0;
-    GLuint font_ = 0;
     FontAtlas atlas_;
-    TextureCache sprites_;
+    PictureAtlas pictures_;
+    AtlasRegion white_, font_;
+    // The font's own texture when it does not fit among the pictures.
+    GLuint ownFont_ = 0;
     std::vector<Vertex> batch_;
     GLuint batchTexture_ = 0;
     // The current canvas's size and the viewport it stretches over, for clipping.

@@ -79,7 +79,7 @@ void UiPass::addMinimap(const MinimapView& view, const engine::RectTransform& re
     if (const engine::Terrain* terrain = islandTerrain(engine)) {
         addCorners(imageTriangles(terrainOnMap(*terrain, map), engine::ImageType::Simple,
                                   engine::FillMethod::Horizontal, 1),
-                   engine::Color::white(), island_);
+                   engine::Color::white(), {island_, {}, {1, 1}});
     }
     const float side = screen->size.y;
     const MinimapMarker* player = nullptr;

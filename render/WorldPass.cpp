@@ -157,14 +157,18 @@ void WorldPass::releaseTerrain() {
     terrain_.clear();
 }
 
-void WorldPass::drawTerrain(const ViewFrustum& view, engine::Vec3 eye) const {
+void WorldPass::drawTerrain(const ViewFrustum& view, engine::Vec3 eye) {
+    nearFirst_.clear();
     for (const TerrainChunk& chunk : terrain_) {
-        if (!view.mayShowBox(chunk.low, chunk.high))
-            continue;
-        const float away = distanceToBox(eye, chunk.low, chunk.high);
+        if (view.mayShowBox(chunk.low, chunk.high))
+            nearFirst_.push_back({distanceToBox(eye, chunk.low, chunk.high), &chunk});
+    }
+    std::stable_sort(nearFirst_.begin(), nearFirst_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [away, chunk] : nearFirst_) {
         const auto level =
-            std::min(static_cast<std::size_t>(away / kFullDetailReach), chunk.details.size() - 1);
-        drawMesh(chunk.details[level], Mat4{}, {1, 1, 1});
+            std::min(static_cast<std::size_t>(away / kFullDetailReach), chunk->details.size() - 1);
+        drawMesh(chunk->details[level], Mat4{}, {1, 1, 1});
     }
 }
 
@@ -227,12 +231,17 @@ void WorldPass::draw(engine::Engine& engine, const SceneCamera& camera, const Li
         const auto model = modelFor(o);
         if (!model || (isPlayerBody(*model) && !camera.thirdPerson))
             return false;
-        if (distance(o.transform().position(), camera.eye) <= quality.drawDistance)
-            placed.push_back({&o, *model});
+        if (const float away = distance(o.transform().position(), camera.eye);
+            away <= quality.drawDistance)
+            placed.push_back({&o, *model, away});
         return false;
     };
     engine.activeScene().visit(collect);
     engine.persistentScene().visit(collect);
+    // Nearest first, the things before the ground: what is hidden behind them is then never
+    // shaded, as its depth test fails first.
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.away < b.away; });
 
     program_.use();
     const Mat4 viewProjection = setFrameUniforms(camera, light, quality, aspect);
@@ -243,11 +252,6 @@ void WorldPass::draw(engine::Engine& engine, const SceneCamera& camera, const Li
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
 
-    const float seaLevel = water ? water->transform().position().y : 0;
-    if (terrain) {
-        refreshTerrain(*terrain, seaLevel, quality.terrainStride);
-        drawTerrain(view, camera.eye);
-    }
     const double now = engine.time().time();
     for (const Placed& p : placed) {
         parts_.clear();
@@ -258,6 +262,11 @@ void WorldPass::draw(engine::Engine& engine, const SceneCamera& camera, const Li
                                  reach * largestScale(part.placement)))
                 drawPart(part, quality.roundSides);
         }
+    }
+    const float seaLevel = water ? water->transform().position().y : 0;
+    if (terrain) {
+        refreshTerrain(*terrain, seaLevel, quality.terrainStride);
+        drawTerrain(view, camera.eye);
     }
     for (GLuint i = 0; i < 3; ++i)
         glDisableVertexAttribArray(i);

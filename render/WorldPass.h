@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -56,6 +57,7 @@ private:
     struct Placed {
         const engine::Object* object;
         Model model;
+        float away;
     };
 
     static GpuMesh upload(const MeshData& mesh);
@@ -63,7 +65,7 @@ private:
     const GpuMesh& modelMesh(Model model, int sides);
     void refreshTerrain(const engine::Terrain& terrain, float seaLevel, int stride);
     void releaseTerrain();
-    void drawTerrain(const ViewFrustum& view, engine::Vec3 eye) const;
+    void drawTerrain(const ViewFrustum& view, engine::Vec3 eye);
     void drawMesh(const GpuMesh& mesh, const Mat4& placement, Rgb tint) const;
     void drawPart(const DrawPart& part, int sides);
     // Returns the view and projection.
@@ -76,6 +78,8 @@ private:
     std::array<GpuMesh, kModelCount> models_{};
     int modelSides_ = 0;
     std::vector<TerrainChunk> terrain_;
+    // The chunks in view this frame by distance, the nearest first.
+    std::vector<std::pair<float, const TerrainChunk*>> nearFirst_;
     engine::Ref<const engine::Terrain> terrainSource_;
     int terrainStride_ = 0;
     SeaPass sea_;

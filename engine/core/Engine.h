@@ -92,15 +92,22 @@ public:
         T* only = nullptr;
         int candidates = 0;
         for (Component* c : signedIn_.of(typeid(T))) {
-            const Object& o = c->object();
-            const Scene* scene = &o.scene();
-            if (o.activeInHierarchy() &&
-                (scene == activeScene_.get() || scene == persistentScene_.get())) {
+            if (inPlay(c->object())) {
                 only = static_cast<T*>(c);
                 ++candidates;
             }
         }
         return candidates > 1 ? findOfType<T>() : only;
+    }
+    // Every signed-in T on an object active in the active or the kept scene, in sign-in order.
+    template <class T>
+    std::vector<T*> findAllSignedIn() const {
+        std::vector<T*> all;
+        for (Component* c : signedIn_.of(typeid(T))) {
+            if (inPlay(c->object()))
+                all.push_back(static_cast<T*>(c));
+        }
+        return all;
     }
     SignedIn& signedIn() { return signedIn_; }
 
@@ -130,6 +137,11 @@ public:
 
 private:
     friend class Behaviour;
+
+    bool inPlay(const Object& o) const {
+        return o.activeInHierarchy() &&
+               (&o.scene() == activeScene_.get() || &o.scene() == persistentScene_.get());
+    }
 
     void registerBehaviour(Behaviour& behaviour);
     void unregisterBehaviour(Behaviour& behaviour);

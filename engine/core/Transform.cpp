@@ -18,9 +18,7 @@ void Transform::markStale() {
         owner_.child(i)->transform().markStale();
 }
 
-void Transform::refresh() const {
-    if (!stale_)
-        return;
+void Transform::recompute() const {
     if (const Object* parent = owner_.parent()) {
         const Transform& p = parent->transform();
         worldRotation_ = p.rotation() * localRotation_;

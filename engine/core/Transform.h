@@ -54,7 +54,12 @@ public:
 
 private:
     void markStale();
-    void refresh() const;
+    // Inline, as world values are read far more often than they change.
+    void refresh() const {
+        if (stale_)
+            recompute();
+    }
+    void recompute() const;
 
     Object& owner_;
     Vec3 position_{};

@@ -8,19 +8,10 @@
 
 namespace engine {
 
-const WorldShape& Collider::placedShape() const {
-    const std::uint64_t placement = object().transform().placement();
-    if (placement != placedAt_) {
-        placed_ = worldShape();
-        placedBounds_ = bounds(placed_);
-        placedAt_ = placement;
-    }
-    return placed_;
-}
-
-const Aabb& Collider::placedBounds() const {
-    placedShape();
-    return placedBounds_;
+void Collider::place() const {
+    placed_ = worldShape();
+    placedBounds_ = bounds(placed_);
+    placedAt_ = object().transform().placement();
 }
 
 void Collider::onEnable() {

@@ -5,11 +5,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/physics/WorldShape.h"
 
 namespace engine {
 
-class Object;
 class PhysicsWorld;
 class RigidBody;
 
@@ -36,8 +36,16 @@ public:
     virtual WorldShape worldShape() const = 0;
     // worldShape() and its bounds, kept until the object or one above it moves or a value the
     // shape is made of changes: most colliders stand still.
-    const WorldShape& placedShape() const;
-    const Aabb& placedBounds() const;
+    // Inline: every query and step asks every collider.
+    const WorldShape& placedShape() const {
+        if (object().transform().placement() != placedAt_)
+            place();
+        return placed_;
+    }
+    const Aabb& placedBounds() const {
+        placedShape();
+        return placedBounds_;
+    }
     // False for a collider that must not push while it moves with a dynamic body.
     virtual bool collidesWhileMoving() { return true; }
 
@@ -49,6 +57,8 @@ protected:
 
 private:
     friend class PhysicsWorld;
+
+    void place() const;
 
     bool trigger_ = false;
     Vec3 center_{};

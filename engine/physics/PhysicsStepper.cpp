@@ -88,9 +88,9 @@ void PhysicsStepper::placeColliders(PhysicsWorld& world) {
         Entry e{};
         e.collider = collider;
         e.body = collider->attachedBody();
-        e.shape = collider->placedShape();
+        e.shape = &collider->placedShape();
         // The ground stays put whatever it is attached to.
-        const bool canMove = e.shape.kind != ShapeKind::HeightField;
+        const bool canMove = e.shape->kind != ShapeKind::HeightField;
         e.solver = canMove && e.body && e.body->solverIndex_ > 0 ? e.body->solverIndex_ : 0;
         e.trigger = collider->isTrigger();
         e.dynamic = e.solver > 0;
@@ -107,7 +107,7 @@ void PhysicsStepper::updateMassProperties() {
         if (!e.dynamic || e.trigger)
             continue;
         const RigidBody& body = *e.body;
-        const Aabb local = boundsInFrame(e.shape, body.position_, body.orientation_);
+        const Aabb local = boundsInFrame(*e.shape, body.position_, body.orientation_);
         const auto i = static_cast<std::size_t>(e.solver);
         extents[i] = hasExtent[i] ? merged(extents[i], local) : local;
         hasExtent[i] = true;
@@ -161,7 +161,7 @@ void PhysicsStepper::findPairs(PhysicsWorld& world, float dt) {
         if (p.body && p.body == q.body)
             return;  // parts of one body
         if (p.trigger || q.trigger) {
-            if ((p.body || q.body) && overlaps(p.shape, q.shape))
+            if ((p.body || q.body) && overlaps(*p.shape, *q.shape))
                 overlapping_.push_back({p.collider, q.collider});
             return;
         }
@@ -181,7 +181,7 @@ void PhysicsStepper::addContacts(const Entry& moving, const Entry& still, float 
         }
     }
     found_.clear();
-    findContacts(moving.shape, still.shape, moving.margin, found_);
+    findContacts(*moving.shape, *still.shape, moving.margin, found_);
     contacts_.addPatch(moving.collider, still.collider, moving.solver,
                        bodies_[static_cast<std::size_t>(moving.solver)], found_, friction, dt);
 }

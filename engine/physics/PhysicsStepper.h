@@ -33,7 +33,8 @@ private:
         RigidBody* body;
         // Index in bodies_ of its dynamic body; 0 (the ground) when it does not move.
         int solver;
-        WorldShape shape;
+        // The collider's kept shape: nothing moves between placing and solving.
+        const WorldShape* shape;
         // How near a contact counts, for colliders that move.
         float margin;
         bool trigger;

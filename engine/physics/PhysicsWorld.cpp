@@ -46,6 +46,19 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld& PhysicsWorld::of(Engine& engine) {
     Scene& kept = engine.persistentScene();
+    // Every collider and animal asks each step, so the signed-in world is taken without a scan;
+    // the scan below decides before the world's creation step or between several worlds.
+    PhysicsWorld* only = nullptr;
+    int candidates = 0;
+    for (Component* c : engine.signedIn().of(typeid(PhysicsWorld))) {
+        const Object& o = c->object();
+        if (&o.scene() == &kept && !o.parent() && !o.destroyRequested()) {
+            only = static_cast<PhysicsWorld*>(c);
+            ++candidates;
+        }
+    }
+    if (candidates == 1)
+        return *only;
     for (std::size_t i = 0; i < kept.rootCount(); ++i) {
         Object* root = kept.root(i);
         if (root->destroyRequested())
@@ -54,6 +67,14 @@ PhysicsWorld& PhysicsWorld::of(Engine& engine) {
             return *world;
     }
     return kept.createObject(kWorldObjectName).add<PhysicsWorld>();
+}
+
+void PhysicsWorld::registerWithEngine() {
+    engine().signedIn().add(typeid(PhysicsWorld), *this);
+}
+
+void PhysicsWorld::unregisterFromEngine() {
+    engine().signedIn().remove(typeid(PhysicsWorld), *this);
 }
 
 void PhysicsWorld::onCreate() {

@@ -85,6 +85,9 @@ private:
     friend class HingeJoint;
     friend class PhysicsStepper;
 
+    void registerWithEngine() override;
+    void unregisterFromEngine() override;
+
     // Adds to a registry and notes the position there, for removal in constant time.
     template <class T>
     static void enlist(std::vector<T*>& list, T& item);

@@ -12,6 +12,10 @@ namespace engine {
 
 namespace {
 
+// A collider's bounds widened against rounding before a ray is tried on them, so that the cheap
+// test never skips a collider the ray would strike.
+constexpr float kBoundsSlack = 0.01f;
+
 bool passes(const Collider& collider, const QueryFilter& filter) {
     if (!filter.includeTriggers && collider.isTrigger())
         return false;
@@ -29,7 +33,8 @@ std::vector<RayHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float 
         return hits;
     }
     for (Collider* collider : colliders_) {
-        if (!passes(*collider, filter))
+        if (!passes(*collider, filter) ||
+            !clipRay(collider->placedBounds().expanded(kBoundsSlack), origin, unit, maxDistance))
             continue;
         const WorldShape& shape = collider->placedShape();
         if (auto hit = engine::raycast(shape, origin, unit, maxDistance)) {
@@ -59,8 +64,7 @@ std::vector<Collider*> overlapping(const std::vector<Collider*>& colliders, cons
     for (Collider* collider : colliders) {
         if (!passes(*collider, filter))
             continue;
-        const WorldShape& shape = collider->placedShape();
-        if (reach.overlaps(collider->placedBounds()) && overlaps(probe, shape))
+        if (reach.overlaps(collider->placedBounds()) && overlaps(probe, collider->placedShape()))
             found.push_back(collider);
     }
     return found;

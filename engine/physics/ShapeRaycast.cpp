@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/PhysicsMath.h"
@@ -110,27 +111,11 @@ std::optional<ShapeHit> raycastBox(const WorldShape& s, Vec3 origin, Vec3 direct
 std::optional<ShapeHit> raycastHeightField(const Terrain& terrain, const Aabb& box, Vec3 origin,
                                            Vec3 direction, float maxDistance) {
     // Clip the ray to the terrain's bounds, then march in half-cell steps and refine the crossing.
-    float enter = 0;
-    float exit = maxDistance;
-    for (int i = 0; i < 3; ++i) {
-        const float o = component(origin, i);
-        const float d = component(direction, i);
-        const float low = component(box.min, i);
-        const float high = component(box.max, i);
-        if (std::fabs(d) < 1e-9f) {
-            if (o < low || o > high)
-                return std::nullopt;
-            continue;
-        }
-        float near = (low - o) / d;
-        float far = (high - o) / d;
-        if (near > far)
-            std::swap(near, far);
-        enter = std::max(enter, near);
-        exit = std::min(exit, far);
-        if (enter > exit)
-            return std::nullopt;
-    }
+    const std::optional<RaySpan> span = clipRay(box, origin, direction, maxDistance);
+    if (!span)
+        return std::nullopt;
+    const float enter = span->enter;
+    const float exit = span->exit;
     const auto above = [&](float t) {
         const Vec3 p = origin + direction * t;
         return p.y - terrain.heightAt(p.x, p.z);
@@ -163,6 +148,31 @@ std::optional<ShapeHit> raycastHeightField(const Terrain& terrain, const Aabb& b
 }
 
 }  // namespace
+
+std::optional<RaySpan> clipRay(const Aabb& box, Vec3 origin, Vec3 direction, float maxDistance) {
+    float enter = 0;
+    float exit = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+        const float o = component(origin, i);
+        const float d = component(direction, i);
+        const float low = component(box.min, i);
+        const float high = component(box.max, i);
+        if (std::fabs(d) < 1e-9f) {
+            if (o < low || o > high)
+                return std::nullopt;
+            continue;
+        }
+        float near = (low - o) / d;
+        float far = (high - o) / d;
+        if (near > far)
+            std::swap(near, far);
+        enter = std::max(enter, near);
+        exit = std::min(exit, far);
+        if (enter > exit)
+            return std::nullopt;
+    }
+    return RaySpan{enter, exit};
+}
 
 std::optional<ShapeHit> raycast(const WorldShape& shape, Vec3 origin, Vec3 direction,
                                 float maxDistance) {

@@ -64,6 +64,28 @@ float Terrain::heightAt(float x, float z) const {
     return o.y + lerp(nearRow, farRow, fv);
 }
 
+float Terrain::highestAround(Vec3 a, Vec3 b) const {
+    const Vec3 o = origin();
+    // Grid coordinates as heightAt finds them, widened by a cell for rounding at cell edges.
+    const auto span = [](float low, float high, float corner, float size, int samples) {
+        const float scale = static_cast<float>(samples - 1) / size;
+        const auto at = [&](float v) {
+            return static_cast<int>(std::clamp((v - corner) * scale, 0.0f, scale * size));
+        };
+        return std::pair{std::max(at(low) - 1, 0), std::min(at(high) + 2, samples - 1)};
+    };
+    const auto [firstColumn, lastColumn] =
+        span(std::min(a.x, b.x), std::max(a.x, b.x), o.x, sizeX_, columns_);
+    const auto [firstRow, lastRow] =
+        span(std::min(a.z, b.z), std::max(a.z, b.z), o.z, sizeZ_, rows_);
+    float highest = sampleHeight(firstColumn, firstRow);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            highest = std::max(highest, sampleHeight(column, row));
+    }
+    return o.y + highest;
+}
+
 float Terrain::cellSize() const {
     return std::min(sizeX_ / static_cast<float>(columns_ - 1),
                     sizeZ_ / static_cast<float>(rows_ - 1));

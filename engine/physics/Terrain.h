@@ -36,6 +36,10 @@ public:
     // The world height of the ground at world x and z, bilinear between the four samples around
     // it; positions off the grid read the nearest edge.
     float heightAt(float x, float z) const;
+    // The world height of the highest sample around the cells under the x-z rectangle spanned by
+    // two points (off the grid, the nearest edge's): heightAt stays at or below it there, but for
+    // rounding.
+    float highestAround(Vec3 a, Vec3 b) const;
     // The ground's upward unit normal at world x and z.
     Vec3 normalAt(float x, float z) const;
     // Whether world x and z lie over the grid.

@@ -69,6 +69,13 @@ struct ShapeHit {
     Vec3 normal;
 };
 
+// The stretch of a ray (unit direction) from 0 to maxDistance that lies in a box, if any.
+struct RaySpan {
+    float enter;
+    float exit;
+};
+std::optional<RaySpan> clipRay(const Aabb& box, Vec3 origin, Vec3 direction, float maxDistance);
+
 // Where a ray (unit direction) first enters a shape within maxDistance. A ray that starts inside
 // a shape does not hit it.
 std::optional<ShapeHit> raycast(const WorldShape& shape, Vec3 origin, Vec3 direction,

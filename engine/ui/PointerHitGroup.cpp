@@ -1,5 +1,6 @@
 #include "engine/ui/PointerHitGroup.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -7,7 +8,7 @@ namespace engine {
 bool PointerHitGroup::interactionAllowed(const Object& object) {
     for (const Object* o = &object; o; o = o->parent()) {
         for (const auto& component : o->components()) {
-            const auto* group = dynamic_cast<const PointerHitGroup*>(component.get());
+            const auto* group = componentCast<PointerHitGroup>(*component);
             if (group && group->enabled() && !group->interactable())
                 return false;
         }

@@ -39,6 +39,14 @@ void PickUpItem::onStart() {
         _inventory = PlayerInventory::mainInventoryOf(engine());
 }
 
+void PickUpItem::onCreate() {
+    engine().signedIn().add(typeid(PickUpItem), *this);
+}
+
+void PickUpItem::onDestroy() {
+    engine().signedIn().remove(typeid(PickUpItem), *this);
+}
+
 float PickUpItem::distanceToPlayer() const {
     return engine::distance(object().transform().position(), _player->transform().position());
 }

@@ -52,6 +52,9 @@ public:
     void PickupItem();
 
 protected:
+    // Items sign in with the engine, so the label drawn over the nearest scans no scene.
+    void onCreate() override;
+    void onDestroy() override;
     void onStart() override;
     void onFrame() override;
 

@@ -1,5 +1,6 @@
 #include "game/world/FireCampHandler.h"
 
+#include "engine/core/Engine.h"
 #include "game/core/ItemIds.h"
 
 namespace {
@@ -21,3 +22,12 @@ constexpr StationRules kCampfire{
 }  // namespace
 
 FireCampHandler::FireCampHandler() : ProcessingStation(kCampfire) {}
+
+void FireCampHandler::onCreate() {
+    ProcessingStation::onCreate();
+    engine().signedIn().add(typeid(FireCampHandler), *this);
+}
+
+void FireCampHandler::onDestroy() {
+    engine().signedIn().remove(typeid(FireCampHandler), *this);
+}

@@ -12,4 +12,9 @@ public:
     inline static engine::ClassValue<bool> Buttonflag = true;
 
     FireCampHandler();
+
+protected:
+    // Campfires sign in with the engine, so the light they give scans no scene.
+    void onCreate() override;
+    void onDestroy() override;
 };

@@ -19,6 +19,8 @@ namespace platform {
 namespace {
 
 constexpr auto kCheckInterval = std::chrono::seconds(1);
+// How long a still menu goes undrawn at most.
+constexpr auto kStillRedraw = std::chrono::seconds(1);
 
 // SDL falls back to drivers that show nothing when there is no display; a window there is
 // nobody's, unless SDL_VIDEODRIVER asked for that driver by name.
@@ -95,6 +97,8 @@ bool SdlPlatform::pollEvents(engine::Engine& engine) {
     const ScreenMapping mapping = screenMapping(engine);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // Whatever came (input, the window uncovered or resized) is shown by a fresh frame.
+        still_.forget();
         if (event.type == SDL_QUIT)
             engine.app().quit();
         else if (event.type == SDL_WINDOWEVENT)
@@ -144,8 +148,14 @@ double SdlPlatform::frameSeconds() {
 void SdlPlatform::present(engine::Engine& engine) {
     int width = 1, height = 1;
     window_->drawableSize(width, height);
-    renderer_.drawFrame(engine, width, height);
-    window_->swap();
+    // Drawing is nearly all of a still menu's frame; what is on screen stays until it changes.
+    // Once a second it is drawn anyway, in case something changed unseen.
+    const bool still = still_.unchanged(engine, width, height);
+    if (!still || frameStart_ - lastDrawn_ >= kStillRedraw) {
+        renderer_.drawFrame(engine, width, height);
+        window_->swap();
+        lastDrawn_ = frameStart_;
+    }
     waitForFrameSlot(engine.app().targetFrameRate());
 }
 

@@ -10,14 +10,16 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/shared/Autosave.h"
 #include "render/Renderer.h"
+#include "render/StillFrame.h"
 
 namespace platform {
 
 // The desktop: a resizable window the game's canvases stretch over, drawn with OpenGL ES 2; mouse
 // (left primary, right secondary), keyboard and touch as the engine's input; the mixer on the
 // sound device; addresses in the system browser; reminders through the desktop's notifications;
-// frames paced to the game's target frame rate. Settings are saved every few seconds while they
-// change, when the window loses focus or is minimised, and at the end.
+// frames paced to the game's target frame rate. A still menu is not drawn again until something
+// on it changes, an event arrives or a second has passed, so it costs little. Settings are saved
+// every few seconds while they change, when the window loses focus or is minimised, and at the end.
 class SdlPlatform : public Platform {
 public:
     // The window opens at the canvases' own size.
@@ -48,6 +50,8 @@ private:
 
     std::unique_ptr<GlWindow> window_;
     render::Renderer renderer_;
+    render::StillFrame still_;
+    Clock::time_point lastDrawn_;
     SdlAudioOutput audio_;
     SdlInput input_;
     Clock::time_point lastFrame_;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "platform/shared/FolderSaveKit.h"
 #include "runner/HeadlessRun.h"
+#include "tests/engine/prefs/PrefTestSupport.h"
 #include "tests/layout/Contrast.h"
 #include "tests/support/ShippedAssets.h"
 
@@ -272,13 +272,13 @@ private:
 };
 
 std::vector<std::string> measureView(const ReferenceScreen& screen, const View& view) {
+    // The desktop's save kit, over a fresh data folder of the view's own: the layout tests run
+    // side by side, and a shared folder would let one view see another's exports. Declared
+    // before the engine so it outlives the kit.
+    const engine::test::TempDir data;
     engine::Engine engine;
     useShippedAssets(engine);
-    // The desktop's save kit, over a data folder of the view's own.
-    const auto data = std::filesystem::temp_directory_path() /
-                      ("tidewild-layout-" + std::string(screen.name) + "-" + view.name);
-    std::filesystem::remove_all(data);
-    platform::installFolderSaveKit(engine, data);
+    platform::installFolderSaveKit(engine, data.path());
     HeadlessRun run;
     run.maxSeconds = 30;
     run.screen = screen.shape;

@@ -11,6 +11,8 @@ namespace {
 
 // How finely the way is walked for the ground; the ground's cells are far wider.
 constexpr float kGroundStep = 0.05f;
+// More than the rounding of the ground's heights and of the points walked.
+constexpr float kHeightSlack = 0.01f;
 
 engine::QueryFilter solidOnly() {
     engine::QueryFilter filter;
@@ -46,6 +48,12 @@ engine::Vec3 ViewClearance::reach(engine::Vec3 from, engine::Vec3 to, float clea
         }
     }
     const engine::Vec3 unit = way * (1 / length);
+    // A way high above all the ground under it is clear at every step of the walk below.
+    const engine::Vec3 end = from + unit * open;
+    const engine::Terrain* ground = world_.activeTerrain();
+    if (!ground || std::min(from.y, end.y) - kHeightSlack >
+                       ground->highestAround(from, end) + clearance + kHeightSlack)
+        return end;
     float reached = 0;
     while (reached < open) {
         const float next = std::min(open, reached + kGroundStep);

@@ -211,6 +211,13 @@ window.Module = {
     monitorRunDependencies: onDependenciesLeft,
     onRuntimeInitialized: installTestHooks,
     onAbort: (what) => {
+        // The runtime stops with "OOM" when the browser gives no more memory.
+        if (String(what).includes('OOM')) {
+            console.warn('tidewild: out of memory: the browser refused to grow the heap');
+            showMessage(
+                'The game ran out of memory. Close other tabs or programs and reload the page.');
+            return;
+        }
         showMessage(
             'The game stopped unexpectedly. Reload the page to try again.' +
             (what ? ' (' + what + ')' : ''));

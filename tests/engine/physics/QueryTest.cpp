@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 
@@ -89,6 +90,49 @@ TEST_F(RayTest, RayStartingInsideAColliderDoesNotHitIt) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object, &crate);
     EXPECT_NEAR(hit->distance, 2.5f, 1e-4f);
+}
+
+TEST_F(RayTest, RaysGrazingEachShapeFindWhatTheShapeItselfIsStruckBy) {
+    // Rays aimed at the edges of each collider's bounds, where a cheap test on the bounds could
+    // wrongly turn one away: the query strikes exactly the colliders whose shapes are struck.
+    crate.transform().setLocalEulerAngles({0, 30, 20});
+    post.transform().setLocalEulerAngles({40, 0, 10});
+    const std::vector<Collider*> all = {trigger.get<Collider>(), crate.get<Collider>(),
+                                        ball.get<Collider>(), post.get<Collider>()};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(-1, 1), share(0, 1);
+    int struck = 0;
+    for (Collider* aimed : all) {
+        const Aabb box = aimed->placedBounds();
+        for (int i = 0; i < 400; ++i) {
+            // A point on the bounds' surface: one axis pinned to a face.
+            Vec3 target =
+                box.min + (box.max - box.min) * Vec3{share(random), share(random), share(random)};
+            const int face = static_cast<int>(share(random) * 5.99f);
+            (face % 3 == 0   ? target.x
+             : face % 3 == 1 ? target.y
+                             : target.z) = face < 3 ? (face == 0   ? box.min.x
+                                                       : face == 1 ? box.min.y
+                                                                   : box.min.z)
+                                                    : (face == 3   ? box.max.x
+                                                       : face == 4 ? box.max.y
+                                                                   : box.max.z);
+            const Vec3 origin = target + Vec3{unit(random), unit(random), unit(random)} * 4;
+            const Vec3 way = target - origin;
+            const float length = way.length() * (0.5f + share(random));
+            Names expected;
+            for (Collider* c : all) {
+                if (raycast(c->placedShape(), origin, way.normalized(), length))
+                    expected.insert(c->object().name());
+            }
+            Names found;
+            for (const RayHit& hit : scene.world.raycastAll(origin, way, length))
+                found.insert(hit.object->name());
+            EXPECT_EQ(found, expected) << "ray " << i << " at " << aimed->object().name();
+            struck += expected.empty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(struck, 100);  // the rays do graze things, not only miss them
 }
 
 // A ball at the origin, a crate turned 45 degrees about y at x = 5, an upright post at z = 5,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/engine/physics/PhysicsTestScene.h"
 
 using namespace engine;
@@ -49,6 +51,44 @@ TEST_F(TerrainTest, SamplesAreReadByColumnAndRowAndBadGridsAreRefused) {
     EXPECT_TRUE(scene.engine.log().contains(LogLevel::Error, "do not make a grid"));
     EXPECT_EQ(terrain.columns(), 3);
     EXPECT_NEAR(terrain.heightAt(12.5f, 5), 6.25f, 1e-5f);
+}
+
+TEST(TerrainBound, NoGroundUnderARectangleRisesAboveItsHighestAround) {
+    // 11 by 11 samples a metre apart from (0, 2, 0), rising by 1 a column and 10 a row, so the
+    // highest sample around a rectangle is its far corner's, a cell further out.
+    test::PhysicsScene scene;
+    Terrain& terrain = scene.place("Island", {0, 2, 0}).add<Terrain>();
+    terrain.setSize(10, 10);
+    std::vector<float> heights;
+    for (int row = 0; row < 11; ++row) {
+        for (int column = 0; column < 11; ++column)
+            heights.push_back(static_cast<float>(column + 10 * row));
+    }
+    ASSERT_TRUE(terrain.setHeights(11, 11, heights));
+    struct Case {
+        Vec3 a, b;
+        float highest;
+    };
+    const Case cases[] = {
+        {{0.5f, 0, 0.5f}, {1.5f, 0, 1.2f}, 2 + 3 + 30},  // cells (0..1, 0..1) and one more
+        {{1.5f, 0, 1.2f}, {0.5f, 0, 0.5f}, 2 + 3 + 30},  // corners in either order
+        {{4, 0, 2}, {4, 0, 2}, 2 + 6 + 40},              // a point on a sample's lines
+        {{9.5f, 0, 9.5f}, {20, 0, 20}, 2 + 10 + 100},    // reaching off the far corner
+        {{-9, 0, -9}, {-8, 0, -8}, 2 + 2 + 20},          // off the near corner: its cells
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(terrain.highestAround(c.a, c.b), c.highest)
+            << c.a.x << ", " << c.a.z << " to " << c.b.x << ", " << c.b.z;
+    }
+    // Wherever a rectangle lies, no point on its diagonal stands higher.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-2, 12), near(-1.5f, 1.5f), share(0, 1);
+    for (int i = 0; i < 1000; ++i) {
+        const Vec3 a{place(random), 0, place(random)};
+        const Vec3 b = a + Vec3{near(random), 0, near(random)};
+        const Vec3 p = a + (b - a) * share(random);
+        EXPECT_LE(terrain.heightAt(p.x, p.z), terrain.highestAround(a, b)) << p.x << ", " << p.z;
+    }
 }
 
 }  // namespace
