@@ -44,6 +44,7 @@ set_source_files_properties(
     game/services/playerkit/CameraController.cpp
     game/services/playerkit/WeaponsHolder.cpp
     game/world/TreeCut.cpp
+    render/PictureAtlas.cpp
     render/Poses.cpp
     runner/ScriptInput.cpp
     tests/engine/core/SchedulingTest.cpp
