@@ -6,6 +6,11 @@ set(TIDEWILD_COMMON_HEADERS <algorithm> <array> <cstdint> <functional> <map> <me
 # precompiled: false positives it silences when it reads them as system headers.
 set(TIDEWILD_PRECOMPILED_QUIET -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 function(tidewild_precompile target)
+    # A unity batch reads the headers once already: precompiling them would cost more than it
+    # saves (measured on the default tree).
+    if(TIDEWILD_UNITY)
+        return()
+    endif()
     target_precompile_headers(${target} PRIVATE ${TIDEWILD_COMMON_HEADERS} ${ARGN})
     target_compile_options(${target} PRIVATE
         "$<$<CXX_COMPILER_ID:GNU>:${TIDEWILD_PRECOMPILED_QUIET}>")
@@ -48,6 +53,7 @@ function(tidewild_tests name dir)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main Threads::Threads)
     tidewild_precompile(${name} <gtest/gtest.h>)
+    tidewild_unity_quiet(${name})
     target_compile_definitions(${name} PRIVATE TIDEWILD_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "TIDEWILD_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
@@ -64,4 +70,5 @@ function(tidewild_bench name dir)
 endfunction()
 
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/Unity.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
