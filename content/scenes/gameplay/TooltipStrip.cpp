@@ -6,7 +6,7 @@
 namespace {
 
 // Canvas units between the strip and the top edge.
-constexpr float kTop = 2;
+constexpr float kGapToTopEdge = 2;
 
 }  // namespace
 
@@ -16,5 +16,5 @@ void TooltipStrip::onFrame() {
         return;
     rect->setAnchors({0.5f, 1}, {0.5f, 1});
     rect->setPivot({0.5f, 1});
-    rect->setAnchoredPosition({0, -kTop});
+    rect->setAnchoredPosition({0, -kGapToTopEdge});
 }
