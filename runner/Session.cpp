@@ -21,6 +21,7 @@ void Session::frame() {
     if (!fitted_) {
         if (engine::EventSystem* events = engine::EventSystem::find(engine_)) {
             engine::fitCanvasesToScreen(*events, screen_.points, screen_.pixelRatio);
+            events->setScreenDrawn(screen_.drawn);
             fitted_ = events;
         }
     }

@@ -8,6 +8,7 @@
 #include "apps/tidewild/Options.h"
 #include "apps/tidewild/SaveTransfer.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/ScreenScale.h"
 #include "platform/Platform.h"
 #include "platform/sdl/PrefWriter.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -32,14 +33,16 @@ int play(engine::Engine& engine, const Options& options, std::string& error) {
             return playDesktop(engine, *desktop);
         std::fprintf(stderr, "tidewild: %s; playing headless\n", error.c_str());
     }
-    // Headless: the script, or without one the game plays itself.
+    // Headless: the script, or without one the game plays itself; nothing is drawn.
+    engine::ScreenShape screen = options.screen;
+    screen.drawn = false;
     if (options.autoplay || !options.script)
         return playAutoplay(engine, options.maxSecondsGiven ? options.maxSeconds : kAutoplaySeconds,
-                            options.screen, std::cout, std::cerr);
+                            screen, std::cout, std::cerr);
     HeadlessRun run;
     run.script = options.script;
     run.maxSeconds = options.maxSeconds;
-    run.screen = options.screen;
+    run.screen = screen;
     return playHeadless(engine, run, std::cout, std::cerr);
 }
 

@@ -26,6 +26,8 @@ void SharpLoadingPicture::onFrame() {
     if (!screen || checked_->height <= 0)
         return;
     const engine::EventSystem* events = engine::EventSystem::find(engine());
+    if (events && !events->screenDrawn())
+        return;
     const float pixelsPerPoint = events ? events->pixelsPerPoint() : 1.0f;
     // The picture keeps its shape; wide enough that neither side is drawn coarser than shown.
     const float aspect = static_cast<float>(checked_->width) / static_cast<float>(checked_->height);

@@ -47,6 +47,9 @@ public:
     // finely as it shows them.
     void setPixelsPerPoint(float ratio) { pixelsPerPoint_ = ratio; }
     float pixelsPerPoint() const { return pixelsPerPoint_; }
+    // Whether anything draws the canvases (see ScreenShape::drawn).
+    void setScreenDrawn(bool drawn) { screenDrawn_ = drawn; }
+    bool screenDrawn() const { return screenDrawn_; }
     // The player's high-contrast look, handed on the same way.
     void setHighContrast(bool on);
     bool highContrast() const { return highContrast_; }
@@ -105,6 +108,7 @@ private:
     std::optional<Vec2> canvasScreenSize_;
     float textScale_ = 1;
     float pixelsPerPoint_ = 1;
+    bool screenDrawn_ = true;
     bool highContrast_ = false;
 };
 

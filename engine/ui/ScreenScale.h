@@ -15,6 +15,9 @@ class EventSystem;
 struct ScreenShape {
     Vec2 points{1280, 720};
     float pixelRatio = 1;
+    // False where nothing is drawn (a headless run without a screenshot): pictures made only to
+    // be seen are then not made.
+    bool drawn = true;
 };
 
 // "WxH" or "WxH@R" (points, then the pixel ratio), each side 1 to 8192, the ratio 0.5 to 8.

@@ -100,6 +100,20 @@ TEST_F(GamePlayPause, TheCoverPictureIsDrawnAtTheScreensPixelSize) {
     EXPECT_GE(cover->width, 1900) << "844 points at 3 pixels each, within the finest drawn";
 }
 
+// A headless run draws nothing, so it keeps the small picture instead of drawing a sharp one
+// (which took the autoplay a fifth of its time).
+TEST_F(GamePlayPause, NothingDrawnKeepsTheSmallCoverPicture) {
+    load();
+    engine::fitCanvasesToScreen(engine, engine::kDesignScreen, 3);
+    engine::EventSystem::find(engine)->setScreenDrawn(false);
+    tap("SkipButton");
+    tap("PauseButton");
+    frames(3);
+    const auto& cover = named("Loading").get<engine::Image>()->sprite();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_LT(cover->width, 1900) << cover->name;
+}
+
 TEST_F(GamePlayPause, NoticesAndTheRatingDialogCloseOnTimeWhilePaused) {
     load();
     tap("SkipButton");
