@@ -28,16 +28,9 @@ namespace {
 // The settings and spin dialogs share one sheet: a title on top, the body, a row of buttons
 // at the foot.
 constexpr MenuSheet kWide{{756, 320}};
-constexpr float kTitleTop = 12, kTitleHeight = 32, kRowHeight = 48, kFootTop = 252;
+constexpr float kRowHeight = 48, kFootTop = 252;
 // The characters beside the wheel, in canvas units, a little inside their cards.
 constexpr float kModelSide = 172;
-
-engine::Text& title(engine::Object& dialog, std::string_view key, const MenuSheet& sheet) {
-    engine::Text& text = ui_parts::label(dialog, "Title", key,
-                                         sheet.at(24, kTitleTop, sheet.size.x - 48, kTitleHeight));
-    text.setFontSize(kMenuTitleSize);
-    return text;
-}
 
 // The settings rows: two columns of three, each a label on the left and its control beside it.
 // The lists sit at the top of the left column so that their open entries have room below.
@@ -67,7 +60,7 @@ Area rowControl(int column, int row) {
 void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
     engine::Object& dialog = kWide.hiddenDialog(canvas, "Graphicdlg");
     m.Graphicdlg = dialog;
-    title(dialog, "settings.title", kWide);
+    kWide.title(dialog, "settings.title");
 
     rowLabel(dialog, "LanguageLabel", "settings.language", 0, 0);
     // Each language in its own words, in the order of the language files.
@@ -135,7 +128,7 @@ void buildExitDialog(engine::Object& canvas, MainMenuController& m) {
     constexpr MenuSheet kSmall{{420, 220}};
     engine::Object& dialog = kSmall.hiddenDialog(canvas, "ExitDlg");
     m.ExitDlg = dialog;
-    title(dialog, "dialog.exit.title", kSmall);
+    kSmall.title(dialog, "dialog.exit.title");
     ui_parts::label(dialog, "Question", "dialog.exit.question", kSmall.at(24, 52, 372, 72));
     ui_parts::iconButton(
         dialog, "YesButton", "common.yes", "Door", kSmall.at(24, 148, 174, kRowHeight),
@@ -148,7 +141,7 @@ void buildExitDialog(engine::Object& canvas, MainMenuController& m) {
 void buildSpinDialog(engine::Object& canvas, MainMenuController& m) {
     engine::Object& dialog = kWide.hiddenDialog(canvas, "SpinDlg");
     m.SpinDlg = dialog;
-    title(dialog, "dialog.spin.title", kWide);
+    kWide.title(dialog, "dialog.spin.title");
     ui_parts::label(dialog, "Text", "dialog.spin.text", kWide.at(24, 44, 708, 24));
     // The wheel on the left, the reward it stands on and what was won in the middle, the
     // character on the right.

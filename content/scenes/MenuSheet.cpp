@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -52,4 +53,12 @@ engine::Object& MenuSheet::hiddenDialog(engine::Object& parent, std::string name
     if (shade)
         dialog.add<DialogShade>().shade = shade->object();
     return dialog;
+}
+
+engine::Text& MenuSheet::title(engine::Object& dialog, std::string_view key) const {
+    constexpr float kTop = 12, kHeight = 32, kSide = 24;
+    engine::Text& text =
+        ui_parts::label(dialog, "Title", key, at(kSide, kTop, size.x - 2 * kSide, kHeight));
+    text.setFontSize(kMenuTitleSize);
+    return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "content/scenes/UiParts.h"
 #include "engine/core/Behaviour.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 class Object;
+class Text;
 }  // namespace engine
 
 // The text size of a menu sheet's title, a step above its running text.
@@ -42,4 +44,6 @@ struct MenuSheet {
     // shown, over its backdrop (the object `name` + "Shade", just below it).
     engine::Object& hiddenDialog(engine::Object& parent, std::string name,
                                  Backdrop backdrop = Backdrop::Blocking) const;
+    // The sheet's title, centred across its top in the menus' title size.
+    engine::Text& title(engine::Object& dialog, std::string_view key) const;
 };

@@ -20,17 +20,10 @@ namespace {
 
 constexpr MenuSheet kWide{{756, 320}};
 constexpr MenuSheet kSmall{{420, 220}};
-constexpr float kTitleTop = 12, kTitleHeight = 32, kFootTop = 252, kFootHeight = 48;
+constexpr float kFootTop = 252, kFootHeight = 48;
 // The list of files on the right, a column of rows a thumb's height apart.
 constexpr float kListLeft = 308, kListWidth = 424, kListTop = 56, kRowHeight = 44, kRowStep = 50;
 constexpr int kListRows = 3;
-
-engine::Text& title(engine::Object& dialog, std::string_view key, const MenuSheet& sheet) {
-    engine::Text& text = ui_parts::label(dialog, "Title", key,
-                                         sheet.at(24, kTitleTop, sheet.size.x - 48, kTitleHeight));
-    text.setFontSize(kMenuTitleSize);
-    return text;
-}
 
 // The label of a button built with neither key nor sign, which the dialog fills.
 engine::Text& buttonLabel(engine::Button& button) {
@@ -40,7 +33,7 @@ engine::Text& buttonLabel(engine::Button& button) {
 void buildFileDialog(engine::Object& canvas, SaveFileDialog& d) {
     engine::Object& dialog = kWide.hiddenDialog(canvas, "SaveFileDlg");
     d.dialog = dialog;
-    title(dialog, "savefile.title", kWide);
+    kWide.title(dialog, "savefile.title");
     ui_parts::iconButton(dialog, "ExportButton", "savefile.export", "Scroll",
                          kWide.at(24, kListTop, 260, 48),
                          handlerOf(d, [](SaveFileDialog& s) { s.Export(); }));
@@ -79,7 +72,7 @@ void buildFileDialog(engine::Object& canvas, SaveFileDialog& d) {
 void buildRestoreDialog(engine::Object& canvas, SaveFileDialog& d, int goodSaves) {
     engine::Object& dialog = kWide.hiddenDialog(canvas, "RestoreDlg");
     d.restoreDialog = dialog;
-    title(dialog, "savefile.restoreTitle", kWide);
+    kWide.title(dialog, "savefile.restoreTitle");
     d.restoreMessage = ui_parts::plainLabel(dialog, "Message", kWide.at(24, 52, 708, 52));
     // Side by side, the newest on the left.
     constexpr float kCardWidth = 220, kCardStep = 244;
@@ -100,7 +93,7 @@ void buildRestoreDialog(engine::Object& canvas, SaveFileDialog& d, int goodSaves
 void buildConfirmDialog(engine::Object& canvas, SaveFileDialog& d) {
     engine::Object& dialog = kSmall.hiddenDialog(canvas, "SaveConfirmDlg");
     d.confirmDialog = dialog;
-    title(dialog, "savefile.confirmTitle", kSmall);
+    kSmall.title(dialog, "savefile.confirmTitle");
     d.confirmText = ui_parts::plainLabel(dialog, "Question", kSmall.at(24, 52, 372, 84));
     ui_parts::iconButton(
         dialog, "YesButton", "common.yes", "Yes", kSmall.at(24, 148, 174, kFootHeight),
