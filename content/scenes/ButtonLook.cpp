@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/Theme.h"
+#include "content/scenes/UiParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -118,8 +119,13 @@ void ButtonLook::apply(State state) {
         image.setRaycastTarget(false);
         lock_ = lock;
     }
-    if (engine::Object* lock = lock_.get())
+    if (engine::Object* lock = lock_.get()) {
         lock->setActive(spentNow);
+        // The words make way for the lock in the corner.
+        if (engine::Object* text = child(object(), "Text"))
+            ui_parts::clearLabelRight(
+                *text, spentNow ? lock->get<engine::RectTransform>()->sizeDelta().x + 2 : 0);
+    }
     state_ = state;
     applied_ = true;
 }

@@ -1,5 +1,8 @@
 #include "content/scenes/FirstRunScreen.h"
 
+#include <optional>
+#include <string>
+
 #include "content/scenes/Handlers.h"
 #include "content/scenes/MenuSheet.h"
 #include "content/scenes/Pictures.h"
@@ -8,12 +11,14 @@
 #include "content/scenes/TextSizeChoice.h"
 #include "content/scenes/Theme.h"
 #include "content/scenes/UiParts.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
+#include "game/core/SavedKeys.h"
 #include "game/frontend/PrivcyController.h"
 #include "game/services/localization/Languages.h"
 
@@ -54,6 +59,10 @@ void buildConsentDialog(engine::Object& canvas, PrivcyController& p, FirstRunScr
         changeHandlerOf<int>(p, [](PrivcyController& c) { c.languageControl(); }));
     // Each language in its own words; the entries keep the names the controller knows.
     ui_parts::showOptionsAs(languages, languageEntries(&Language::ownName));
+    // The list opens on the language the screen is in, not on its first entry.
+    const std::string saved = saved_keys::read(canvas.engine().prefs(), saved_keys::Language);
+    if (const std::optional<int> position = languagePosition(saved))
+        languages.setValueWithoutNotify(*position);
     screen.languages = languages;
 
     ui_parts::label(dialog, "CharacterLabel", "settings.character",

@@ -34,10 +34,8 @@ constexpr float kSignInset = 0.3f;
 constexpr float kLargestSign = 40;
 // A control narrower than this many times its height is narrow: its sign is smaller.
 constexpr float kNarrowShape = 2.2f, kNarrowSignShare = 0.5f, kNarrowSign = 22;
-// Canvas units between a control's label and the rim of its face.
-constexpr float kLabelInset = 6;
 // A switch's tick at the left end of its chosen half, in canvas units.
-constexpr float kTickSide = 18;
+constexpr float kTickLeft = 4, kTickSide = 18;
 // The bar inside a range slider's field.
 constexpr float kBarInset = 6;
 
@@ -134,8 +132,40 @@ engine::Text& faceLabel(engine::Object& control, std::string_view key) {
     engine::Text& text =
         key.empty() ? plainLabel(control, "Text", kWhole) : label(control, "Text", key, kWhole);
     // A sign beside the words moves their left edge (SignFit).
-    rectOf(text.object()).setSizeDelta({-2 * kLabelInset, 0});
+    clearLabelLeft(text.object(), 0);
+    clearLabelRight(text.object(), 0);
     return text;
+}
+
+namespace {
+
+// The label's gaps to its face's left and right rims.
+struct LabelGaps {
+    float left, right;
+};
+
+LabelGaps labelGaps(const engine::RectTransform& rect) {
+    const float x = rect.anchoredPosition().x, w = rect.sizeDelta().x;
+    return {x - w / 2, -x - w / 2};
+}
+
+void setLabelGaps(engine::RectTransform& rect, LabelGaps gaps) {
+    rect.setAnchors({0, rect.anchorMin().y}, {1, rect.anchorMax().y});
+    rect.setPivot({0.5f, rect.pivot().y});
+    rect.setSizeDelta({-(gaps.left + gaps.right), rect.sizeDelta().y});
+    rect.setAnchoredPosition({(gaps.left - gaps.right) / 2, rect.anchoredPosition().y});
+}
+
+}  // namespace
+
+void clearLabelLeft(engine::Object& label, float clear) {
+    auto& rect = rectOf(label);
+    setLabelGaps(rect, {clear + kLabelInset, labelGaps(rect).right});
+}
+
+void clearLabelRight(engine::Object& label, float clear) {
+    auto& rect = rectOf(label);
+    setLabelGaps(rect, {labelGaps(rect).left, clear + kLabelInset});
 }
 
 engine::Button& button(engine::Object& parent, std::string name, std::string_view key, Area at,
@@ -206,12 +236,7 @@ void SignFit::fit() {
         engine::Object* sibling = control->child(i);
         if (sibling->name() != "Text")
             continue;
-        const float left = rect.anchoredPosition().x + side;
-        auto& labelRect = rectOf(*sibling);
-        labelRect.setAnchors({0, 0}, {1, 1});
-        labelRect.setPivot({0.5f, 0.5f});
-        labelRect.setSizeDelta({-left - kLabelInset, 0});
-        labelRect.setAnchoredPosition({left / 2, 0});
+        clearLabelLeft(*sibling, rect.anchoredPosition().x + side);
     }
 }
 
@@ -228,10 +253,9 @@ engine::Slider& switchSlider(engine::Object& parent, std::string name, Area at,
         engine::Text& text = label(face.object(), "Text", key, kWhole);
         text.setColor(theme::kInk);
         // The word keeps clear of the tick at the half's left end, chosen or not.
-        auto& textRect = rectOf(text.object());
-        textRect.setSizeDelta({-(kTickSide + 10), 0});
-        textRect.setAnchoredPosition({(kTickSide + 6) / 2, 0});
-        engine::Object& tick = squareAtLeft(face.object(), "Tick", 6, kTickSide);
+        clearLabelLeft(text.object(), kTickLeft + kTickSide);
+        clearLabelRight(text.object(), 0);
+        engine::Object& tick = squareAtLeft(face.object(), "Tick", kTickLeft, kTickSide);
         auto& mark = tick.add<engine::Image>();
         mark.setSprite(
             face.object().engine().resources().loadSprite(std::string(theme::kTickMark)));
@@ -326,8 +350,10 @@ engine::Dropdown& dropdown(engine::Object& parent, std::string name, Area at,
     list.setListLook(std::move(look));
     // The caption leaves room at the right for the chevron that says the field opens.
     constexpr float kChevron = 20;
+    constexpr float kChevronRight = 8;
     engine::Object& caption = area(face.object(), "Label", kWhole);
-    rectOf(caption).setSizeDelta({-2 * kChevron, 0});
+    clearLabelLeft(caption, 0);
+    clearLabelRight(caption, kChevron + kChevronRight);
     auto& text = caption.add<engine::Text>();
     text.setAlignment(engine::TextAlignment::MiddleCenter);
     text.setColor(theme::kInk);
@@ -336,7 +362,7 @@ engine::Dropdown& dropdown(engine::Object& parent, std::string name, Area at,
     engine::Object& chevron = area(face.object(), "Chevron", {{1, 0.5f}, {1, 0.5f}});
     auto& chevronRect = rectOf(chevron);
     chevronRect.setPivot({1, 0.5f});
-    chevronRect.setAnchoredPosition({-8, 0});
+    chevronRect.setAnchoredPosition({-kChevronRight, 0});
     chevronRect.setSizeDelta({kChevron, kChevron});
     auto& mark = chevron.add<engine::Image>();
     mark.setSprite(resources.loadSprite(std::string(theme::kChevronMark)));

@@ -57,6 +57,13 @@ engine::Text& label(engine::Object& parent, std::string name, std::string_view k
 // A control's label "Text" over its whole face, its words kept off the rim; filled by the key,
 // or by the code when there is none.
 engine::Text& faceLabel(engine::Object& control, std::string_view key);
+// A control's label spans its face but keeps `clear` units at one end for a mark (a sign, a
+// tick, a chevron, a lock), and never comes nearer than kLabelInset to a rim or a mark, so long
+// words in any language keep off the edges. The other end, the height and the vertical place
+// stay as they are; the label's anchors span its face across.
+inline constexpr float kLabelInset = 6;
+void clearLabelLeft(engine::Object& label, float clear);
+void clearLabelRight(engine::Object& label, float clear);
 // Fills a label with its key's text at once, when a language is loaded: its own start step
 // comes too late for a panel shown during the frame steps, which is drawn in that frame before
 // the start steps of its labels run. Labels that pick their key at start are left to it.
