@@ -30,7 +30,7 @@ namespace {
 constexpr MenuSheet kWide{{756, 320}};
 constexpr float kRowHeight = 48, kFootTop = 252;
 // The characters beside the wheel, in canvas units, a little inside their cards.
-constexpr float kModelSide = 172;
+constexpr float kModelSide = 156;
 
 // The settings rows: two columns of three, each a label on the left and its control beside it.
 // The lists sit at the top of the left column so that their open entries have room below.
@@ -145,7 +145,8 @@ void buildSpinDialog(engine::Object& canvas, MainMenuController& m) {
     ui_parts::label(dialog, "Text", "dialog.spin.text", kWide.at(24, 44, 708, 24));
     // The wheel on the left, the reward it stands on and what was won in the middle, the
     // character on the right.
-    constexpr float kBodyTop = 76, kCard = 176, kWheel = 176;
+    // The character's card keeps a gap above the Close button below it.
+    constexpr float kBodyTop = 76, kCard = 164, kWheel = 176, kCardLeft = 556 + (176 - kCard) / 2;
     engine::Image& disc = ui_parts::drawnPicture(
         dialog, "WheelDisc", kWide.at(44, kBodyTop - 4, kWheel, kWheel), theme::kRewardWheel, 1);
     disc.setRaycastTarget(false);
@@ -176,11 +177,11 @@ void buildSpinDialog(engine::Object& canvas, MainMenuController& m) {
     won.setFontSize(kMenuTitleSize);
     won.setColor(theme::kLeafDeep);
     engine::Object& male =
-        ui_parts::pictureCard(dialog, "ModelDaily", kWide.at(556, kBodyTop, kCard, kCard),
+        ui_parts::pictureCard(dialog, "ModelDaily", kWide.at(kCardLeft, kBodyTop, kCard, kCard),
                               kModelSide, portraitPicturePath(1))
             .object();
     engine::Object& female =
-        ui_parts::pictureCard(dialog, "ModelDaily1", kWide.at(556, kBodyTop, kCard, kCard),
+        ui_parts::pictureCard(dialog, "ModelDaily1", kWide.at(kCardLeft, kBodyTop, kCard, kCard),
                               kModelSide, portraitPicturePath(2))
             .object();
     male.setActive(false);

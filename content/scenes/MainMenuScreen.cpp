@@ -37,7 +37,7 @@ constexpr MenuSheet kPanel{{844, 390}};
 constexpr float kRowHeight = 50, kColumnLeft = 540, kColumnWidth = 260, kColumnTop = 24,
                 kColumnStep = 58;
 constexpr float kPreviewLeft = 44, kPreviewWidth = 240, kFootTop = 322, kFootHeight = 48;
-// Each preview's portrait, in canvas units: a little narrower than its card.
+// Each preview's portrait, in canvas units: a little inside its card.
 constexpr float kPreviewSide = 232;
 
 Area columnRow(int row) {
@@ -51,9 +51,10 @@ void buildMainPanel(engine::Object& canvas, MainMenuController& m, TimeCounter& 
     kPanel.hold(panel);
     m.CloseThings = panel;
     // Children 0 and 1: the controller shows the preview of the saved gender by index.
-    // The card reaches down to the last button of the column.
-    const Area preview =
-        kPanel.at(kPreviewLeft, kColumnTop, kPreviewWidth, kColumnStep * 4 + kRowHeight);
+    // The card hugs its square portrait, centred beside the column of buttons.
+    constexpr float kColumnHeight = kColumnStep * 4 + kRowHeight;
+    const Area preview = kPanel.at(kPreviewLeft, kColumnTop + (kColumnHeight - kPreviewWidth) / 2,
+                                   kPreviewWidth, kPreviewWidth);
     screen.malePreview =
         ui_parts::pictureCard(panel, "MalePreview", preview, kPreviewSide, portraitPicturePath(1))
             .object();
