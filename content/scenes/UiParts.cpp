@@ -150,6 +150,7 @@ LabelGaps labelGaps(const engine::RectTransform& rect) {
 }
 
 void setLabelGaps(engine::RectTransform& rect, LabelGaps gaps) {
+    gaps = {std::max(gaps.left, kLabelInset), std::max(gaps.right, kLabelInset)};
     rect.setAnchors({0, rect.anchorMin().y}, {1, rect.anchorMax().y});
     rect.setPivot({0.5f, rect.pivot().y});
     rect.setSizeDelta({-(gaps.left + gaps.right), rect.sizeDelta().y});

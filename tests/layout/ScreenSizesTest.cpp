@@ -37,6 +37,8 @@ constexpr float kSmallestText = 12, kReadingText = 14, kSmallestControl = 44, kS
 constexpr float kLeastContrast = 4.5f;
 // Rectangles may touch and round to the next point.
 constexpr float kTolerance = 1;
+// Words on a control keep this far from its rims, as drawn.
+constexpr float kLabelPadding = 6;
 // A control this much of the screen is a backdrop that catches stray taps, not a button.
 constexpr float kBackdropShare = 0.8f;
 
@@ -185,8 +187,10 @@ public:
         auto* events = engine::EventSystem::find(engine_);
         if (!events)
             return {where_ + "no event system"};
-        for (const engine::Canvas* canvas : events->canvasesBottomFirst())
+        for (const engine::Canvas* canvas : events->canvasesBottomFirst()) {
+            textScale_ = canvas->textScale();
             visit(canvas->object(), *events);
+        }
         checkOverlaps();
         return std::move(failures_);
     }
@@ -207,6 +211,7 @@ private:
             if (const auto* text = o.get<engine::Text>(); text && !text->text().empty()) {
                 checkText(o, *text);
                 checkTextStands(o, *text, units->size);
+                checkPadding(o, *text, *units);
                 checkContrast(o, *text, rect);
             }
             // A slot is a place to drop on even while it is empty.
@@ -237,6 +242,36 @@ private:
         if (!render::textStands(text.text(), size, fitted, font))
             fail(o, "\"" + text.text() + "\" clipped in " + whole(size.x * points_) + "x" +
                         whole(size.y * points_) + " pt");
+    }
+
+    // The words of a control's label, at the size the renderer draws them in the player's text
+    // size, keep off the control's left and right rims.
+    void checkPadding(const engine::Object& o, const engine::Text& text, const engine::Rect& units) {
+        const engine::Object* control = o.parent();
+        if (control && !isControl(*control))
+            control = control->parent();
+        const auto* controlRect = control ? control->get<engine::RectTransform>() : nullptr;
+        const auto face = controlRect && isControl(*control) ? controlRect->screenRect()
+                                                             : std::nullopt;
+        if (!face)
+            return;
+        const auto own = static_cast<float>(text.fontSize());
+        const float least = std::min(own, static_cast<float>(engine::kSmallestFontSize));
+        const render::FontAtlas& font = gameFont();
+        const float size =
+            render::fittedFontSize(text.text(), units.size, own * textScale_, least, font);
+        const auto glyphs = render::layoutText(text.text(), units, size, text.alignment(), font);
+        if (glyphs.empty())
+            return;
+        float left = glyphs.front().screen.min.x, right = glyphs.front().screen.max().x;
+        for (const render::GlyphQuad& glyph : glyphs) {
+            left = std::min(left, glyph.screen.min.x);
+            right = std::max(right, glyph.screen.max().x);
+        }
+        const float gap = std::min(left - face->min.x, face->max().x - right) * points_;
+        if (gap + kTolerance < kLabelPadding)
+            fail(o, "\"" + text.text() + "\" " + whole(gap) + " pt from its control's rim, needs " +
+                        whole(kLabelPadding));
     }
 
     contrast::Layer layerOf(const engine::Image& image, const engine::Rect& rect) const {
@@ -290,6 +325,7 @@ private:
 
     engine::Engine& engine_;
     float points_;
+    float textScale_ = 1;
     engine::Vec2 screen_;
     std::string where_;
     std::vector<Measured> reachable_;
