@@ -30,6 +30,8 @@ constexpr MenuSheet kSheet{{796, 374}};
 constexpr float kMargin = 24, kTop = 8, kRowsTop = 68, kRowStep = 60, kRow = 48;
 constexpr float kColumnWidth = 362, kLabelWidth = 140, kControlGap = 10;
 constexpr float kControlWidth = kColumnWidth - kLabelWidth - kControlGap;
+// The room beside a range slider for its value ("100%").
+constexpr float kValueWidth = 56;
 constexpr float kFootTop = 314, kTabsLeft = 220, kTabWidth = 178;
 
 struct Row {
@@ -71,10 +73,13 @@ void buildRow(engine::Object& page, OptionsPage& options, const Row& row, std::s
         textSizeChoice(page, row.name, at);
         return;
     }
+    // A range's value in numbers stands beside its slider, clear of the knob.
+    const float sliderWidth = row.kind == Row::Range ? kControlWidth - kValueWidth : kControlWidth;
     engine::Slider& slider =
         row.kind == Row::Switch
             ? ui_parts::switchSlider(page, row.name, at, "Off", "settings.off", "On", "settings.on")
-            : ui_parts::rangeSlider(page, row.name, at);
+            : ui_parts::rangeSlider(page, row.name,
+                                    rowArea(index, kLabelWidth + kControlGap, sliderWidth));
     slider.setMinValue(static_cast<float>(row.option.least));
     slider.setMaxValue(static_cast<float>(row.option.most));
     slider.setWholeNumbers(true);
@@ -83,10 +88,10 @@ void buildRow(engine::Object& page, OptionsPage& options, const Row& row, std::s
     });
     engine::Text* value = nullptr;
     if (row.kind == Row::Range) {
-        value = &ui_parts::area(slider.object(), "Value", {{0, 0}, {1, 1}}).add<engine::Text>();
-        value->setAlignment(engine::TextAlignment::MiddleCenter);
-        value->setColor(theme::kInk);
-        value->setRaycastTarget(false);
+        value = &ui_parts::plainLabel(
+            page, std::string(row.name) + "Value",
+            rowArea(index, kLabelWidth + kControlGap + sliderWidth, kValueWidth));
+        value->setAlignment(engine::TextAlignment::MiddleRight);
     }
     options.controls.push_back({slider, row.option, value});
 }
