@@ -200,9 +200,12 @@ OptionsPage& buildOptionsPage(engine::Object& canvas) {
         options.tabs.push_back({tab.object().get<engine::Image>(),
                                 tab.object().child(0)->get<engine::Text>(), *pages[i]});
     }
-    ui_parts::button(sheet, "CloseButton", "common.close",
-                     kSheet.at((kSheet.size.x - 200) / 2, kFootTop, 200, kRow),
-                     handlerOf(options, [](OptionsPage& o) { o.close(); }));
+    engine::Button& close =
+        ui_parts::button(sheet, "CloseButton", "common.close",
+                         kSheet.at((kSheet.size.x - 200) / 2, kFootTop, 200, kRow),
+                         handlerOf(options, [](OptionsPage& o) { o.close(); }));
+    // The cross after the label, which stays the button's first child.
+    ui_parts::addSign(close.object(), "Close", true);
     backdrop.setActive(false);
     return options;
 }
