@@ -121,9 +121,14 @@ engine::Object& buildKeysPage(engine::Object& sheet) {
         // The rows write the key's name over it.
         rows.keyLabels.push_back(*button.object().child(0)->get<engine::Text>());
     }
-    engine::Text& message = ui_parts::label(page, "KeyMessage", "options.keyHelp",
-                                            rowArea(kRowsPerColumn, 0, kColumnWidth));
-    message.setAlignment(engine::TextAlignment::MiddleLeft);
+    // The second column's first two rows, its first line level with the first row's label: room
+    // for what a touch-only player is told.
+    constexpr float kFirstLine = 12;
+    engine::Text& message =
+        ui_parts::label(page, "KeyMessage", "options.keyHelp",
+                        kSheet.at(2 * kMargin + kColumnWidth, kRowsTop + kFirstLine, kColumnWidth,
+                                  kRowStep + kRow - kFirstLine));
+    message.setAlignment(engine::TextAlignment::UpperLeft);
     rows.message = *message.object().get<LocalizedText>();
     return page;
 }
