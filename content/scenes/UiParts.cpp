@@ -42,7 +42,7 @@ constexpr float kTickSide = 18;
 constexpr float kBarInset = 6;
 // A range slider's groove and the round knob at its value; the range's ends stand this far in
 // from the slider's edges (in canvas units).
-constexpr float kGrooveHeight = 10, kKnobSide = 30, kRangeEndInset = 22;
+constexpr float kSliderGrooveHeight = 10, kSliderKnobSide = 30, kRangeEndInset = 22;
 
 // The slider's own rectangle, which takes the taps and drags.
 engine::Slider& track(engine::Object& parent, std::string name, Area at) {
@@ -260,14 +260,14 @@ engine::Slider& rangeSlider(engine::Object& parent, std::string name, Area at) {
     fill.setRaycastTarget(false);
     fill.setType(engine::ImageType::Filled);
     fill.setFillMethod(engine::FillMethod::Horizontal);
-    rectOf(fill.object()).setSizeDelta({-2 * kRangeEndInset, kGrooveHeight});
+    rectOf(fill.object()).setSizeDelta({-2 * kRangeEndInset, kSliderGrooveHeight});
     engine::Image& rest = picture(fill.object(), "SliderRest", kWhole, 1);
     rest.setColor(theme::kSandDeep);
     rest.setRaycastTarget(false);
     engine::Image& knob =
         drawnPicture(slider.object(), "SliderKnob", {{0, 0.5f}, {0, 0.5f}}, theme::kRoundFace, 1);
     knob.setRaycastTarget(false);
-    rectOf(knob.object()).setSizeDelta({kKnobSide, kKnobSide});
+    rectOf(knob.object()).setSizeDelta({kSliderKnobSide, kSliderKnobSide});
     auto& look = slider.object().add<SliderLook>();
     look.fill = fill;
     look.rest = rest;
