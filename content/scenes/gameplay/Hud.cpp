@@ -53,7 +53,10 @@ void buildTaskButton(engine::Object& hud, GameController& game) {
     ui_parts::label(face, "Title", "hud.task", {{0.04f, 0.6f}, {0.96f, 1}})
         .setColor(theme::kWoodDark);
     // The mission's task text: its key is picked by the label's name when the scene starts.
-    game.MissionTextButton = ui_parts::label(face, "MissionButtonText", "", {{0, 0}, {1, 0.62f}});
+    engine::Text& task = ui_parts::label(face, "MissionButtonText", "", {{0, 0}, {1, 0.62f}});
+    ui_parts::clearLabelLeft(task.object(), 0);
+    ui_parts::clearLabelRight(task.object(), 0);
+    game.MissionTextButton = task;
 }
 
 // The bar slides its body in and out; child 1 holds the arrow the controller flips.

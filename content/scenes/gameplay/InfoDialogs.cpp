@@ -104,7 +104,12 @@ void buildTaskDialog(engine::Object& canvas, GameController& game) {
             gameplay_widgets::drawnDecoration(entry, "Icon", icon,
                                               "Icons/" + std::string(kTaskEntries[i].name));
         gameplay_widgets::highlight(entry, false);
-        ui_parts::label(entry, "Text", kTaskEntries[i].key, {{0.08f + iconShare, 0}, {0.98f, 1}});
+        engine::Text& words = ui_parts::label(entry, "Text", kTaskEntries[i].key,
+                                              {{0.08f + iconShare, 0}, {1, 1}});
+        // Off the entry's right rim.
+        auto& wordsRect = *words.object().get<engine::RectTransform>();
+        wordsRect.setSizeDelta({-ui_parts::kLabelInset, 0});
+        wordsRect.setAnchoredPosition({-ui_parts::kLabelInset / 2, 0});
     }
     // The mission's page and a resource's help, one above the other beside the entries.
     const float textLeft = kMargin + kEntriesWidth + 2 * kGap;

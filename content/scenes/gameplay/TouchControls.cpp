@@ -190,10 +190,9 @@ void buildHintedControls(engine::Object& hud, GameController& game, HintChain& c
     // Child 0 is the hint's frame: no tick there, the mode has its own.
     autoObject.child(0)->child(0)->setActive(false);
     engine::Object& word = *autoObject.child(1);
-    auto& wordRect = *word.get<engine::RectTransform>();
-    wordRect.setAnchors({0, 0}, {1, 1});
-    wordRect.setSizeDelta({-40, 0});
-    wordRect.setAnchoredPosition({18, 0});
+    // Clear of the lamp at the left end.
+    ui_parts::clearLabelLeft(word, 32);
+    ui_parts::clearLabelRight(word, 0);
     word.add<PickUpModeWord>();
     engine::Image& lamp = gameplay_widgets::decoration(autoObject, "Lamp", {}, 1);
     lamp.setSprite(hud.engine().resources().loadSprite(theme::sign("Lamp")));
