@@ -138,3 +138,26 @@ TEST_F(FirstRunTest, EachLanguageEntryStoresAndLoadsItsFile) {
         EXPECT_EQ(probeText(), probeTextOf(c.loaded)) << c.entry;
     }
 }
+
+// The list opens on the language the screen is in, and says so without storing anything.
+TEST(FirstRunStart, TheLanguageListShowsTheSavedLanguage) {
+    struct Case {
+        std::optional<std::string> saved;
+        int shown;
+    };
+    const Case cases[] = {{std::nullopt, 0}, {"French", 5}, {"Chinese", 2}, {"Vietnamese", 6},
+                          // A name that is no language leaves the list on its first entry.
+                          {"Klingon", 0}};
+    for (const Case& c : cases) {
+        FrontEnd f;
+        if (c.saved)
+            saved_keys::write(f.prefs(), saved_keys::Language, *c.saved);
+        f.open("FirstRun");
+        const std::string name = c.saved.value_or("none");
+        EXPECT_EQ(f.languageList->value(), c.shown) << name;
+        EXPECT_EQ(f.languageList->optionText(static_cast<std::size_t>(c.shown)),
+                  kLanguages[static_cast<std::size_t>(c.shown)].ownName)
+            << name;
+        EXPECT_EQ(saved_keys::has(f.prefs(), saved_keys::Language), c.saved.has_value()) << name;
+    }
+}
