@@ -550,8 +550,8 @@ void drawRewardWheel(PictureCanvas& canvas) {
     const Point centre{32, 32};
     // The shade rings the rim evenly: the wheel turns, and an offset one would turn with it and
     // run off the picture's edge.
-    canvas.fill(circle(centre, 32), withAlpha(kInk, 0.3f));
-    canvas.fill(circle(centre, 30.5f), kWoodDark);
+    canvas.fill(circle(centre, 31.4f), withAlpha(kInk, 0.3f));
+    canvas.fill(circle(centre, 30.2f), kWoodDark);
     canvas.fill(circle(centre, 29), downward(2, kWoodLight, 62, kWood));
     const Colour colours[] = {lighter(kSand, 0.3f), lighter(kSea, 0.55f)};
     for (int i = 0; i < 6; ++i) {

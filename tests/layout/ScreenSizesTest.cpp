@@ -251,13 +251,14 @@ private:
 
     // The words of a control's label, at the size the renderer draws them in the player's text
     // size, keep off the control's left and right rims.
-    void checkPadding(const engine::Object& o, const engine::Text& text, const engine::Rect& units) {
+    void checkPadding(const engine::Object& o, const engine::Text& text,
+                      const engine::Rect& units) {
         const engine::Object* control = o.parent();
         if (control && !isControl(*control))
             control = control->parent();
         const auto* controlRect = control ? control->get<engine::RectTransform>() : nullptr;
-        const auto face = controlRect && isControl(*control) ? controlRect->screenRect()
-                                                             : std::nullopt;
+        const auto face =
+            controlRect && isControl(*control) ? controlRect->screenRect() : std::nullopt;
         if (!face)
             return;
         const auto own = static_cast<float>(text.fontSize());

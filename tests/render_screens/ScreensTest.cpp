@@ -532,6 +532,43 @@ TEST(Screens, TheWheelStopsOnThePrizeAndSaysWhatWasWon) {
     }
 }
 
+// The wheel and its shade lie whole inside their picture (the pointer stands over its top), the
+// character's card keeps clear of the Close button under it, and the menu's portrait card hugs
+// its picture.
+TEST(Screens, TheSpinAndMenuCardsKeepTheirShape) {
+    auto spin = shoot(
+        std::string(kAgreed) + "scene MainMenu\ntap DailyRewardButton\ntap SpinButton\nwait 3\n",
+        "main_menu_spin_layout");
+    const Region wheel = spin->regionOf("WheelDisc");
+    ASSERT_GT(wheel.area(), 0);
+    // Pixels on the picture's edge that differ from those just outside it: drawn up to the edge.
+    const auto cutAlong = [&spin](int x, int y, int dx, int dy, int outX, int outY, int steps) {
+        int cut = 0;
+        for (int i = 0; i < steps; ++i) {
+            const std::uint8_t* in = spin->picture.at(x + dx * i, y + dy * i);
+            const std::uint8_t* out = spin->picture.at(x + dx * i + outX, y + dy * i + outY);
+            int difference = 0;
+            for (int c = 0; c < 3; ++c)
+                difference += std::abs(int(in[c]) - int(out[c]));
+            cut += difference > 24;
+        }
+        return double(cut) / steps;
+    };
+    const int across = wheel.right - wheel.left, down = wheel.bottom - wheel.top;
+    EXPECT_LT(cutAlong(wheel.left, wheel.bottom - 1, 1, 0, 0, 3, across), 0.05) << "bottom";
+    EXPECT_LT(cutAlong(wheel.right - 1, wheel.top, 0, 1, 3, 0, down), 0.05) << "right";
+    EXPECT_LT(cutAlong(wheel.left, wheel.top, 0, 1, -3, 0, down), 0.05) << "left";
+    const Region card = spin->regionOf("ModelDaily"), close = spin->regionOf("SpinDlg/CloseButton");
+    EXPECT_GE(close.top - card.bottom, 8) << "the card keeps off the Close button";
+
+    auto menu = shoot(std::string(kAgreed) + "scene MainMenu\nframes 2\n", "main_menu_portrait");
+    const Region portrait = menu->regionOf("MalePreview"),
+                 picture = menu->regionOf("MalePreview/Picture");
+    ASSERT_GT(picture.area(), 0);
+    EXPECT_LE(picture.top - portrait.top, 8);
+    EXPECT_LE(portrait.bottom - picture.bottom, 8) << "no empty band below the picture";
+}
+
 // Every dialog stands over a dimmed screen: the island round the settings dialog is darker than
 // it is without the dialog, and so is play round the pause dialog.
 TEST(Screens, ADimmedBackdropStandsBehindEveryDialog) {

@@ -104,8 +104,8 @@ void buildTaskDialog(engine::Object& canvas, GameController& game) {
             gameplay_widgets::drawnDecoration(entry, "Icon", icon,
                                               "Icons/" + std::string(kTaskEntries[i].name));
         gameplay_widgets::highlight(entry, false);
-        engine::Text& words = ui_parts::label(entry, "Text", kTaskEntries[i].key,
-                                              {{0.08f + iconShare, 0}, {1, 1}});
+        engine::Text& words =
+            ui_parts::label(entry, "Text", kTaskEntries[i].key, {{0.08f + iconShare, 0}, {1, 1}});
         // Off the entry's right rim.
         auto& wordsRect = *words.object().get<engine::RectTransform>();
         wordsRect.setSizeDelta({-ui_parts::kLabelInset, 0});

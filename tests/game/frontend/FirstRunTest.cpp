@@ -145,7 +145,10 @@ TEST(FirstRunStart, TheLanguageListShowsTheSavedLanguage) {
         std::optional<std::string> saved;
         int shown;
     };
-    const Case cases[] = {{std::nullopt, 0}, {"French", 5}, {"Chinese", 2}, {"Vietnamese", 6},
+    const Case cases[] = {{std::nullopt, 0},
+                          {"French", 5},
+                          {"Chinese", 2},
+                          {"Vietnamese", 6},
                           // A name that is no language leaves the list on its first entry.
                           {"Klingon", 0}};
     for (const Case& c : cases) {
