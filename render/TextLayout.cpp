@@ -90,12 +90,24 @@ float fittedFontSize(std::string_view utf8, engine::Vec2 size, float wanted, flo
     if (wanted <= least || font.bakedSize() <= 0)
         return least;
     const std::u32string text = decodeUtf8(utf8);
-    constexpr float kStep = 0.92f;
-    for (float fontSize = wanted; fontSize > least; fontSize *= kStep) {
-        if (fits(text, size, fontSize / font.bakedSize(), fontSize, font))
-            return fontSize;
+    const auto standsAt = [&](float fontSize, engine::Vec2 box) {
+        return fits(text, box, fontSize / font.bakedSize(), fontSize, font);
+    };
+    if (standsAt(wanted, size))
+        return wanted;
+    if (!standsAt(least, size))
+        return least;
+    // The largest size that stands, not the next of a few fixed steps: a larger text size never
+    // draws a label smaller, and labels of like length in like boxes come out at one size. Sought
+    // a pixel inside the box, so that a word found to fit by a hair is not broken when laid out.
+    const engine::Vec2 inside{size.x - 1, size.y};
+    constexpr int kHalvings = 8;
+    float stands = least, fails = wanted;
+    for (int i = 0; i < kHalvings; ++i) {
+        const float middle = (stands + fails) / 2;
+        (standsAt(middle, inside) ? stands : fails) = middle;
     }
-    return least;
+    return stands;
 }
 
 std::u32string decodeUtf8(std::string_view text) {

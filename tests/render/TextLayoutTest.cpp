@@ -119,7 +119,8 @@ TEST(TextLayout, ALargerSizeShrinksUntilTheTextStandsInItsRectangle) {
         {"room for the whole size", "ab", {100, 40}, 20, 10, 20, 20},
         {"one line too wide wraps into two that fit", "ab cd", {50, 50}, 20, 10, 20, 20},
         {"too tall at the size: shrunk", "abcd efgh", {90, 30}, 20, 10, 20 * 0.92f, 10},
-        {"a word wider than the box is never cut", "abcdef", {40, 100}, 20, 5, 40.0f / 6, 5},
+        // Within the half unit a box is allowed for rounding.
+        {"a word wider than the box is never cut", "abcdef", {40, 100}, 20, 5, 40.5f / 6, 5},
         {"no room at all: its own size", "abcdef", {10, 5}, 20, 10, 10, 10},
         {"ideographs may break anywhere",
          "\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD",
@@ -137,3 +138,15 @@ TEST(TextLayout, ALargerSizeShrinksUntilTheTextStandsInItsRectangle) {
 }
 
 }  // namespace
+
+// A label at twice its size shrinks to the largest size that stands, never below the size it has
+// at its own: "abcd efgh" stands at 13 in two lines (29.9 of 30 high), and at 26 wanted it ends
+// where two lines just fill the height.
+TEST(TextLayout, ALargerWantedSizeNeverEndsSmaller) {
+    const engine::Vec2 box{90, 30};
+    const float own = render::fittedFontSize("abcd efgh", box, 13, 10, kFont);
+    const float doubled = render::fittedFontSize("abcd efgh", box, 26, 10, kFont);
+    EXPECT_FLOAT_EQ(own, 13);
+    EXPECT_GE(doubled, own);
+    EXPECT_NEAR(doubled, 30.5f / (2 * 1.15f), 0.1f);
+}
