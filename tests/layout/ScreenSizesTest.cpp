@@ -99,6 +99,7 @@ std::vector<View> views() {
          {}},
         {"menu exit", menu + "tap ExitButton\n", {}},
         {"menu spin", menu + "tap DailyRewardButton\n", {}},
+        {"menu spin won", menu + "tap DailyRewardButton\ntap SpinButton\nwait 2.6\n", {}},
         {"menu loading", menu, {"LoadingImage"}},
         {"menu save file", menu + "tap SettingsButton\ntap SaveFileButton\n", {}},
         {"menu save file list",
