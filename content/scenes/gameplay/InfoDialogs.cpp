@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/ItemIds.h"
 #include "game/gameplay/GameController.h"
 
 using ui_parts::Area;
@@ -235,15 +236,24 @@ void buildNotifications(GamePlayParts& parts) {
             gameplay_widgets::drawnDecoration(notice, "Picture", {}, kNoticePictures[k]);
         gameplay_widgets::pin(picture.object(), {{0, 0.5f}, {12, 0}, {kPicture, kPicture}});
         engine::Object& words = *notice.find("Text");
-        if (k != GameController::ItemCrafted) {
+        const std::string_view product = k == GameController::MeatCooked ? items::kCookedMeat.name
+                                         : k == GameController::LeatherMade ? items::kLeather.name
+                                                                            : std::string_view();
+        if (k != GameController::ItemCrafted && product.empty()) {
             besidePicture(words, kWhole);
             continue;
         }
-        // The crafted notice also names what was made, under its words.
+        // The crafted and the stations' notices also name what was made, under their words.
         besidePicture(words, {{0, 0.5f}, {1, 1}});
         engine::Text& made = gameplay_widgets::valueText(notice, "Gained", {});
         made.setColor(theme::kLeafDeep);
         besidePicture(made.object(), {{0, 0}, {1, 0.5f}});
+        if (!product.empty()) {
+            auto& look = notice.add<ProducedLook>();
+            look.item = std::string(product);
+            look.words = made;
+            continue;
+        }
         auto& look = notice.add<CraftedLook>();
         look.game = game;
         look.words = made;
