@@ -10,6 +10,7 @@
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/NoticePlace.h"
 #include "content/scenes/gameplay/SideFollowsHand.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -208,11 +209,17 @@ void buildNotifications(GamePlayParts& parts) {
     GameController& game = parts.game;
     // The dialog is only where the notices stand; each notice is a note of its own with a
     // picture of what it is about. They stand along the top edge between the vitals and the view
-    // controls, over no panel's rows, recipe page or control.
-    engine::Image& holder =
-        gameplay_widgets::decoration(canvas, "Notification", {{0.3f, 0.84f}, {0.7f, 0.99f}}, 0.1f);
+    // controls, over no panel's rows, recipe page or control, and left of where the sheets keep
+    // their close control; over the pause dialog's rewards while it is open.
+    engine::Image& holder = gameplay_widgets::decoration(canvas, "Notification", {}, 0.1f);
     holder.setColor(engine::Color::clear());
     engine::Object& dialog = holder.object();
+    auto& place = dialog.add<NoticePlace>();
+    place.rest = {{0.5f, 1}, {0, -4}, {300, 58}};
+    gameplay_widgets::pin(dialog, place.rest);
+    place.dialog = game.PasueDlg;
+    if (engine::Object* pause = game.PasueDlg.get())
+        place.place = pause->find("NoticePlace");
     dialog.setActive(false);
     // What each notice shows beside its words.
     const std::array<std::string, 7> kNoticePictures = {std::string(theme::kCrossMark),
