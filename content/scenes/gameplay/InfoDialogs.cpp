@@ -105,7 +105,8 @@ void buildTaskDialog(engine::Object& canvas, GameController& game) {
         else
             gameplay_widgets::drawnDecoration(entry, "Icon", icon,
                                               "Icons/" + std::string(kTaskEntries[i].name));
-        gameplay_widgets::highlight(entry, false);
+        // The dialog opens on the mission's page, so its entry starts out chosen.
+        gameplay_widgets::highlight(entry, i == 0);
         ui_parts::label(entry, "Text", kTaskEntries[i].key, {{0.08f + iconShare, 0}, {0.98f, 1}});
     }
     // The mission's page and a resource's help, one above the other beside the entries.
