@@ -58,7 +58,7 @@ constexpr Pin kInventoryAt{{1, 0}, {-kSide, 114 + kToolRowStep}, {kToolSide, kTo
 // the bar's toggle, wide enough for its word in every language ("Ramassage : manuel") and clear
 // of the open panels' tabs and the item tooltip over them.
 constexpr Pin kAutoPickAt{{1, 1}, {-98, -8}, {118, 48}};
-constexpr Pin kMapButtonAt{{0, 1}, {150, -146}, {48, 48}};
+constexpr Pin kMapButtonAt{{0, 1}, {150, -158}, {48, 48}};
 // The tool's wear, a ring round the fire control a little outside its face.
 constexpr float kGaugeOutside = 10;
 
