@@ -199,7 +199,7 @@ void buildHintedControls(engine::Object& hud, GameController& game, HintChain& c
     auto& wordRect = *word.get<engine::RectTransform>();
     wordRect.setAnchors({0, 0}, {1, 1});
     wordRect.setSizeDelta({-38, 0});
-    wordRect.setAnchoredPosition({17, 0});
+    wordRect.setAnchoredPosition({16, 0});
     word.add<PickUpModeWord>();
     engine::Image& lamp = gameplay_widgets::decoration(autoObject, "Lamp", {}, 1);
     lamp.setSprite(hud.engine().resources().loadSprite(theme::sign("Lamp")));
