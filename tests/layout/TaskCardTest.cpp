@@ -35,7 +35,7 @@ engine::Rect turnedBounds(const engine::Rect& r) {
     return {{middle.x - side / 2, middle.y - side / 2}, {side, side}};
 }
 
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
+bool coversPart(const engine::Rect& a, const engine::Rect& b) {
     return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
 }
 
@@ -69,9 +69,9 @@ TEST(TaskCard, ItsWordsKeepClearOfItsFrameAndOfTheTutorialArrow) {
             EXPECT_GT(words.min.y, card.min.y);
 
             const engine::Rect pointer = turnedBounds(rectOf(engine, "InvArrow"));
-            EXPECT_FALSE(overlap(pointer, words));
+            EXPECT_FALSE(coversPart(pointer, words));
             for (const char* tab : {"Tabs/#0", "Tabs/#1", "Tabs/#2", "Tabs/#3"})
-                EXPECT_FALSE(overlap(pointer, rectOf(engine, tab))) << tab;
+                EXPECT_FALSE(coversPart(pointer, rectOf(engine, tab))) << tab;
         }
 }
 

@@ -18,8 +18,7 @@ namespace places = panel_places;
 namespace {
 
 // Two rows of two tabs, each its sign alone, hanging from the band's top: short enough that on the
-// phone the tool buttons and the pick-up mode's row under them stay clear, however many tools are
-// held.
+// phone the tool buttons under them stay clear, however many tools are held.
 constexpr float kTabWidth = (places::kTabsWidth - places::kGap) / 2;
 constexpr float kGridHeight = 2 * places::kControl + places::kGap;
 
@@ -44,7 +43,7 @@ Area tab(int index) {
 void buildTabBar(GamePlayParts& parts) {
     GameController& game = parts.game;
     engine::Object& bar = ui_parts::area(parts.canvas, "Tabs", {});
-    // An opaque sheet under the tabs, so what lies behind the column never shows between them.
+    // An opaque sheet under the tabs, so what lies behind them never shows between them.
     theme::dressSheet(bar.add<engine::Image>());
     places::boxFromTop(bar, {places::kTabsLeft, places::kBandTop - kGridHeight},
                        {places::kTabsWidth, kGridHeight});
