@@ -34,15 +34,15 @@ using gameplay_widgets::pressable;
 using gameplay_widgets::Pin;
 using gameplay_widgets::pinnedArea;
 
-// Canvas units from the screen's long sides, clear of notches and rounded corners, and from its
-// top.
-constexpr float kSide = 44, kTop = 8;
+constexpr float kSide = gameplay_widgets::kHudSide;
+// Canvas units from the screen's top.
+constexpr float kTop = 8;
 // Under the vitals, which take the top-left corner.
 // Tall enough for two lines of the longest mission text under its title.
 constexpr Pin kTaskButtonAt{{0, 1}, {kSide, -88}, {232, 64}};
 // The card's title and task text keep clear of its frame.
 constexpr float kCardInset = 10, kCardTitle = 22;
-constexpr Pin kMinimapAt{{0, 1}, {kSide, -158}, {100, 76}};
+constexpr Pin kMinimapAt{{0, 1}, {kSide, gameplay_widgets::kMinimapRowTop}, {100, 76}};
 // Top right: the bar's toggle, and below it the bar's body with pause and crafting.
 constexpr Pin kBarAt{{1, 1}, {-kSide, -kTop}, {48, 156}};
 constexpr Pin kBarHolderAt{{1, 1}, {0, 0}, {48, 48}};

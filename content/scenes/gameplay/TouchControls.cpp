@@ -44,7 +44,7 @@ namespace {
 using gameplay_widgets::highlightedButton;
 using gameplay_widgets::Pin;
 
-constexpr float kSide = 44, kBottom = 16;
+constexpr float kSide = gameplay_widgets::kHudSide, kBottom = 16;
 constexpr Pin kFireAt{{1, 0}, {-kSide, kBottom}, {88, 88}};
 constexpr Pin kPickupAt{{1, 0}, {-144, kBottom}, {132, 48}};
 constexpr Pin kStorageAt{{1, 0}, {-144, 66}, {132, 44}};
@@ -58,7 +58,7 @@ constexpr Pin kInventoryAt{{1, 0}, {-kSide, 114 + kToolRowStep}, {kToolSide, kTo
 // the bar's toggle, wide enough for its word in every language ("Ramassage : manuel") and clear
 // of the open panels' tabs and the item tooltip over them.
 constexpr Pin kAutoPickAt{{1, 1}, {-98, -8}, {118, 48}};
-constexpr Pin kMapButtonAt{{0, 1}, {150, -158}, {48, 48}};
+constexpr Pin kMapButtonAt{{0, 1}, {150, gameplay_widgets::kMinimapRowTop}, {48, 48}};
 // The tool's wear, a ring round the fire control a little outside its face.
 constexpr float kGaugeOutside = 10;
 
