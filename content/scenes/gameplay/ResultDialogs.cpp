@@ -98,7 +98,7 @@ void buildResultDialogs(GamePlayParts& parts) {
             .object();
     // After a death: what killed the player, and that the mission starts again.
     engine::Image& plate = ui_parts::textPlate(fade, "DeathPlate", {});
-    gameplay_widgets::pin(plate.object(), {{0.5f, 0.5f}, {0, 0}, {480, 96}});
+    gameplay_widgets::pin(plate.object(), {{0.5f, 0.5f}, {0, 0}, {420, 96}});
     engine::Text& cause =
         gameplay_widgets::valueText(plate.object(), "Cause", {{0, 0.45f}, {1, 1}});
     cause.setColor(ui_parts::kOnPlateText);
