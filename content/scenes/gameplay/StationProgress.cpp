@@ -23,7 +23,7 @@ using gameplay_widgets::Pin;
 constexpr engine::Vec2 kCardSize{224, 44};
 constexpr float kFirstCardBottom = 80;
 constexpr float kCardGap = 6;
-constexpr float kPicture = 30;
+constexpr float kProductSide = 30;
 
 StationProgress::Card stationCard(engine::Object& holder, ProcessingStation& station,
                                   std::string name, const char* key, std::string_view product) {
@@ -33,8 +33,8 @@ StationProgress::Card stationCard(engine::Object& holder, ProcessingStation& sta
     gameplay_widgets::pin(card, Pin{{0.5f, 0}, {0, 0}, kCardSize});
     engine::Image& picture =
         gameplay_widgets::drawnDecoration(card, "Picture", {}, "Icons/" + std::string(product));
-    gameplay_widgets::pin(picture.object(), Pin{{0, 0.5f}, {8, 0}, {kPicture, kPicture}});
-    const float left = 8 + kPicture + 8;
+    gameplay_widgets::pin(picture.object(), Pin{{0, 0.5f}, {8, 0}, {kProductSide, kProductSide}});
+    const float left = 8 + kProductSide + 8;
     engine::Text& words = ui_parts::label(card, "Text", key, {{0, 0.42f}, {1, 1}});
     words.setColor(theme::kInk);
     words.setAlignment(engine::TextAlignment::MiddleLeft);
