@@ -47,7 +47,8 @@ void buildConsentDialog(engine::Object& canvas, PrivcyController& p, FirstRunScr
         .setRaycastTarget(false);
     ui_parts::label(dialog, "Title", "dialog.privacy.title", kDialog.at(300, 16, 376, 36))
         .setFontSize(kMenuTitleSize);
-    ui_parts::label(dialog, "Text", "dialog.privacy.text", kDialog.at(24, 70, 652, 48));
+    // The text takes the whole band down to the first row, room for three lines at its size.
+    ui_parts::label(dialog, "Text", "dialog.privacy.text", kDialog.at(24, 66, 652, 56));
 
     ui_parts::label(dialog, "LanguageLabel", "settings.language",
                     kDialog.at(kLabelLeft, 124, kLabelWidth, kRowHeight));
