@@ -127,6 +127,7 @@ std::vector<View> views() {
              "walk-to StorageBox\ntap StorageButton\nwait 0.6\ntap Button-InevDlg\n",
          {}},
         {"play equipment", play, {"Panel - Equipment"}},
+        {"play inventory equipment", play + "tap Button-InevDlg\ntap CharacterImage\n", {}},
         {"play crafting panel", play, {"Panel - Crafting"}},
         {"play loading", play, {"LoadingImage"}},
     };

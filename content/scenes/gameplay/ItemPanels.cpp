@@ -37,9 +37,8 @@ void spanHeader(engine::Object& handle, float left) {
     rect.setAnchoredPosition({(left - right) / 2, -kHeaderInset});
 }
 
-// The close control, the handle that drags the panel about and the panel's restyling, which
-// every free-standing panel has (after the children the rules reach by index). The handle
-// starts at `handleLeft` from the sheet's left edge.
+}  // namespace
+
 void addPanelControls(Inventory& panel, float handleLeft) {
     engine::Object& object = panel.object();
     engine::Image& closeFace = ui_parts::picture(object, "CloseButton", {}, 0.6f);
@@ -57,8 +56,6 @@ void addPanelControls(Inventory& panel, float handleLeft) {
     handle.object().add<DragInventory>();
     object.add<DesignForInventory>();
 }
-
-}  // namespace
 
 void buildItemPanels(GamePlayParts& parts) {
     GameController& game = parts.game;
