@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -12,11 +14,17 @@ class Inventory;
 // by its key alone, it stands on its own as before. The tutorial's arrow into the sheet's first
 // slot would lie over the panel's close control: it is not drawn while the panel is open (the
 // tutorial still shows and hides it).
+//
+// The largest backpack widens the inventory's grid into the panel's column: the panel then turns
+// narrow and tall, keeping its outer edge, and the movement stick steps aside when it lies
+// under it.
 class EquipmentBesideInventory : public engine::Behaviour {
 public:
-    // Set in the scene: the main inventory and the portrait's highlight.
+    // Set in the scene: the main inventory, the portrait's highlight and the panel's columns in
+    // its two shapes (the slots fill rows of that many).
     engine::Ref<Inventory> main;
     engine::Ref<engine::Object> lit;
+    std::int32_t wideColumns = 4, narrowColumns = 2;
 
     // The portrait's tap: opens the closed panel or closes the open one.
     void toggle();
@@ -29,6 +37,12 @@ protected:
 private:
     bool mainShown() const;
     void drawArrow(bool drawn);
+    // Whether the main sheet reaches into where the wide shape stands.
+    bool crowded() const;
+    void reshape(bool narrow);
 
     bool besideMain_ = false;
+    bool narrow_ = false;
+    float wideWidth_ = 0;
+    engine::Ref<engine::Object> stickAside_;
 };

@@ -32,8 +32,8 @@ constexpr std::array<engine::KeyCode, 4> kHotbarKeys = {
     engine::KeyCode::Alpha9};
 
 // The equipment slots in slot order, two rows of four: the upper body above, the lower body and
-// what is carried below.
-constexpr std::int32_t kEquipmentColumns = 4, kEquipmentRows = 2;
+// what is carried below; two columns of four beside the largest backpack's wide grid.
+constexpr std::int32_t kEquipmentColumns = 4, kEquipmentRows = 2, kEquipmentNarrowColumns = 2;
 constexpr std::array<ItemType, 8> kEquipmentSlots = {
     ItemType::Head, ItemType::Necklace, ItemType::Chest, ItemType::Hands,
     ItemType::Ring, ItemType::Trouser,  ItemType::Shoe,  ItemType::Backpack,
@@ -135,6 +135,8 @@ void makePortraitOpenEquipment(Inventory& main, Inventory& equipment) {
         return;
     auto& beside = equipment.object().add<EquipmentBesideInventory>();
     beside.main = main;
+    beside.wideColumns = kEquipmentColumns;
+    beside.narrowColumns = kEquipmentNarrowColumns;
     if (auto* picture = portrait->get<engine::Image>())
         picture->setRaycastTarget(true);
     portrait->add<engine::Button>().onClick().subscribe(
