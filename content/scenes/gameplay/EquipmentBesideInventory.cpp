@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/StorageInventory.h"
 #include "game/inventory/Tooltip.h"
 #include "game/services/sound/SoundManager.h"
 
@@ -51,6 +52,10 @@ void EquipmentBesideInventory::toggle() {
     if (!panel)
         return;
     if (!object().activeSelf()) {
+        // The storage box's panel stands in the same column: it closes as its own button closes
+        // it, saving the box.
+        if (auto* box = engine().findOfType<StorageInventory>(); box && box->showStorage)
+            box->openstorage();
         panel->openInventory();
         return;
     }
@@ -58,6 +63,12 @@ void EquipmentBesideInventory::toggle() {
         if (auto* shown = tooltip->get<Tooltip>())
             shown->deactivateTooltip();
     panel->closeInventory();
+}
+
+bool EquipmentBesideInventory::storageShown() const {
+    const auto* box = engine().findOfType<StorageInventory>();
+    const Inventory* panel = box ? box->inv.get() : nullptr;
+    return panel && panel->object().activeInHierarchy();
 }
 
 bool EquipmentBesideInventory::mainShown() const {
@@ -136,7 +147,8 @@ void EquipmentBesideInventory::onDisable() {
 }
 
 void EquipmentBesideInventory::onFrame() {
-    if (besideMain_ && !mainShown()) {
+    // Closed with the sheet it stood beside, or giving way to the storage box opened after it.
+    if ((besideMain_ && !mainShown()) || storageShown()) {
         if (auto* panel = object().get<Inventory>())
             panel->closeInventory();
         return;

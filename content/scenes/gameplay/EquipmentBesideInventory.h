@@ -11,8 +11,9 @@ class Inventory;
 // On the equipment panel: the inventory sheet's portrait opens and closes it by touch, and lights
 // while it is open. Opened beside the open inventory, the panel belongs to it: it closes with the
 // sheet, and closing it alone gives the sheet back the tabs that closing any panel hides. Opened
-// by its key alone, it stands on its own as before. The tutorial's arrow into the sheet's first
-// slot would lie over the panel's close control: it is not drawn while the panel is open (the
+// by its key alone, it stands on its own as before. It shares its column with the storage box's
+// panel: the one opened last stands there, the other closes. The tutorial's arrow into the sheet's
+// first slot would lie over the panel's close control: it is not drawn while the panel is open (the
 // tutorial still shows and hides it).
 //
 // The largest backpack widens the inventory's grid into the panel's column: the panel then turns
@@ -36,6 +37,7 @@ protected:
 
 private:
     bool mainShown() const;
+    bool storageShown() const;
     void drawArrow(bool drawn);
     // Whether the main sheet reaches into where the wide shape stands.
     bool crowded() const;
