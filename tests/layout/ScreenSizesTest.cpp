@@ -90,6 +90,11 @@ std::vector<View> views() {
         {"menu settings languages", menu + "tap SettingsButton\ntap LanguageDropDown\n", {}},
         {"menu options", menu + "tap SettingsButton\ntap OptionsButton\n", {}},
         {"menu options hands", menu + "tap SettingsButton\ntap OptionsButton\ntap HandsTab\n", {}},
+        {"menu options keys", menu + "tap SettingsButton\ntap OptionsButton\ntap KeysTab\n", {}},
+        {"menu options keys tapped",
+         menu +
+             "tap SettingsButton\ntap OptionsButton\ntap KeysTab\ntap KeysPage/InventoryKeyCode\n",
+         {}},
         {"menu exit", menu + "tap ExitButton\n", {}},
         {"menu spin", menu + "tap DailyRewardButton\n", {}},
         {"menu loading", menu, {"LoadingImage"}},

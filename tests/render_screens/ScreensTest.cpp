@@ -22,8 +22,10 @@
 #include "game/inventory/Inventory.h"
 #include "game/world/CameraLens.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/shared/FolderSaveKit.h"
 #include "render/MinimapGeometry.h"
 #include "runner/HeadlessRun.h"
+#include "tests/engine/prefs/PrefTestSupport.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace {
@@ -53,6 +55,8 @@ struct Region {
 
 // A game brought somewhere by a script, and the frame it shows there.
 struct Shot {
+    // The data folder of the desktop's save kit, when the shot has one; it outlives the engine.
+    std::unique_ptr<engine::test::TempDir> data;
     engine::Engine engine;
     platform::Picture picture;
 
@@ -95,9 +99,15 @@ void capture(Shot& shot, const std::string& name) {
     EXPECT_TRUE(platform::writePng(shot.picture, folder / (name + ".png"), error)) << error;
 }
 
-std::unique_ptr<Shot> shoot(const std::string& script, const std::string& name) {
+// With `saveKit`, the game has the desktop's save kit, which the save file button needs.
+std::unique_ptr<Shot> shoot(const std::string& script, const std::string& name,
+                            bool saveKit = false) {
     auto shot = std::make_unique<Shot>();
     useShippedAssets(shot->engine);
+    if (saveKit) {
+        shot->data = std::make_unique<engine::test::TempDir>();
+        platform::installFolderSaveKit(shot->engine, shot->data->path());
+    }
     std::ostringstream out, err;
     HeadlessRun run;
     run.maxSeconds = 30;
@@ -539,6 +549,33 @@ TEST(Screens, ADimmedBackdropStandsBehindEveryDialog) {
         EXPECT_LT(brightness(open->picture, above), 0.75 * brightness(plain->picture, above));
         EXPECT_TRUE(holdsContrastingInk(open->picture, open->regionOf("Graphicdlg/Title")));
     }
+}
+
+// The settings dialog's save file button carries its disk beside its word, and the volume's
+// knob stands at the stored volume: further right for a louder one.
+TEST(Screens, TheSaveFileSignIsDrawnAndTheVolumeKnobStandsAtTheValue) {
+    const auto settingsAt = [](const char* language, const char* volume) {
+        return shoot(inLanguage(language) + "pref set Volume float " + volume +
+                         "\nscene MainMenu\ntap SettingsButton\nframes 2\n",
+                     std::string("main_menu_settings_volume_") + volume + "_" + language, true);
+    };
+    for (const char* language : kCheckedLanguages) {
+        SCOPED_TRACE(language);
+        auto shot = settingsAt(language, "0.2");
+        const Region disk = shot->regionOf("SaveFileButton/Picture");
+        ASSERT_GT(disk.area(), 0);
+        EXPECT_GT(distinctColours(shot->picture, disk), 16u);
+        EXPECT_TRUE(holdsContrastingInk(shot->picture, shot->regionOf("SaveFileButton/Text")));
+        const Region knob = shot->regionOf("Volumeslider/SliderKnob");
+        EXPECT_GT(distinctColours(shot->picture, knob), 16u);
+    }
+    auto quiet = settingsAt("English", "0.2");
+    auto loud = settingsAt("English", "0.9");
+    const Region slider = quiet->regionOf("Volumeslider");
+    const int moved = loud->regionOf("Volumeslider/SliderKnob").left -
+                      quiet->regionOf("Volumeslider/SliderKnob").left;
+    EXPECT_GT(moved, (slider.right - slider.left) / 2);
+    EXPECT_GT(changedShare(quiet->picture, loud->picture, slider), 0.05);
 }
 
 namespace {
