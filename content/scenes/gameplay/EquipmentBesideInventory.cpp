@@ -134,6 +134,9 @@ void EquipmentBesideInventory::onEnable() {
 }
 
 void EquipmentBesideInventory::onDisable() {
+    // Going down with the scene, whose later children are already gone.
+    if (object().destroyRequested())
+        return;
     reshape(false);
     if (engine::Object* light = lit.get())
         light->setActive(false);
