@@ -64,8 +64,8 @@ void buildItemPanels(GamePlayParts& parts) {
                           kMainWidth, kMainHeight, "panel.inventory");
     mainSetup.side = places::kSheetMargin + places::kActionColumn;
     Inventory& main = buildInventoryPanel(parts.canvas, mainSetup);
-    // The tabs stand right of it.
-    main.object().get<InventorySheet>()->keepsRightEdge = true;
+    // The tabs stand beside it.
+    main.object().get<InventorySheet>()->keepsEdgeByTabs = true;
     places::placeFromTop(main.object(), {places::kMainGrid, places::kGridTop});
     engine::Object& mainObject = main.object();
     // Children 3 and 4: the item action buttons in a column right of the grid, acting on the
