@@ -113,6 +113,11 @@ std::vector<View> views() {
          {}},
         {"play hud", play, {}},
         {"play inventory", play + "tap Button-InevDlg\n", {}},
+        {"play inventory every tool",
+         "pref set AxeHave string Yes\npref set PickAxeHave string Yes\n"
+         "pref set KnifeHave string Yes\npref set BowHave string Yes\n" +
+             play + "tap Button-InevDlg\n",
+         {}},
         {"play inventory item pressed",
          play + "tap Button-InevDlg\ntap \"Panel - Inventory(Clone)/Slots - Inventory/#1/Item\"\n",
          {}},

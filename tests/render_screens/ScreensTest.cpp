@@ -329,13 +329,13 @@ TEST(Screens, PanelSheetsFollowTheirGrid) {
 }
 
 // The minimap shows the island round the sea and its markers where they stand: the player's mark
-// (white) at the player and the hint rock's (red) at the rock.
+// (white) at the player and the hint rock's (red) at the rock; the sea lies in a framed plate.
 TEST(Screens, MinimapShowsTheIslandAndItsMarkers) {
     auto shot = shoot(std::string(kAgreed) + kInPlay, "gameplay_minimap");
     engine::Object* view = shot->find("MinimapCamera");
     engine::Object* player = shot->find("Player");
     engine::Object* rock = shot->find("Hint/Marker");
-    engine::Object* minimap = shot->find("Minimap");
+    engine::Object* minimap = shot->find("Minimap/Sea");
     ASSERT_TRUE(view && player && rock && minimap);
     const auto screen = minimap->get<engine::RectTransform>()->screenRect();
     ASSERT_TRUE(screen);
@@ -351,12 +351,19 @@ TEST(Screens, MinimapShowsTheIslandAndItsMarkers) {
     EXPECT_TRUE(mark[0] > 200 && mark[1] > 200 && mark[2] > 200);
     const std::uint8_t* hint = pixelAt(rock->transform().position());
     EXPECT_TRUE(hint[0] > 180 && hint[1] < 130 && hint[2] < 100);
-    // Land south of the camp, and open sea in the map's corner.
+    // Land south of the camp, and open sea in the map's corner, inside its window's rim.
     const std::uint8_t* land = pixelAt(player->transform().position() + engine::Vec3{0, 0, -30});
-    const std::uint8_t* sea =
-        shot->picture.at(static_cast<int>(screen->min.x * pixels) + 2,
-                         kHeight - static_cast<int>(screen->max().y * pixels) + 2);
+    const engine::Vec2 corner = screen->min + engine::scaled({0.12f, 0.88f}, screen->size);
+    const std::uint8_t* sea = shot->picture.at(static_cast<int>(corner.x * pixels),
+                                               kHeight - 1 - static_cast<int>(corner.y * pixels));
     EXPECT_GT(std::abs(int(land[0]) - int(sea[0])) + std::abs(int(land[2]) - int(sea[2])), 80);
+    // The plate's frame, left of the sea's window, is no sea.
+    const auto plate = shot->find("Minimap")->get<engine::RectTransform>()->screenRect();
+    ASSERT_TRUE(plate);
+    const std::uint8_t* frame =
+        shot->picture.at(static_cast<int>((plate->min.x + 2) * pixels),
+                         kHeight - 1 - static_cast<int>(plate->center().y * pixels));
+    EXPECT_GT(std::abs(int(frame[0]) - int(sea[0])) + std::abs(int(frame[2]) - int(sea[2])), 80);
 }
 
 // Where a drawn picture is meant (the character previews, the movement stick, the bar's arrow)
