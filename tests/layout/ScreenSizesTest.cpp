@@ -149,6 +149,16 @@ std::vector<View> views() {
          {}},
         {"play crafting panel", play, {"Panel - Crafting"}},
         {"play loading", play, {"LoadingImage"}},
+        {"play death", play, {"Fadebackground", "Fadebackground/DeathPlate"}},
+        {"play cooking",
+         std::string(kAgreed) +
+             "pref set Mission int 13\npref set Campfire string Done\n"
+             R"(pref set DataInventory string "{\"Items\":[{\"itemID\":45,\"itemValue\":12},)"
+             R"({\"itemID\":46,\"itemValue\":2}]}")"
+             "\nscene MainMenu\ntap ContinueButton\nscene GamePlay\ntap SkipButton\nwait 0.6\n"
+             "walk-to Campfire\ntap CampfireButton\nwait 0.5\n",
+         {}},
+        {"play pause reward notice", play + "tap PauseButton\nwait 2.2\ntap ThirstReward\n", {}},
     };
 }
 
