@@ -29,9 +29,10 @@ namespace paths = inventory_template_paths;
 // An icon fills a slot of the panels' usual size; its picture leaves a small margin.
 constexpr float kIconSide = 50, kPictureSide = 42;
 constexpr engine::Color kFrameColour{1, 1, 1, 0.12f};
-// A small plate, wide enough for three digits at the amount's size, 2 pt in from the corner.
-constexpr engine::Vec2 kAmountSize{22, 15};
-constexpr int kAmountFontSize = 12;
+// A small plate, wide enough for two digits (no stack holds more) at the amount's size, 2 pt in
+// from the corner.
+constexpr engine::Vec2 kAmountSize{22, 17};
+constexpr int kAmountFontSize = 14;
 constexpr std::int32_t kAmountInset = 2;
 // Opaque: a see-through plate let the picture's lines under it read as marks on the digits.
 constexpr engine::Color kAmountBadgeColour{1, 0.97f, 0.88f, 1};
