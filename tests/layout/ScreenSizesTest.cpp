@@ -90,6 +90,11 @@ std::vector<View> views() {
         {"menu settings languages", menu + "tap SettingsButton\ntap LanguageDropDown\n", {}},
         {"menu options", menu + "tap SettingsButton\ntap OptionsButton\n", {}},
         {"menu options hands", menu + "tap SettingsButton\ntap OptionsButton\ntap HandsTab\n", {}},
+        {"menu options keys", menu + "tap SettingsButton\ntap OptionsButton\ntap KeysTab\n", {}},
+        {"menu options keys tapped",
+         menu +
+             "tap SettingsButton\ntap OptionsButton\ntap KeysTab\ntap KeysPage/InventoryKeyCode\n",
+         {}},
         {"menu exit", menu + "tap ExitButton\n", {}},
         {"menu spin", menu + "tap DailyRewardButton\n", {}},
         {"menu loading", menu, {"LoadingImage"}},
@@ -108,6 +113,11 @@ std::vector<View> views() {
          {}},
         {"play hud", play, {}},
         {"play inventory", play + "tap Button-InevDlg\n", {}},
+        {"play inventory every tool",
+         "pref set AxeHave string Yes\npref set PickAxeHave string Yes\n"
+         "pref set KnifeHave string Yes\npref set BowHave string Yes\n" +
+             play + "tap Button-InevDlg\n",
+         {}},
         {"play inventory item pressed",
          play + "tap Button-InevDlg\ntap \"Panel - Inventory(Clone)/Slots - Inventory/#1/Item\"\n",
          {}},
@@ -129,6 +139,16 @@ std::vector<View> views() {
         {"play equipment", play, {"Panel - Equipment"}},
         {"play crafting panel", play, {"Panel - Crafting"}},
         {"play loading", play, {"LoadingImage"}},
+        {"play death", play, {"Fadebackground", "Fadebackground/DeathPlate"}},
+        {"play cooking",
+         std::string(kAgreed) +
+             "pref set Mission int 13\npref set Campfire string Done\n"
+             R"(pref set DataInventory string "{\"Items\":[{\"itemID\":45,\"itemValue\":12},)"
+             R"({\"itemID\":46,\"itemValue\":2}]}")"
+             "\nscene MainMenu\ntap ContinueButton\nscene GamePlay\ntap SkipButton\nwait 0.6\n"
+             "walk-to Campfire\ntap CampfireButton\nwait 0.5\n",
+         {}},
+        {"play pause reward notice", play + "tap PauseButton\nwait 2.2\ntap ThirstReward\n", {}},
     };
 }
 

@@ -43,3 +43,4 @@ void buildLoadingScreen(GamePlayParts& parts);
 void buildPauseOptions(GamePlayParts& parts);
 // The words beside the hint chain's glow, last on the heads-up display.
 void buildHintCallout(GamePlayParts& parts);
+void buildStationProgress(GamePlayParts& parts);
