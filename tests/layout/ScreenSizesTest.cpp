@@ -137,6 +137,16 @@ std::vector<View> views() {
              "walk-to StorageBox\ntap StorageButton\nwait 0.6\ntap Button-InevDlg\n",
          {}},
         {"play equipment", play, {"Panel - Equipment"}},
+        {"play inventory equipment", play + "tap Button-InevDlg\ntap CharacterImage\n", {}},
+        {"play inventory equipment largest backpack",
+         std::string(kAgreed) +
+             R"(pref set DataInventory string "{\"Items\":[{\"itemID\":5,\"itemValue\":1},)"
+             R"({\"itemID\":45,\"itemValue\":3}]}")"
+             "\nscene MainMenu\ntap ContinueButton\nscene GamePlay\ntap SkipButton\nwait 0.6\n"
+             "tap Button-InevDlg\ntap CharacterImage\n"
+             "drag \"Panel - Inventory(Clone)/Slots - Inventory/#0/Item\" "
+             "\"Panel - Equipment/Slots - Inventory/#7\"\nframes 2\n",
+         {}},
         {"play crafting panel", play, {"Panel - Crafting"}},
         {"play loading", play, {"LoadingImage"}},
         {"play death", play, {"Fadebackground", "Fadebackground/DeathPlate"}},
