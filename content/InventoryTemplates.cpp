@@ -29,10 +29,13 @@ namespace paths = inventory_template_paths;
 // An icon fills a slot of the panels' usual size; its picture leaves a small margin.
 constexpr float kIconSide = 50, kPictureSide = 42;
 constexpr engine::Color kFrameColour{1, 1, 1, 0.12f};
-// Wide enough for three digits at the amount's size.
-constexpr engine::Vec2 kAmountSize{30, 18};
+// A small plate, wide enough for two digits (no stack holds more) at the amount's size, 2 pt in
+// from the corner.
+constexpr engine::Vec2 kAmountSize{22, 17};
 constexpr int kAmountFontSize = 14;
-constexpr engine::Color kAmountBadgeColour{1, 0.97f, 0.88f, 0.9f};
+constexpr std::int32_t kAmountInset = 2;
+// Opaque: a see-through plate let the picture's lines under it read as marks on the digits.
+constexpr engine::Color kAmountBadgeColour{1, 0.97f, 0.88f, 1};
 constexpr engine::Color kAmountColour{0.1f, 0.08f, 0.06f, 1};
 // The title is dark to read on the parchment sheet.
 constexpr engine::Color kTitleColour = theme::kInk;
@@ -75,7 +78,7 @@ engine::Object& itemIcon(engine::Scene& scene, engine::Object* parent) {
     picture.get<engine::RectTransform>()->setSizeDelta({kPictureSide, kPictureSide});
     picture.add<engine::Image>().setRaycastTarget(false);
     // The amount sits on a small light badge whose bottom-right corner the panel's number
-    // position places, so dark digits read over any picture.
+    // position places (the slot's corner), so dark digits read over any picture.
     engine::Object& amount = engine::createRectChild(icon, "Amount");
     auto& amountRect = *amount.get<engine::RectTransform>();
     amountRect.setPivot({1, 0});
@@ -196,9 +199,10 @@ Inventory& buildInventoryPanel(engine::Object& parent, const InventoryPanelSetup
     if (setup.height > 0)
         inventory.height = setup.height;
     inventory.stackable = setup.stackable;
-    inventory.positionNumberX = setup.positionNumberX;
-    inventory.positionNumberY = setup.positionNumberY;
     applyGrid(inventory, setup.grid);
+    // The amount's badge stands in the slot's bottom-right corner, clear of the picture's middle.
+    inventory.positionNumberX = inventory.slotSize / 2 - kAmountInset;
+    inventory.positionNumberY = -inventory.positionNumberX;
     inventory.adjustInventorySize();
     inventory.updateSlotAmount();
     inventory.updateSlotSize();

@@ -30,7 +30,6 @@ struct InventoryPanelSetup {
     InventoryKind kind = InventoryKind::Ordinary;
     std::int32_t width = 0, height = 0;
     bool stackable = true;
-    std::int32_t positionNumberX = 18, positionNumberY = -18;
     std::string titleKey = {};
     float footer = 0;
     InventoryGridSetup grid = {};

@@ -9,6 +9,7 @@
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
 #include "game/inventory/DragItem.h"
+#include "game/inventory/SplitItem.h"
 #include "game/services/playerkit/FirstPersonPlayer.h"
 #include "game/services/sound/SoundManager.h"
 
@@ -75,6 +76,10 @@ void setActionButtons(const engine::Ref<engine::Object>& panel, bool shown) {
         if (engine::Object* b = panel ? panel->child(button) : nullptr)
             b->setActive(shown);
     }
+    // The split button is shown only beside the other two; hidden with them, a stack that is gone
+    // leaves nothing to split.
+    if (engine::Object* split = panel && !shown ? panel->find(kSplitButtonName) : nullptr)
+        split->setActive(false);
 }
 
 }  // namespace

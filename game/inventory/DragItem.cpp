@@ -40,7 +40,9 @@ void DragItem::onCreate() {
 }
 
 void DragItem::showActionButtons(bool use, bool remove) {
-    if (!inventory)
+    // Only the main inventory has item buttons; children 3 and 4 of another panel are its own
+    // controls (the storage box's close button).
+    if (!inventory || !inventory->object().hasTag("MainInventory"))
         return;
     setActive(inventory->object().child(3), use);
     setActive(inventory->object().child(4), remove);

@@ -203,6 +203,12 @@ public:
     // later.
     void FetchDataBaseStroage();
     void FetchFromdata();
+    // Places a saved stack, split into full stacks and a rest when it holds more than the item's
+    // maxStack (an older save, an edited file), so no unit is lost while slots are free. Returns
+    // the units left without a slot, for reportUnplaced.
+    std::int32_t placeSavedStack(std::int32_t itemID, std::int32_t value);
+    // Logs and reports (the inventory-full notice) saved units that found no slot.
+    void reportUnplaced(std::int32_t units);
     // Rebuilds the inventory save list from this panel's slots, checks the mission goals and
     // saves.
     void updateDataBaseStroage();

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "game/inventory/Inventory.h"
+#include "game/inventory/InventoryHost.h"
 #include "game/inventory/InventoryLog.h"
 #include "game/inventory/SaveLists.h"
 #include "game/inventory/SlotIcons.h"
@@ -44,16 +46,43 @@ void Inventory::FetchDataBaseStroage() {
     callLater("FetchFromdata", kRestoreDelaySeconds, [this] { FetchFromdata(); });
 }
 
+std::int32_t Inventory::placeSavedStack(std::int32_t itemID, std::int32_t value) {
+    const auto record = itemDatabase ? itemDatabase->getItemByID(itemID) : nullptr;
+    if (!record) {
+        // The add logs the unknown id; there is nothing to keep.
+        addItemToInventory(itemID, value);
+        return 0;
+    }
+    const std::int32_t full = std::max(record->maxStack, 1);
+    if (value <= full)
+        return addItemToInventory(itemID, value) ? 0 : std::max(value, 0);
+    while (value > 0 && firstEmptySlot(std::nullopt)) {
+        const std::int32_t part = std::min(value, full);
+        if (!addItemToInventory(itemID, part))
+            break;
+        value -= part;
+    }
+    return value;
+}
+
+void Inventory::reportUnplaced(std::int32_t units) {
+    if (units <= 0)
+        return;
+    engine().log().warning(kInventoryLog, std::to_string(units) + " saved units of \"" +
+                                              object().name() + "\" found no free slot");
+    if (auto* controller = engine().findOfType<InventoryHost>(true))
+        controller->InventoryFullDialoug();
+}
+
 void Inventory::FetchFromdata() {
     ReturnInventoryData();
+    std::int32_t unplaced = 0;
     for (const auto& item : LoadInventoryList) {
-        // Stacks beyond the last slot are dropped; unknown ids are skipped (logged).
-        if (!firstEmptySlot(std::nullopt))
-            break;
         isFetch = true;
-        addItemToInventory(item->itemID, item->itemValue);
+        unplaced += placeSavedStack(item->itemID, item->itemValue);
     }
     isFetch = false;
+    reportUnplaced(unplaced);
     updateItemList();
     stackableSettings();
 }

@@ -80,9 +80,10 @@ void StorageInventory::addItemsToInventory() {
     if (!panel)
         return;
     storageflag = false;
-    // Items beyond the panel's slots are not shown; they drop out when the items are taken back.
+    std::int32_t unplaced = 0;
     for (const auto& item : storageItems)
-        panel->addItemToInventory(item->itemID, item->itemValue);
+        unplaced += panel->placeSavedStack(item->itemID, item->itemValue);
+    panel->reportUnplaced(unplaced);
     panel->updateItemList();
     panel->stackableSettings();
     storageflag = true;

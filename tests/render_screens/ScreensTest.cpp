@@ -285,7 +285,7 @@ TEST(Screens, ChineseAndVietnameseLabelsAreDrawn) {
     }
 }
 
-// Amounts on item icons: each badge stays inside its slot and its digits show in dark ink; the
+// Amounts on item icons: each badge stays in its slot's corner and its digits show in dark ink; the
 // tutorial's arrow over the open inventory is a picture, not a plain box.
 TEST(Screens, ItemAmountsAndTheTutorialArrowAreReadable) {
     const std::string script = std::string(kAgreed) + kInventoryWithItems + kInPlay +
@@ -295,7 +295,12 @@ TEST(Screens, ItemAmountsAndTheTutorialArrowAreReadable) {
         SCOPED_TRACE(slot);
         const std::string slotPath = std::string(kMainPanel) + "/Slots - Inventory/" + slot;
         const Region amount = shot->regionOf(slotPath + "/Item/Amount");
-        EXPECT_TRUE(shot->regionOf(slotPath).holds(amount));
+        const Region whole = shot->regionOf(slotPath);
+        EXPECT_TRUE(whole.holds(amount));
+        // In the bottom-right quarter, so the picture's middle reads.
+        EXPECT_TRUE((Region{(whole.left + whole.right) / 2, (whole.top + whole.bottom) / 2,
+                            whole.right, whole.bottom})
+                        .holds(amount));
         EXPECT_GT(darkPixels(shot->picture, amount), 8u);
     }
     EXPECT_GT(distinctColours(shot->picture, shot->regionOf("InvArrow")), 8u);

@@ -209,7 +209,8 @@ TEST_F(InventoryContentsTest, AmountLabelsShowOnlyForStackingItemsOfAStackablePa
     main().stackableSettings();
     EXPECT_TRUE(label(0)->activeSelf());
     EXPECT_EQ(label(0)->get<engine::Text>()->text(), "7");
-    EXPECT_EQ(label(0)->get<engine::RectTransform>()->localPosition(), (engine::Vec2{18, -18}));
+    // In the bottom-right corner of the 50-unit slot, 2 units in.
+    EXPECT_EQ(label(0)->get<engine::RectTransform>()->localPosition(), (engine::Vec2{23, -23}));
     EXPECT_FALSE(label(1)->activeSelf());
 
     main().stackable = false;

@@ -75,6 +75,14 @@ TEST_F(InventorySavesTest, RestoreTakesIdsAndAmountsFromWhateverWroteTheText) {
             firstTwentyFive.push_back((wood ? "Wood:" : "Stone:") + std::to_string(i + 1));
     }
     tooMany += "]}";
+    // 24 stacks and 25 units of Rope (limit 10): one full stack finds the last slot.
+    std::string almostFull = R"({"Items":[)";
+    Stacks fullAfter;
+    for (int i = 0; i < 24; ++i) {
+        almostFull += (i ? "," : "") + savedStack(Wood, 1);
+        fullAfter.push_back("Wood:1");
+    }
+    fullAfter.push_back("Rope:10");
     const struct {
         std::string label;
         std::string text;
@@ -87,9 +95,14 @@ TEST_F(InventorySavesTest, RestoreTakesIdsAndAmountsFromWhateverWroteTheText) {
          "]\n}\n",
          {"Wood:9", "Stone:1"}},
         {"within the stack limit", "{\"Items\":[" + savedStack(Leather, 17) + "]}", {"Leather:17"}},
-        {"over the stack limit",
+        {"exactly the stack limit", "{\"Items\":[" + savedStack(Rope, 10) + "]}", {"Rope:10"}},
+        {"one over the stack limit: a full stack and the rest",
          "{\"Items\":[" + savedStack(Leather, 21) + "," + savedStack(Axe, 2) + "]}",
-         {"Leather:1", "Axe:1"}},
+         {"Leather:20", "Leather:1", "Axe:1", "Axe:1"}},
+        {"several stacks' worth, order kept",
+         "{\"Items\":[" + savedStack(Rope, 35) + "," + savedStack(Wood, 2) + "]}",
+         {"Rope:10", "Rope:10", "Rope:10", "Rope:5", "Wood:2"}},
+        {"no room for the rest", almostFull + "," + savedStack(Rope, 25) + "]}", fullAfter},
         {"no units",
          "{\"Items\":[" + savedStack(Wood, 0) + "," + savedStack(Stone, -4) + "]}",
          {"Wood:1", "Stone:1"}},
@@ -121,6 +134,15 @@ TEST_F(InventorySavesTest, AnUnknownIdAndADamagedTextAreLogged) {
         InventoryScene fresh;
         restoreInto(fresh, "{\"Items\":[" + savedStack(ItemId{777}, 5) + "]}");
         EXPECT_TRUE(fresh.engine.log().contains(engine::LogLevel::Warning, "no item 777"));
+    }
+    {
+        // Units over the limit that find no slot are told of, never dropped in silence.
+        InventoryScene fresh;
+        std::string text = R"({"Items":[)";
+        for (int i = 0; i < 24; ++i)
+            text += savedStack(Wood, 1) + ",";
+        restoreInto(fresh, text + savedStack(Rope, 25) + "]}");
+        EXPECT_TRUE(fresh.engine.log().contains(engine::LogLevel::Warning, "15 saved units"));
     }
     InventoryScene fresh;
     restoreInto(fresh, R"({"Items":[)");

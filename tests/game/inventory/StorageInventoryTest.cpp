@@ -68,16 +68,16 @@ TEST_F(StorageInventoryTest, APressOpensThePanelAfterTheWaitWithTheBoxsItems) {
     EXPECT_FALSE(panel().activeSelf());
     wait(0.2);
     ASSERT_TRUE(panel().activeSelf());
-    // A stack over the item's limit shows 1 unit.
-    EXPECT_EQ(shown(), (Stacks{"Wood:4", "Stone:9", "Rope:1"}));
-    EXPECT_EQ(scene.storage->ItemsInInventory.size(), 3u);
+    // A stack over the item's limit comes out as a full stack and the rest.
+    EXPECT_EQ(shown(), (Stacks{"Wood:4", "Stone:9", "Rope:10", "Rope:2"}));
+    EXPECT_EQ(scene.storage->ItemsInInventory.size(), 4u);
     EXPECT_TRUE(StorageInventory::storageflag);
     // Filling the panel saves nothing.
     EXPECT_FALSE(scene.prefs().hasKey("DataInventory"));
 
     box().openstorage();
     EXPECT_FALSE(panel().activeSelf());
-    EXPECT_EQ(namesOf(box().storageItems), (Stacks{"Wood:4", "Stone:9", "Rope:1"}));
+    EXPECT_EQ(namesOf(box().storageItems), (Stacks{"Wood:4", "Stone:9", "Rope:10", "Rope:2"}));
     scene.frame();
     EXPECT_EQ(shown(), Stacks{});
 }
@@ -98,7 +98,7 @@ TEST_F(StorageInventoryTest, TwoWaitsThatBothEndOpenFillThePanelOnce) {
     box().openstorage();
     wait(2);
     ASSERT_TRUE(panel().activeSelf());
-    EXPECT_EQ(shown(), (Stacks{"Wood:4", "Stone:9", "Rope:1"}));
+    EXPECT_EQ(shown(), (Stacks{"Wood:4", "Stone:9", "Rope:10", "Rope:2"}));
 }
 
 TEST_F(StorageInventoryTest, WalkingAwayClosesThePanelAndTheBoxKeepsWhatIsLeft) {
@@ -115,8 +115,8 @@ TEST_F(StorageInventoryTest, WalkingAwayClosesThePanelAndTheBoxKeepsWhatIsLeft) 
     EXPECT_FALSE(panel().activeSelf());
     EXPECT_FALSE(box().showStorage);
     EXPECT_FALSE(scene.storageButton->activeSelf());
-    EXPECT_EQ(namesOf(box().storageItems), (Stacks{"Stone:9"}));
-    EXPECT_EQ(InventoryScene::stacksOf(*scene.main), (Stacks{"Wood:4", "Rope:1"}));
+    EXPECT_EQ(namesOf(box().storageItems), (Stacks{"Stone:9", "Rope:2"}));
+    EXPECT_EQ(InventoryScene::stacksOf(*scene.main), (Stacks{"Wood:4", "Rope:10"}));
     EXPECT_EQ(shown(), Stacks{});
 }
 
@@ -136,6 +136,33 @@ TEST_F(StorageInventoryTest, MoreStoredStacksThanSlotsDropTheExtraOnesWhenTakenB
     EXPECT_EQ(shown().size(), 6u);
     box().openstorage();
     EXPECT_EQ(box().storageItems.size(), 6u);
+}
+
+TEST_F(StorageInventoryTest, StoredStacksOverTheLimitComeOutInFullStacks) {
+    // Rope's limit is 10; the panel has 6 slots.
+    const struct {
+        std::int32_t amount;
+        Stacks shown;
+        bool told;
+    } rows[] = {
+        {10, {"Rope:10"}, false},
+        {11, {"Rope:10", "Rope:1"}, false},
+        {25, {"Rope:10", "Rope:10", "Rope:5"}, false},
+        {70, Stacks(6, "Rope:10"), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.amount);
+        auto rope = scene.main->itemDatabase->getItemByID(Rope);
+        rope->itemValue = row.amount;
+        box().storageItems = {rope};
+        box().openstorage();
+        wait(1.1);
+        EXPECT_EQ(shown(), row.shown);
+        EXPECT_EQ(scene.engine.log().contains(engine::LogLevel::Warning, "10 saved units"),
+                  row.told);
+        box().openstorage();
+        wait(0.1);
+    }
 }
 
 TEST_F(StorageInventoryTest, EveryBoxStartsFromTheSavedList) {
