@@ -77,6 +77,8 @@ void Renderer::drawFrame(engine::Engine& engine, int widthPixels, int heightPixe
     if (camera) {
         if (scaled)
             state_->scaledWorld.holdOut(covered, widthPixels, heightPixels);
+        else
+            holdOutDepth(covered, {1, 1}, 0);
         const float aspect = static_cast<float>(widthPixels) / static_cast<float>(heightPixels);
         state_->world.draw(engine, *camera, light, quality, aspect);
         // The stretched world replaces every pixel of the window the canvases leave showing,

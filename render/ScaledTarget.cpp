@@ -60,25 +60,31 @@ bool ScaledTarget::bind(int width, int height) {
     return true;
 }
 
-void ScaledTarget::holdOut(const std::vector<PixelRect>& covered, int windowWidth,
-                           int windowHeight) const {
-    if (covered.empty() || windowWidth <= 0 || windowHeight <= 0)
+void holdOutDepth(const std::vector<PixelRect>& covered, engine::Vec2 scale, int margin) {
+    if (covered.empty())
         return;
     // Nothing of the world is nearer than a depth of 0, so it fails its depth test there.
-    const engine::Vec2 scale{static_cast<float>(width_) / static_cast<float>(windowWidth),
-                             static_cast<float>(height_) / static_cast<float>(windowHeight)};
     glEnable(GL_SCISSOR_TEST);
     glClearDepthf(0);
     for (const PixelRect& r : covered) {
         const engine::Rect window{{static_cast<float>(r.x), static_cast<float>(r.y)},
                                   {static_cast<float>(r.width), static_cast<float>(r.height)}};
-        if (const auto texels = pixelsInside(window, scale, kReadReach)) {
-            glScissor(texels->x, texels->y, texels->width, texels->height);
+        if (const auto held = pixelsInside(window, scale, margin)) {
+            glScissor(held->x, held->y, held->width, held->height);
             glClear(GL_DEPTH_BUFFER_BIT);
         }
     }
     glClearDepthf(1);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void ScaledTarget::holdOut(const std::vector<PixelRect>& covered, int windowWidth,
+                           int windowHeight) const {
+    if (windowWidth > 0 && windowHeight > 0)
+        holdOutDepth(covered,
+                     {static_cast<float>(width_) / static_cast<float>(windowWidth),
+                      static_cast<float>(height_) / static_cast<float>(windowHeight)},
+                     kReadReach);
 }
 
 void ScaledTarget::drawOver(const std::vector<PixelRect>& covered, int windowWidth,

@@ -13,6 +13,10 @@ class Log;
 
 namespace render {
 
+// Keeps the world from being drawn in the bound framebuffer where the window's pixels will be
+// painted over: the covered window pixels times `scale`, less `margin` on every side.
+void holdOutDepth(const std::vector<PixelRect>& covered, engine::Vec2 scale, int margin);
+
 // An offscreen picture with a depth buffer that the world is drawn into at a share of the
 // window's resolution, then stretched over the window.
 class ScaledTarget {
