@@ -34,6 +34,8 @@ if(FONT_SUBSETTER)
             COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
             COMMAND ${FONT_SUBSETTER} ${source} --font-number=0 ${text_options}
                 "--text=0123456789 abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.,:;!?%+-*/()[]'\"#&<>="
+                # The no-break spaces French puts before its colons and question marks.
+                --unicodes=U+00A0,U+202F
                 --output-file=${subset}
             DEPENDS ${source} ${font_text_files}
             COMMENT "Cutting ${stem} down to the game's characters" VERBATIM)

@@ -11,9 +11,51 @@ namespace render {
 namespace {
 
 constexpr std::uint8_t kShoreInk[4] = {45, 32, 26, 255};
+// The shallows round the shore: light water, fading out over this many samples (metres on the
+// island) into the open sea, which stays clear.
+constexpr std::uint8_t kShallows[3] = {120, 214, 206};
+constexpr int kShallowsReach = 14;
+constexpr float kShallowsAlpha = 0.8f;
 
 std::uint8_t channel(float share) {
     return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Steps from each water pixel to the nearest ground (eight ways round), out to the shallows'
+// reach, then the light water laid on by that distance.
+void shadeShallows(MapPicture& picture) {
+    const int w = picture.width, h = picture.height;
+    std::vector<int> steps(static_cast<std::size_t>(w) * h, kShallowsReach);
+    std::vector<int> reached;
+    for (int i = 0; i < w * h; ++i) {
+        if (picture.rgba[static_cast<std::size_t>(i) * 4 + 3] > 0) {
+            steps[static_cast<std::size_t>(i)] = 0;
+            reached.push_back(i);
+        }
+    }
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        const int at = reached[next], x = at % w, y = at / w;
+        const int further = steps[static_cast<std::size_t>(at)] + 1;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h)
+                    continue;
+                const auto n = static_cast<std::size_t>(ny * w + nx);
+                if (further < steps[n]) {
+                    steps[n] = further;
+                    reached.push_back(static_cast<int>(n));
+                }
+            }
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i] == 0 || steps[i] >= kShallowsReach)
+            continue;
+        const float share = 1 - static_cast<float>(steps[i] - 1) / (kShallowsReach - 1);
+        std::copy(kShallows, kShallows + 3,
+                  picture.rgba.begin() + static_cast<std::ptrdiff_t>(i) * 4);
+        picture.rgba[i * 4 + 3] = channel(kShallowsAlpha * share);
+    }
 }
 
 }  // namespace
@@ -65,6 +107,7 @@ MapPicture islandPicture(const engine::Terrain& terrain, float seaLevel) {
             picture.rgba[at + 3] = 255;
         }
     }
+    shadeShallows(picture);
     return picture;
 }
 
@@ -80,9 +123,10 @@ std::vector<UiCorner> headingTriangle(engine::Vec2 at, engine::Vec2 heading, flo
     const engine::Vec2 side{heading.y, -heading.x};
     const engine::Vec2 tip = at + heading * (size * 0.6f);
     const engine::Vec2 back = at - heading * (size * 0.4f);
-    return {{tip, {0.5f, 0.5f}},
-            {back + side * (size * 0.4f), {0.5f, 0.5f}},
-            {back - side * (size * 0.4f), {0.5f, 0.5f}}};
+    const engine::Vec2 notch = at - heading * (size * 0.15f);
+    const UiCorner point{tip, {0.5f, 0.5f}}, middle{notch, {0.5f, 0.5f}};
+    return {point,  {back + side * (size * 0.4f), {0.5f, 0.5f}}, middle, point,
+            middle, {back - side * (size * 0.4f), {0.5f, 0.5f}}};
 }
 
 std::vector<UiCorner> placeSquare(engine::Vec2 at, float size) {

@@ -33,7 +33,8 @@ private:
 
 // The island seen from above, one pixel per height sample, rows from the terrain's far edge
 // (greatest z) as pictures hold them: ground coloured by its height over the sea, a dark rim
-// along the shore and clear water, so the map's sea shows through.
+// along the shore, light shallows round it fading out, and clear open water, so the map's sea
+// shows through.
 struct MapPicture {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
@@ -44,8 +45,9 @@ MapPicture islandPicture(const engine::Terrain& terrain, float seaLevel);
 // the vertical, so the picture stays upright).
 engine::Rect terrainOnMap(const engine::Terrain& terrain, const MinimapProjection& map);
 
-// The player's mark: a triangle around `at` pointing along `heading` (a unit direction on the
-// map), `size` pixels long. A marked place: a square of `size` pixels round `at`.
+// The player's mark: an arrowhead around `at` pointing along `heading` (a unit direction on the
+// map), `size` pixels long, its back notched so the way it points reads at a glance. A marked
+// place: a square of `size` pixels round `at`.
 std::vector<UiCorner> headingTriangle(engine::Vec2 at, engine::Vec2 heading, float size);
 std::vector<UiCorner> placeSquare(engine::Vec2 at, float size);
 

@@ -51,7 +51,8 @@ float fittedFontSize(std::string_view text, engine::Vec2 size, float wanted, flo
 
 // The glyphs of a label in its screen rectangle: lines broken at line feeds and, where a line
 // outgrows the rectangle's width, at the last space (or between characters for a word longer
-// than the width, as Chinese has no spaces), then aligned. `fontSize` is in screen pixels.
+// than the width, as Chinese has no spaces), then aligned; a no-break space, as French sets
+// before ":", is no place to break. `fontSize` is in screen pixels.
 // Characters the font lacks are left out. Text that overflows the rectangle is cut at its edges
 // (glyph by glyph, so labels still share one draw).
 std::vector<GlyphQuad> layoutText(std::string_view text, const engine::Rect& screen, float fontSize,

@@ -16,7 +16,7 @@ namespace render {
 namespace {
 
 // Mark sizes as shares of the map's height.
-constexpr float kPlayerMark = 0.09f, kPlaceMark = 0.05f;
+constexpr float kPlayerMark = 0.2f, kPlaceMark = 0.07f;
 constexpr float kRim = 0.02f;
 constexpr engine::Color kRimColour{0.1f, 0.08f, 0.06f, 1};
 constexpr engine::Color kPlayerColour{1, 1, 1, 1};
@@ -102,7 +102,7 @@ void UiPass::addMinimap(const MinimapView& view, const engine::RectTransform& re
         const engine::Transform& at = player->object().transform();
         const engine::Vec2 spot = map.toScreen(at.position());
         const engine::Vec2 heading = map.direction(at.forward());
-        addCorners(headingTriangle(spot, heading, side * (kPlayerMark + 2 * kRim)), kRimColour,
+        addCorners(headingTriangle(spot, heading, side * (kPlayerMark + 3 * kRim)), kRimColour,
                    white_);
         addCorners(headingTriangle(spot, heading, side * kPlayerMark), kPlayerColour, white_);
     }

@@ -7,5 +7,7 @@ namespace pictures {
 
 // A bold arrow pointing right, the tutorial's pointer at the control to use next.
 void drawPointerArrow(PictureCanvas& canvas);
+// A floppy disk, sea blue with a metal shutter and a paper label: the save file's sign.
+void drawSaveSign(PictureCanvas& canvas);
 
 }  // namespace pictures

@@ -81,10 +81,13 @@ void ButtonLook::shift(float by) {
 }
 
 void ButtonLook::apply(State state) {
-    if (applied_ && state_ == State::Pressed && state != State::Pressed)
-        shift(kSink);
-    if (state == State::Pressed && (!applied_ || state_ != State::Pressed))
-        shift(-kSink);
+    // By what is on the face now, not by the last state: a new face (setFace) while pressed
+    // must still lift it back.
+    const bool sink = state == State::Pressed;
+    if (sink != sunk_) {
+        shift(sink ? -kSink : kSink);
+        sunk_ = sink;
+    }
     if (auto* face = object().get<engine::Image>()) {
         const auto& sprite = state == State::Pressed ? pressed
                              : state == State::Spent ? spent

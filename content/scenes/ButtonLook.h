@@ -53,6 +53,8 @@ private:
     State state_ = State::Rest;
     bool held_ = false;
     bool applied_ = false;
+    // Whether what is on the face sits sunk by a press.
+    bool sunk_ = false;
     engine::Ref<engine::Object> lock_;
     engine::Color pictureAtRest_{};
 };

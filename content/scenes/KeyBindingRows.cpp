@@ -28,8 +28,22 @@ std::string wordsOf(std::string_view key) {
 }  // namespace
 
 void KeyBindingRows::waitForKey(std::size_t action) {
+    // On a touch-only device no key will come: say so rather than wait for one.
+    if (!keyboardSeen()) {
+        say("options.noKeyboard");
+        return;
+    }
     waiting_ = action;
     say("options.pressKey");
+}
+
+bool KeyBindingRows::keyboardSeen() const {
+    const auto* events = engine::EventSystem::find(engine());
+    return events && events->input().keyboardSeen();
+}
+
+void KeyBindingRows::onEnable() {
+    say(keyboardSeen() ? "options.keyHelp" : "options.keyboardOnly");
 }
 
 void KeyBindingRows::onDisable() {

@@ -108,7 +108,7 @@ void buildSettingsDialog(engine::Object& canvas, MainMenuController& m) {
         changeHandlerOf<float>(m, [](MainMenuController& c) { c.OnPickItemMode(); }));
     m.PickItemHandler = pickUp;
 
-    ui_parts::iconButton(dialog, "CloseButton", "common.close", "Yes",
+    ui_parts::iconButton(dialog, "CloseButton", "common.close", "Close",
                          kWide.at(278, kFootTop, 200, kRowHeight),
                          handlerOf(m, [](MainMenuController& c) { c.onGraphicDlg("Close"); }));
 }
@@ -131,7 +131,7 @@ void buildExitDialog(engine::Object& canvas, MainMenuController& m) {
     kSmall.title(dialog, "dialog.exit.title");
     ui_parts::label(dialog, "Question", "dialog.exit.question", kSmall.at(24, 52, 372, 72));
     ui_parts::iconButton(
-        dialog, "YesButton", "common.yes", "Door", kSmall.at(24, 148, 174, kRowHeight),
+        dialog, "YesButton", "common.yes", "Yes", kSmall.at(24, 148, 174, kRowHeight),
         handlerOf(m, [](MainMenuController& c) { c.OnExit("Yes"); }), theme::Face::Card);
     ui_parts::iconButton(dialog, "NoButton", "common.no", "Close",
                          kSmall.at(222, 148, 174, kRowHeight),

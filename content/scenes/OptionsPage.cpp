@@ -30,6 +30,8 @@ constexpr MenuSheet kSheet{{796, 374}};
 constexpr float kMargin = 24, kTop = 8, kRowsTop = 68, kRowStep = 60, kRow = 48;
 constexpr float kColumnWidth = 362, kLabelWidth = 140, kControlGap = 10;
 constexpr float kControlWidth = kColumnWidth - kLabelWidth - kControlGap;
+// The room beside a range slider for its value ("100%").
+constexpr float kValueWidth = 56;
 constexpr float kFootTop = 314, kTabsLeft = 220, kTabWidth = 178;
 
 struct Row {
@@ -71,10 +73,13 @@ void buildRow(engine::Object& page, OptionsPage& options, const Row& row, std::s
         textSizeChoice(page, row.name, at);
         return;
     }
+    // A range's value in numbers stands beside its slider, clear of the knob.
+    const float sliderWidth = row.kind == Row::Range ? kControlWidth - kValueWidth : kControlWidth;
     engine::Slider& slider =
         row.kind == Row::Switch
             ? ui_parts::switchSlider(page, row.name, at, "Off", "settings.off", "On", "settings.on")
-            : ui_parts::rangeSlider(page, row.name, at);
+            : ui_parts::rangeSlider(page, row.name,
+                                    rowArea(index, kLabelWidth + kControlGap, sliderWidth));
     slider.setMinValue(static_cast<float>(row.option.least));
     slider.setMaxValue(static_cast<float>(row.option.most));
     slider.setWholeNumbers(true);
@@ -83,10 +88,10 @@ void buildRow(engine::Object& page, OptionsPage& options, const Row& row, std::s
     });
     engine::Text* value = nullptr;
     if (row.kind == Row::Range) {
-        value = &ui_parts::area(slider.object(), "Value", {{0, 0}, {1, 1}}).add<engine::Text>();
-        value->setAlignment(engine::TextAlignment::MiddleCenter);
-        value->setColor(theme::kInk);
-        value->setRaycastTarget(false);
+        value = &ui_parts::plainLabel(
+            page, std::string(row.name) + "Value",
+            rowArea(index, kLabelWidth + kControlGap + sliderWidth, kValueWidth));
+        value->setAlignment(engine::TextAlignment::MiddleRight);
     }
     options.controls.push_back({slider, row.option, value});
 }
@@ -116,9 +121,14 @@ engine::Object& buildKeysPage(engine::Object& sheet) {
         // The rows write the key's name over it.
         rows.keyLabels.push_back(*button.object().child(0)->get<engine::Text>());
     }
-    engine::Text& message = ui_parts::label(page, "KeyMessage", "options.keyHelp",
-                                            rowArea(kRowsPerColumn, 0, kColumnWidth));
-    message.setAlignment(engine::TextAlignment::MiddleLeft);
+    // The second column's first two rows, its first line level with the first row's label: room
+    // for what a touch-only player is told.
+    constexpr float kFirstLine = 12;
+    engine::Text& message =
+        ui_parts::label(page, "KeyMessage", "options.keyHelp",
+                        kSheet.at(2 * kMargin + kColumnWidth, kRowsTop + kFirstLine, kColumnWidth,
+                                  kRowStep + kRow - kFirstLine));
+    message.setAlignment(engine::TextAlignment::UpperLeft);
     rows.message = *message.object().get<LocalizedText>();
     return page;
 }
@@ -195,9 +205,12 @@ OptionsPage& buildOptionsPage(engine::Object& canvas) {
         options.tabs.push_back({tab.object().get<engine::Image>(),
                                 tab.object().child(0)->get<engine::Text>(), *pages[i]});
     }
-    ui_parts::button(sheet, "CloseButton", "common.close",
-                     kSheet.at((kSheet.size.x - 200) / 2, kFootTop, 200, kRow),
-                     handlerOf(options, [](OptionsPage& o) { o.close(); }));
+    engine::Button& close =
+        ui_parts::button(sheet, "CloseButton", "common.close",
+                         kSheet.at((kSheet.size.x - 200) / 2, kFootTop, 200, kRow),
+                         handlerOf(options, [](OptionsPage& o) { o.close(); }));
+    // The cross after the label, which stays the button's first child.
+    ui_parts::addSign(close.object(), "Close", true);
     backdrop.setActive(false);
     return options;
 }

@@ -23,7 +23,7 @@ public:
     struct Control {
         engine::Ref<engine::Slider> slider;
         player_options::Option option;
-        // A range's value in numbers over its bar; none for a switch.
+        // A range's value in numbers beside its slider; none for a switch.
         engine::Ref<engine::Text> value;
     };
     struct Tab {

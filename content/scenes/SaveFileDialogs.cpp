@@ -111,10 +111,13 @@ void buildSaveFileDialogs(engine::Object& canvas, MainMenuController& m) {
     // Opened from the settings dialog, beside its other buttons at the foot.
     if (engine::Object* settings = m.Graphicdlg.get()) {
         d.openedFrom = *settings;
-        d.entryButton = ui_parts::button(*settings, "SaveFileButton", "savefile.title",
-                                         kWide.at(532, kFootTop, 200, kFootHeight),
-                                         handlerOf(d, [](SaveFileDialog& s) { s.Open(); }))
-                            .object();
+        engine::Object& entry = ui_parts::button(*settings, "SaveFileButton", "savefile.title",
+                                                 kWide.at(532, kFootTop, 200, kFootHeight),
+                                                 handlerOf(d, [](SaveFileDialog& s) { s.Open(); }))
+                                    .object();
+        // The disk goes after the label, which stays the button's first child.
+        ui_parts::addSign(entry, "Save", true);
+        d.entryButton = entry;
     }
     buildFileDialog(canvas, d);
     // As many as the platforms keep.

@@ -1,11 +1,13 @@
 #include "content/scenes/SliderLook.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/scenes/Theme.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -40,7 +42,39 @@ void SliderLook::onStart() {
     engine::Resources& resources = engine().resources();
     chosenFace_ = resources.loadSprite(std::string(theme::kWoodFace));
     otherFace_ = resources.loadSprite(std::string(theme::kFieldFace));
+    knobFace_ = resources.loadSprite(std::string(theme::kRoundFace));
+    knobPressed_ = resources.loadSprite(std::string(theme::kRoundFacePressed));
     onFrame();
+}
+
+void SliderLook::onPointerDown(const engine::PointerEvent& event) {
+    if (event.button == engine::PointerButton::Primary)
+        held_ = true;
+}
+
+void SliderLook::onPointerUp(const engine::PointerEvent&) {
+    held_ = false;
+}
+
+void SliderLook::onDisable() {
+    held_ = false;
+}
+
+void SliderLook::showKnob(float share) {
+    if (auto* beyond = rest.get()) {
+        auto& rect = *beyond->object().get<engine::RectTransform>();
+        rect.setAnchors({share, 0}, {1, 1});
+    }
+    auto* shown = knob.get();
+    const auto* sliderRect = object().get<engine::RectTransform>();
+    if (!shown || !sliderRect)
+        return;
+    const float travel = std::max(0.0f, sliderRect->size().x - 2 * knobInset);
+    auto& rect = *shown->object().get<engine::RectTransform>();
+    rect.setAnchoredPosition({knobInset + share * travel, 0});
+    const auto& face = held_ ? knobPressed_ : knobFace_;
+    if (face && shown->sprite() != face)
+        shown->setSprite(face);
 }
 
 void SliderLook::onFrame() {
@@ -50,6 +84,7 @@ void SliderLook::onFrame() {
     const float share = slider->normalizedValue();
     if (auto* bar = fill.get())
         bar->setFillAmount(share);
+    showKnob(share);
     const bool rightChosen = share >= 0.5f;
     if (auto* half = leftHalf.get())
         showChosenHalf(*half, !rightChosen, chosenFace_, otherFace_);

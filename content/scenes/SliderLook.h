@@ -6,21 +6,38 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 
 // Shows the value of the slider on its object every frame (a saved setting is restored without
 // notice, so the look cannot wait for a change): a two-position switch fills and ticks its chosen
-// half, so the choice never rests on a shade alone; a range slider fills its bar up to the value.
-class SliderLook : public engine::Behaviour {
+// half, so the choice never rests on a shade alone; a range slider fills its groove up to the
+// value and stands its knob there, pressed while a finger holds the slider.
+class SliderLook : public engine::Behaviour,
+                   public engine::PointerDownHandler,
+                   public engine::PointerUpHandler {
 public:
     engine::Ref<engine::Image> fill;
+    // The groove's part beyond the value, a child of the fill.
+    engine::Ref<engine::Image> rest;
+    engine::Ref<engine::Image> knob;
+    // Where the knob's centre stands at either end, in from the slider's edges.
+    float knobInset = 0;
     engine::Ref<engine::Image> leftHalf, rightHalf;
+
+    void onPointerDown(const engine::PointerEvent& event) override;
+    void onPointerUp(const engine::PointerEvent& event) override;
 
 protected:
     void onStart() override;
     void onFrame() override;
+    void onDisable() override;
 
 private:
+    void showKnob(float share);
+
     std::shared_ptr<const engine::Sprite> chosenFace_, otherFace_;
+    std::shared_ptr<const engine::Sprite> knobFace_, knobPressed_;
+    bool held_ = false;
 };
 
 // Shows which of two halves is chosen: the chosen one a filled wooden face with a tick and light

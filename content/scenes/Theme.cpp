@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/pictures/Drawing.h"
+#include "content/pictures/SignPictures.h"
 #include "content/pictures/ThemePictures.h"
 #include "content/scenes/ButtonLook.h"
 #include "engine/core/Engine.h"
@@ -51,7 +52,7 @@ constexpr std::array<Named, 9> kWhole = {{
     {kChevronMark, pictures::drawChevronDown},
 }};
 
-constexpr std::array<Named, 29> kSigns = {{
+constexpr std::array<Named, 30> kSigns = {{
     {"Lamp", pictures::drawLampSign},         {"Bag", pictures::drawBagSign},
     {"Hammer", pictures::drawHammerSign},     {"Pause", pictures::drawPauseSign},
     {"Hand", pictures::drawHandSign},         {"Map", pictures::drawMapSign},
@@ -66,7 +67,7 @@ constexpr std::array<Named, 29> kSigns = {{
     {"Split", pictures::drawSplitSign},       {"Use", pictures::drawUseSign},
     {"Chest", pictures::drawChestSign},       {"Fire", pictures::drawFireSign},
     {"Spin", pictures::drawSpinSign},         {"Sound", pictures::drawSoundSign},
-    {"Mute", pictures::drawMuteSign},
+    {"Mute", pictures::drawMuteSign},         {"Save", pictures::drawSaveSign},
 }};
 
 std::shared_ptr<engine::Sprite> chromePicture(std::string name, pictures::Drawing drawing) {

@@ -79,7 +79,8 @@ inline constexpr std::string_view kWheelPointer = "Theme/WheelPointer";
 // The sign of a control by its name (a name with a "/" is a picture path of its own, such as an
 // item's icon): "Bag", "Hammer", "Pause", "Hand", "Map", "Gear", "Play",
 // "Continue", "Gift", "Door", "Star", "Games", "Shield", "Scroll", "Close", "Yes", "Home",
-// "Retry", "Clock", "Video", "Bin", "Split", "Use", "Chest", "Fire", "Spin", "Sound", "Mute".
+// "Retry", "Clock", "Video", "Bin", "Split", "Use", "Chest", "Fire", "Spin", "Sound", "Mute",
+// "Save".
 std::string sign(std::string_view name);
 
 // Draws the look's pictures once per run and registers them (every scene calls it).

@@ -38,8 +38,11 @@ constexpr float kNarrowShape = 2.2f, kNarrowSignShare = 0.5f, kNarrowSign = 22;
 constexpr float kLabelInset = 6;
 // A switch's tick at the left end of its chosen half, in canvas units.
 constexpr float kTickSide = 18;
-// The bar inside a range slider's field.
+// A loading bar inside its track.
 constexpr float kBarInset = 6;
+// A range slider's groove and the round knob at its value; the range's ends stand this far in
+// from the slider's edges (in canvas units).
+constexpr float kSliderGrooveHeight = 10, kSliderKnobSide = 30, kRangeEndInset = 22;
 
 // The slider's own rectangle, which takes the taps and drags.
 engine::Slider& track(engine::Object& parent, std::string name, Area at) {
@@ -247,14 +250,29 @@ engine::Slider& switchSlider(engine::Object& parent, std::string name, Area at,
 
 engine::Slider& rangeSlider(engine::Object& parent, std::string name, Area at) {
     engine::Slider& slider = track(parent, std::move(name), at);
-    // The fill lets the pointer through to the slider under it.
-    engine::Image& fill = picture(slider.object(), "Fill", kWhole, 1);
+    // The range's ends stand under the knob's centre at either end, so the knob stays under the
+    // finger that drags it.
+    slider.setEndInset(kRangeEndInset);
+    // The groove between the ends, sea up to the value and sand beyond; neither takes the
+    // pointer, which goes to the slider under them.
+    engine::Image& fill = picture(slider.object(), "Fill", {{0, 0.5f}, {1, 0.5f}}, 1);
     fill.setColor(theme::kSea);
     fill.setRaycastTarget(false);
     fill.setType(engine::ImageType::Filled);
     fill.setFillMethod(engine::FillMethod::Horizontal);
-    rectOf(fill.object()).setSizeDelta({-2 * kBarInset, -2 * kBarInset});
-    slider.object().add<SliderLook>().fill = fill;
+    rectOf(fill.object()).setSizeDelta({-2 * kRangeEndInset, kSliderGrooveHeight});
+    engine::Image& rest = picture(fill.object(), "SliderRest", kWhole, 1);
+    rest.setColor(theme::kSandDeep);
+    rest.setRaycastTarget(false);
+    engine::Image& knob =
+        drawnPicture(slider.object(), "SliderKnob", {{0, 0.5f}, {0, 0.5f}}, theme::kRoundFace, 1);
+    knob.setRaycastTarget(false);
+    rectOf(knob.object()).setSizeDelta({kSliderKnobSide, kSliderKnobSide});
+    auto& look = slider.object().add<SliderLook>();
+    look.fill = fill;
+    look.rest = rest;
+    look.knob = knob;
+    look.knobInset = kRangeEndInset;
     return slider;
 }
 

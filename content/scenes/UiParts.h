@@ -78,7 +78,8 @@ engine::Image& addSign(engine::Object& control, std::string_view sign, bool besi
 engine::Slider& switchSlider(engine::Object& parent, std::string name, Area at,
                              std::string_view leftName, std::string_view leftKey,
                              std::string_view rightName, std::string_view rightKey);
-// A slider from 0 to 1 (a tap sets the value under the pointer).
+// A slider from 0 to 1 (a tap sets the value under the pointer): a groove filled up to the
+// value, and a round knob ("SliderKnob") there that shows pressed while a finger holds it.
 engine::Slider& rangeSlider(engine::Object& parent, std::string name, Area at);
 // A loading bar's fill inside the rectangle `at` of its track: leaf green, filled from the left,
 // empty at first.

@@ -40,8 +40,12 @@ const std::vector<PointerInput>& Input::beginFrame() {
         t.delta = {};
         t.phase = TouchPhase::Stationary;
     }
-    for (const KeyEvent& key : keyQueue_)
+    for (const KeyEvent& key : keyQueue_) {
+        // The mouse's buttons come as pointer events, never through here.
+        if (key.down && key.code != KeyCode::None && index(key.code) < kKeyCodeCount)
+            keyboardSeen_ = true;
         applyKey(key.code, key.down);
+    }
     keyQueue_.clear();
 
     framePointers_.clear();

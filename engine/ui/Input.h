@@ -54,6 +54,9 @@ public:
     bool keyHeld(KeyCode code) const { return test(held_, code); }
     bool keyWentDown(KeyCode code) const { return test(wentDown_, code); }
     bool keyWentUp(KeyCode code) const { return test(wentUp_, code); }
+    // Whether a key of a keyboard has gone down since the run began (a touch-only device never
+    // sends one; the mouse's buttons do not count).
+    bool keyboardSeen() const { return keyboardSeen_; }
 
     std::size_t touchCount() const { return touches_.size(); }
     const Touch& touch(std::size_t i) const { return touches_[i]; }
@@ -83,6 +86,7 @@ private:
     KeyBits wentUp_;
     std::vector<Touch> touches_;
     Vec2 mousePosition_;
+    bool keyboardSeen_ = false;
 };
 
 }  // namespace engine

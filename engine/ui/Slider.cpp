@@ -59,12 +59,17 @@ void Slider::setFromPointer(const PointerEvent& event) {
         return;
     const auto* rect = object().get<RectTransform>();
     const auto frame = rect ? rect->screenFrame() : std::nullopt;
-    if (!frame || frame->local.size.x <= 0)
+    if (!frame)
+        return;
+    // An inset that leaves no travel is ignored.
+    const float inset = 2 * endInset_ < frame->local.size.x ? endInset_ : 0;
+    const float travel = frame->local.size.x - 2 * inset;
+    if (travel <= 0)
         return;
     const auto local = frame->toLocal(event.position);
     if (!local)
         return;
-    const float t = clamp01((local->x - frame->local.min.x) / frame->local.size.x);
+    const float t = clamp01((local->x - frame->local.min.x - inset) / travel);
     setValue(lerp(min_, max_, t));
 }
 

@@ -6,13 +6,17 @@
 namespace engine {
 
 // A value between min and max, set by code or by pressing and dragging along the slider's
-// rectangle (min at the left edge, max at the right). The value is always clamped (and rounded
-// with whole numbers); value-changed handlers run only when it really changes.
+// rectangle (min at the left edge, max at the right, or `endInset` units in from them). The value
+// is always clamped (and rounded with whole numbers); value-changed handlers run only when it
+// really changes.
 class Slider : public Selectable, public DragHandler {
 public:
     void setMinValue(float min);
     void setMaxValue(float max);
     void setWholeNumbers(bool whole);
+    // Where the ends of the range stand in from the rectangle's left and right edges, in its
+    // units: a knob drawn at the value then sits under the finger that drags it.
+    void setEndInset(float units) { endInset_ = units; }
 
     float value() const { return value_; }
     void setValue(float value);
@@ -32,6 +36,7 @@ private:
     float min_ = 0;
     float max_ = 1;
     bool wholeNumbers_ = false;
+    float endInset_ = 0;
     float value_ = 0;
     CallbackList<float> onValueChanged_;
 };

@@ -25,7 +25,7 @@ void ToolTray::take(std::size_t index) {
 
 void ToolTray::onFrame() {
     const WeaponsHolder* weapons = holder.get();
-    // A tray on the left half (a left-handed player's) closes up at its left end, by the fire
+    // A tray on the left half (a left-handed player's) closes up at its left corner, by the fire
     // control there.
     const auto* own = object().get<engine::RectTransform>();
     const float end = own && own->anchorMin().x < 0.5f ? 0.0f : 1.0f;
@@ -39,9 +39,12 @@ void ToolTray::onFrame() {
             button->setActive(offered);
             if (offered) {
                 auto* rect = button->get<engine::RectTransform>();
-                rect->setAnchors({end, 0.5f}, {end, 0.5f});
-                rect->setPivot({end, 0.5f});
-                rect->setAnchoredPosition({direction * step * static_cast<float>(shown++), 0});
+                const auto n = static_cast<std::size_t>(shown++);
+                const engine::Vec2 place =
+                    n < places.size() ? places[n] : engine::Vec2{step * static_cast<float>(n), 0};
+                rect->setAnchors({end, 0}, {end, 0});
+                rect->setPivot({end, 0});
+                rect->setAnchoredPosition({direction * place.x, place.y});
             }
         }
         if (engine::Object* frame = entry.frame.get())

@@ -61,7 +61,8 @@ TEST_F(PlayerOptionsEffects, EachOptionActsAtOnceInPlay) {
          [&] { EXPECT_TRUE(engine::EventSystem::find(engine)->highContrast()); }},
         {"control opacity", opt::ControlOpacity, 40,
          [&] {
-             for (const char* control : {"Button-Fire", "ToolButtons", "MoveStick", "AutoButton"})
+             for (const char* control :
+                  {"Button-Fire", "ToolButtons", "MoveStick", "Button-InevDlg"})
                  EXPECT_FLOAT_EQ(named(control).get<engine::GroupAlpha>()->alpha(), 0.4f)
                      << control;
          }},

@@ -41,4 +41,28 @@ TEST(SliderLookTest, TheLookFollowsTheValueSetSilently) {
     }
 }
 
+// The range slider's knob stands under the finger that presses and drags it, shows pressed
+// while held and at rest once let go, and follows a value set silently.
+TEST(SliderLookTest, TheKnobFollowsTheFingerAndShowsItIsHeld) {
+    engine::test::UiScene ui;
+    theme::registerPictures(ui.engine.resources());
+    engine::Slider& range = ui_parts::rangeSlider(*ui.canvas, "Range", {{0, 0.5f}, {0.5f, 0.6f}});
+    ui.frame();
+    const engine::Object& knob = *range.object().find("SliderKnob");
+    const float y = engine::test::UiScene::centreOf(range.object()).y;
+    const auto knobX = [&] { return engine::test::UiScene::centreOf(knob).x; };
+    ui.press({111, y});
+    EXPECT_NEAR(range.value(), 0.25f, 1e-3f);
+    EXPECT_NEAR(knobX(), 111, 0.5f);
+    EXPECT_EQ(faceOf(knob), theme::kRoundFacePressed);
+    ui.moveTo({300, y});
+    EXPECT_NEAR(knobX(), 300, 0.5f);
+    EXPECT_EQ(faceOf(knob), theme::kRoundFacePressed);
+    ui.release({300, y});
+    EXPECT_EQ(faceOf(knob), theme::kRoundFace);
+    range.setValueWithoutNotify(0);
+    ui.frame();
+    EXPECT_NEAR(knobX(), 22, 0.5f);
+}
+
 }  // namespace

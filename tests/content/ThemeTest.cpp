@@ -57,6 +57,25 @@ TEST_F(ThemeTest, AButtonShowsRestPressedAndUnusableByShapeAndMark) {
     EXPECT_FLOAT_EQ(sign.get<engine::Image>()->color().a, 1);
 }
 
+// A tab takes its chosen face in the frame its own press chose it: once let go, its word stands
+// where it stood before the press.
+TEST_F(ThemeTest, AButtonGivenANewFaceWhilePressedStandsBackUp) {
+    engine::Button& button =
+        ui_parts::button(*ui.canvas, "Tab", "", {{0.1f, 0.1f}, {0.4f, 0.2f}}, [] {});
+    ui.frame();
+    engine::Object& object = button.object();
+    const auto wordAt = [&] {
+        return object.find("Text")->get<engine::RectTransform>()->screenRect()->min.y;
+    };
+    const float rest = wordAt();
+    ui.press(ui.centreOf(object));
+    object.get<ButtonLook>()->setFace(theme::Face::Card);
+    ui.frame();
+    ui.release(ui.centreOf(object));
+    EXPECT_EQ(faceOf(object), theme::kCardFace);
+    EXPECT_FLOAT_EQ(wordAt(), rest);
+}
+
 // A button may look unusable while it still takes the press (it then says why).
 TEST_F(ThemeTest, AButtonCanLookUnusableAndStillTakeThePress) {
     int clicks = 0;

@@ -90,6 +90,11 @@ std::vector<View> views() {
         {"menu settings languages", menu + "tap SettingsButton\ntap LanguageDropDown\n", {}},
         {"menu options", menu + "tap SettingsButton\ntap OptionsButton\n", {}},
         {"menu options hands", menu + "tap SettingsButton\ntap OptionsButton\ntap HandsTab\n", {}},
+        {"menu options keys", menu + "tap SettingsButton\ntap OptionsButton\ntap KeysTab\n", {}},
+        {"menu options keys tapped",
+         menu +
+             "tap SettingsButton\ntap OptionsButton\ntap KeysTab\ntap KeysPage/InventoryKeyCode\n",
+         {}},
         {"menu exit", menu + "tap ExitButton\n", {}},
         {"menu spin", menu + "tap DailyRewardButton\n", {}},
         {"menu loading", menu, {"LoadingImage"}},
@@ -108,6 +113,11 @@ std::vector<View> views() {
          {}},
         {"play hud", play, {}},
         {"play inventory", play + "tap Button-InevDlg\n", {}},
+        {"play inventory every tool",
+         "pref set AxeHave string Yes\npref set PickAxeHave string Yes\n"
+         "pref set KnifeHave string Yes\npref set BowHave string Yes\n" +
+             play + "tap Button-InevDlg\n",
+         {}},
         {"play inventory item pressed",
          play + "tap Button-InevDlg\ntap \"Panel - Inventory(Clone)/Slots - Inventory/#1/Item\"\n",
          {}},

@@ -30,6 +30,9 @@ TEST(FontCoverage, TheAtlasHoldsEveryCharacterOfEveryLanguageFile) {
         }
     }
     EXPECT_EQ(files, 7);
+    // The no-break spaces that hold French punctuation to its word, whichever the files use.
+    for (char32_t c : {U'\u00A0', U'\u202F'})
+        EXPECT_NE(atlas.glyph(c), nullptr) << "U+" << std::hex << static_cast<unsigned>(c);
     // The cut-down fonts fit a small atlas.
     EXPECT_LE(atlas.side(), 2048);
 }

@@ -35,7 +35,8 @@ TEST(MinimapGeometry, WorldPointsLandWhereTheCameraSeesThemFromAbove) {
     EXPECT_FLOAT_EQ(heading.y, -0.8f);
 }
 
-// Land (height 1, a hill of 10 at column 3, row 3) inside a ring of sea on a 7 × 6 grid.
+// Land (height 1, a hill of 10 at column 3, row 3) in the west of a 20 × 6 grid of sea, which
+// reaches 14 samples east of it.
 class IslandPicture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,30 +48,38 @@ protected:
             terrain_->setSize(60, 50);
             std::vector<float> heights;
             for (int row = 0; row < 6; ++row) {
-                for (int column = 0; column < 7; ++column) {
+                for (int column = 0; column < kColumns; ++column) {
                     const bool land = row >= 1 && row <= 4 && column >= 1 && column <= 5;
                     heights.push_back(row == 3 && column == 3 ? 10.0f : land ? 1.0f : -1.0f);
                 }
             }
-            terrain_->setHeights(7, 6, std::move(heights));
+            terrain_->setHeights(kColumns, 6, std::move(heights));
         });
         ASSERT_TRUE(engine_.loadScene("World"));
     }
 
+    static constexpr int kColumns = 20;
     engine::Engine engine_;
     engine::Terrain* terrain_ = nullptr;
 };
 
-TEST_F(IslandPicture, ShowsTheGroundWithItsShoreAndLeavesTheSeaClear) {
+TEST_F(IslandPicture, ShowsTheGroundWithItsShoreAndShallowsAndLeavesTheOpenSeaClear) {
     const render::MapPicture picture = render::islandPicture(*terrain_, 0);
-    ASSERT_EQ(picture.width, 7);
+    ASSERT_EQ(picture.width, kColumns);
     ASSERT_EQ(picture.height, 6);
     // The grid's far row (greatest z) is the picture's top row.
     const auto pixel = [&](int column, int row) {
-        return picture.rgba.data() + (static_cast<std::size_t>(5 - row) * 7 + column) * 4;
+        return picture.rgba.data() + (static_cast<std::size_t>(5 - row) * kColumns + column) * 4;
     };
-    EXPECT_EQ(pixel(0, 0)[3], 0);  // sea
-    EXPECT_EQ(pixel(6, 5)[3], 0);
+    // Light water by the shore, fading out eastwards into the open sea.
+    const std::uint8_t* shallows = pixel(0, 0);
+    EXPECT_GT(shallows[3], 0);
+    EXPECT_LT(shallows[3], 255);
+    EXPECT_GT(shallows[1], shallows[0]);
+    EXPECT_GT(shallows[2], shallows[0]);
+    EXPECT_GT(pixel(6, 2)[3], pixel(10, 2)[3]);
+    EXPECT_GT(pixel(10, 2)[3], 0);
+    EXPECT_EQ(pixel(19, 2)[3], 0);
     const std::uint8_t* shore = pixel(1, 1);
     EXPECT_EQ(shore[3], 255);
     EXPECT_LT(shore[0] + shore[1] + shore[2], 150);

@@ -10,7 +10,8 @@ public:
     const render::Glyph* glyph(char32_t c) const override {
         if (c == U'#')
             return nullptr;  // a character the font lacks
-        return c == U' ' ? &space_ : &letter_;
+        const bool space = c == U' ' || c == U'\u00A0' || c == U'\u202F';
+        return space ? &space_ : &letter_;
     }
     float bakedSize() const override { return 10; }
     float ascent() const override { return 8; }
@@ -78,6 +79,9 @@ TEST(TextLayout, LinesBreakAtSpacesAtLineFeedsAndInsideWordsTooLongForTheWidth) 
         {"ab cdefg hi", 50, {0, 10, 0, 10, 20, 30, 40, 0, 10}, {0, 0, 1, 1, 1, 1, 1, 2, 2}},
         {"abcde", 30, {0, 10, 20, 0, 10}, {0, 0, 0, 1, 1}},  // no space, as in Chinese
         {"a#b", 100, {0, 10}, {0, 0}},                       // a missing glyph takes no room
+        // French keeps its colon, question and exclamation marks on the word before them.
+        {"ab\u00A0: cd", 45, {0, 10, 30, 0, 10}, {0, 0, 0, 1, 1}},
+        {"ab\u202F! cd", 45, {0, 10, 30, 0, 10}, {0, 0, 0, 1, 1}},
     };
     for (const Case& c : cases) {
         const auto quads = layout(c.text, c.width, engine::TextAlignment::UpperLeft);

@@ -22,8 +22,10 @@
 #include "game/inventory/Inventory.h"
 #include "game/world/CameraLens.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/shared/FolderSaveKit.h"
 #include "render/MinimapGeometry.h"
 #include "runner/HeadlessRun.h"
+#include "tests/engine/prefs/PrefTestSupport.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace {
@@ -53,6 +55,8 @@ struct Region {
 
 // A game brought somewhere by a script, and the frame it shows there.
 struct Shot {
+    // The data folder of the desktop's save kit, when the shot has one; it outlives the engine.
+    std::unique_ptr<engine::test::TempDir> data;
     engine::Engine engine;
     platform::Picture picture;
 
@@ -95,9 +99,15 @@ void capture(Shot& shot, const std::string& name) {
     EXPECT_TRUE(platform::writePng(shot.picture, folder / (name + ".png"), error)) << error;
 }
 
-std::unique_ptr<Shot> shoot(const std::string& script, const std::string& name) {
+// With `saveKit`, the game has the desktop's save kit, which the save file button needs.
+std::unique_ptr<Shot> shoot(const std::string& script, const std::string& name,
+                            bool saveKit = false) {
     auto shot = std::make_unique<Shot>();
     useShippedAssets(shot->engine);
+    if (saveKit) {
+        shot->data = std::make_unique<engine::test::TempDir>();
+        platform::installFolderSaveKit(shot->engine, shot->data->path());
+    }
     std::ostringstream out, err;
     HeadlessRun run;
     run.maxSeconds = 30;
@@ -319,13 +329,13 @@ TEST(Screens, PanelSheetsFollowTheirGrid) {
 }
 
 // The minimap shows the island round the sea and its markers where they stand: the player's mark
-// (white) at the player and the hint rock's (red) at the rock.
+// (white) at the player and the hint rock's (red) at the rock; the sea lies in a framed plate.
 TEST(Screens, MinimapShowsTheIslandAndItsMarkers) {
     auto shot = shoot(std::string(kAgreed) + kInPlay, "gameplay_minimap");
     engine::Object* view = shot->find("MinimapCamera");
     engine::Object* player = shot->find("Player");
     engine::Object* rock = shot->find("Hint/Marker");
-    engine::Object* minimap = shot->find("Minimap");
+    engine::Object* minimap = shot->find("Minimap/Sea");
     ASSERT_TRUE(view && player && rock && minimap);
     const auto screen = minimap->get<engine::RectTransform>()->screenRect();
     ASSERT_TRUE(screen);
@@ -341,12 +351,19 @@ TEST(Screens, MinimapShowsTheIslandAndItsMarkers) {
     EXPECT_TRUE(mark[0] > 200 && mark[1] > 200 && mark[2] > 200);
     const std::uint8_t* hint = pixelAt(rock->transform().position());
     EXPECT_TRUE(hint[0] > 180 && hint[1] < 130 && hint[2] < 100);
-    // Land south of the camp, and open sea in the map's corner.
+    // Land south of the camp, and open sea in the map's corner, inside its window's rim.
     const std::uint8_t* land = pixelAt(player->transform().position() + engine::Vec3{0, 0, -30});
-    const std::uint8_t* sea =
-        shot->picture.at(static_cast<int>(screen->min.x * pixels) + 2,
-                         kHeight - static_cast<int>(screen->max().y * pixels) + 2);
+    const engine::Vec2 corner = screen->min + engine::scaled({0.12f, 0.88f}, screen->size);
+    const std::uint8_t* sea = shot->picture.at(static_cast<int>(corner.x * pixels),
+                                               kHeight - 1 - static_cast<int>(corner.y * pixels));
     EXPECT_GT(std::abs(int(land[0]) - int(sea[0])) + std::abs(int(land[2]) - int(sea[2])), 80);
+    // The plate's frame, left of the sea's window, is no sea.
+    const auto plate = shot->find("Minimap")->get<engine::RectTransform>()->screenRect();
+    ASSERT_TRUE(plate);
+    const std::uint8_t* frame =
+        shot->picture.at(static_cast<int>((plate->min.x + 2) * pixels),
+                         kHeight - 1 - static_cast<int>(plate->center().y * pixels));
+    EXPECT_GT(std::abs(int(frame[0]) - int(sea[0])) + std::abs(int(frame[2]) - int(sea[2])), 80);
 }
 
 // Where a drawn picture is meant (the character previews, the movement stick, the bar's arrow)
@@ -539,6 +556,33 @@ TEST(Screens, ADimmedBackdropStandsBehindEveryDialog) {
         EXPECT_LT(brightness(open->picture, above), 0.75 * brightness(plain->picture, above));
         EXPECT_TRUE(holdsContrastingInk(open->picture, open->regionOf("Graphicdlg/Title")));
     }
+}
+
+// The settings dialog's save file button carries its disk beside its word, and the volume's
+// knob stands at the stored volume: further right for a louder one.
+TEST(Screens, TheSaveFileSignIsDrawnAndTheVolumeKnobStandsAtTheValue) {
+    const auto settingsAt = [](const char* language, const char* volume) {
+        return shoot(inLanguage(language) + "pref set Volume float " + volume +
+                         "\nscene MainMenu\ntap SettingsButton\nframes 2\n",
+                     std::string("main_menu_settings_volume_") + volume + "_" + language, true);
+    };
+    for (const char* language : kCheckedLanguages) {
+        SCOPED_TRACE(language);
+        auto shot = settingsAt(language, "0.2");
+        const Region disk = shot->regionOf("SaveFileButton/Picture");
+        ASSERT_GT(disk.area(), 0);
+        EXPECT_GT(distinctColours(shot->picture, disk), 16u);
+        EXPECT_TRUE(holdsContrastingInk(shot->picture, shot->regionOf("SaveFileButton/Text")));
+        const Region knob = shot->regionOf("Volumeslider/SliderKnob");
+        EXPECT_GT(distinctColours(shot->picture, knob), 16u);
+    }
+    auto quiet = settingsAt("English", "0.2");
+    auto loud = settingsAt("English", "0.9");
+    const Region slider = quiet->regionOf("Volumeslider");
+    const int moved = loud->regionOf("Volumeslider/SliderKnob").left -
+                      quiet->regionOf("Volumeslider/SliderKnob").left;
+    EXPECT_GT(moved, (slider.right - slider.left) / 2);
+    EXPECT_GT(changedShare(quiet->picture, loud->picture, slider), 0.05);
 }
 
 namespace {

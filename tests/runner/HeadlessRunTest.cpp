@@ -62,9 +62,11 @@ TEST(HeadlessRun, ExitCodeTellsPassedFailedAndMalformed) {
          "step failed at line 2: \"Canvas/Loading\" is not shown"},
         {"time runs out", "scene MainMenu\n", 0.5, kRunFailed,
          "step failed at line 1: --max-seconds 0.5 passed"},
+        // Off's middle stands three quarters along the slider, a little further along its range,
+        // whose ends stand in from the slider's edges under the knob.
         {"drag moves a slider",
-         kAtSettings + "drag Volumeslider SoundHandler/Off\nexpect pref Volume 0.75\n", 10,
-         kRunPassed, ""},
+         kAtSettings + "drag Volumeslider SoundHandler/Off\nexpect pref Volume 0.8 within 0.01\n",
+         10, kRunPassed, ""},
         {"no free spot to drop on", kAtSettings + "drag Volumeslider nothing\n", 10, kRunFailed,
          "step failed at line 4: every spot of the screen is covered"},
         {"covered object", kAtSettings + "tap LanguageDropDown\ntap QualityDropDown\n", 10,

@@ -29,6 +29,11 @@ struct Pin {
     engine::Vec2 size;
 };
 void pin(engine::Object& object, const Pin& at);
+// Canvas units the heads-up display keeps from the screen's long sides, clear of notches and
+// rounded corners.
+inline constexpr float kHudSide = 44;
+// The top of the minimap's row under the task card, which the map button shares.
+inline constexpr float kMinimapRowTop = -158;
 // A bare rectangle pinned there.
 engine::Object& pinnedArea(engine::Object& parent, std::string name, const Pin& at);
 

@@ -1,6 +1,8 @@
 // The heads-up display "Canvess", a canvas under the main one: the task button with the mission
 // text, the sliding bar, the minimap and the gathering notices "WoodCut"; and the tutorial arrows,
 // which go on the main canvas.
+#include <cmath>
+
 #include "content/scenes/Handlers.h"
 #include "content/scenes/Theme.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
@@ -32,13 +34,15 @@ using gameplay_widgets::pressable;
 using gameplay_widgets::Pin;
 using gameplay_widgets::pinnedArea;
 
-// Canvas units from the screen's long sides, clear of notches and rounded corners, and from its
-// top.
-constexpr float kSide = 44, kTop = 8;
+constexpr float kSide = gameplay_widgets::kHudSide;
+// Canvas units from the screen's top.
+constexpr float kTop = 8;
 // Under the vitals, which take the top-left corner.
 // Tall enough for two lines of the longest mission text under its title.
-constexpr Pin kTaskButtonAt{{0, 1}, {kSide, -88}, {232, 58}};
-constexpr Pin kMinimapAt{{0, 1}, {kSide, -146}, {100, 76}};
+constexpr Pin kTaskButtonAt{{0, 1}, {kSide, -88}, {232, 64}};
+// The card's title and task text keep clear of its frame.
+constexpr float kCardInset = 10, kCardTitle = 22;
+constexpr Pin kMinimapAt{{0, 1}, {kSide, gameplay_widgets::kMinimapRowTop}, {100, 76}};
 // Top right: the bar's toggle, and below it the bar's body with pause and crafting.
 constexpr Pin kBarAt{{1, 1}, {-kSide, -kTop}, {48, 156}};
 constexpr Pin kBarHolderAt{{1, 1}, {0, 0}, {48, 48}};
@@ -50,10 +54,17 @@ void buildTaskButton(engine::Object& hud, GameController& game) {
         pressable(hud, "TaskButton", {{0, 0}, {1, 1}},
                   handlerOf(game, [](GameController& c) { c.TaskDialougFun("Open"); }));
     gameplay_widgets::pin(face, kTaskButtonAt);
-    ui_parts::label(face, "Title", "hud.task", {{0.04f, 0.6f}, {0.96f, 1}})
-        .setColor(theme::kWoodDark);
+    engine::Text& title = ui_parts::label(face, "Title", "hud.task", {});
+    title.setColor(theme::kWoodDark);
+    const engine::Vec2 card = kTaskButtonAt.size;
+    gameplay_widgets::pin(title.object(),
+                          {{0, 1}, {kCardInset, -2}, {card.x - 2 * kCardInset, kCardTitle}});
     // The mission's task text: its key is picked by the label's name when the scene starts.
-    game.MissionTextButton = ui_parts::label(face, "MissionButtonText", "", {{0, 0}, {1, 0.62f}});
+    engine::Text& task = ui_parts::label(face, "MissionButtonText", "", {});
+    gameplay_widgets::pin(
+        task.object(),
+        {{0, 0}, {kCardInset, 5}, {card.x - 2 * kCardInset, card.y - kCardTitle - 5}});
+    game.MissionTextButton = task;
 }
 
 // The bar slides its body in and out; child 1 holds the arrow the controller flips.
@@ -97,24 +108,35 @@ const CameraLens* minimapCamera(const engine::Scene& scene) {
     return found;
 }
 
-// The picture is the open sea; the renderer draws the island and the markers on it.
+// A framed card like the task card above it, holding the open sea in a rounded window (its rim
+// darker, its middle lighter); the renderer draws the island with its shallows and the markers on
+// the sea.
+constexpr float kMapFrame = 5;
+constexpr engine::Color kSeaTint{0.36f, 0.74f, 1, 1};
 void buildMinimap(engine::Object& hud) {
-    engine::Image& map = ui_parts::picture(hud, "Minimap", {{0, 0}, {1, 1}}, 0.35f);
-    gameplay_widgets::pin(map.object(), kMinimapAt);
-    map.setColor({0.24f, 0.42f, 0.52f, 1});
-    map.setRaycastTarget(false);
-    map.object().add<MinimapView>().camera = minimapCamera(hud.scene());
+    engine::Image& plate = ui_parts::picture(hud, "Minimap", {{0, 0}, {1, 1}}, 1);
+    gameplay_widgets::pin(plate.object(), kMinimapAt);
+    theme::dressSliced(plate, theme::kCardFace);
+    plate.setRaycastTarget(false);
+    engine::Image& sea = gameplay_widgets::decoration(plate.object(), "Sea", {{0, 0}, {1, 1}}, 1);
+    theme::dressSliced(sea, theme::kSlotFace);
+    sea.setColor(kSeaTint);
+    sea.object().get<engine::RectTransform>()->setSizeDelta({-2 * kMapFrame, -2 * kMapFrame});
+    sea.object().add<MinimapView>().camera = minimapCamera(hud.scene());
 }
 
-// The tutorial's arrows point rightwards at what to use next; `tipLeft` is the left edge of what
-// the tip touches, on the main inventory's first row.
+// The tutorial's arrows point at what to use next: the picture points rightwards, turned by
+// `turn` (radians, anticlockwise) so its tip stands just short of `tip`, from the canvas's top
+// middle.
 constexpr engine::Vec2 kArrowSize{36, 32};
-engine::Object& tutorialArrow(engine::Object& canvas, std::string name, float tipLeft) {
+engine::Object& tutorialArrow(engine::Object& canvas, std::string name, engine::Vec2 tip,
+                              float turn) {
     engine::Image& arrow = gameplay_widgets::decoration(canvas, std::move(name), {}, 1.0f);
     arrow.setSprite(canvas.engine().resources().loadSprite(kTutorialArrowPicture));
-    panel_places::boxFromTop(
-        arrow.object(),
-        {tipLeft - kArrowSize.x - 2, panel_places::kFirstRowMiddle - kArrowSize.y / 2}, kArrowSize);
+    arrow.setRotation(turn);
+    const engine::Vec2 towards{std::cos(turn), std::sin(turn)};
+    const engine::Vec2 middle = tip - towards * (kArrowSize.x / 2 + 2);
+    panel_places::boxFromTop(arrow.object(), middle - kArrowSize * 0.5f, kArrowSize);
     arrow.object().setActive(false);
     return arrow.object();
 }
@@ -151,10 +173,17 @@ void buildGatheringNotices(engine::Object& hud, GameController& game) {
 }
 
 void buildArrows(engine::Object& canvas, GameController& game) {
-    // Left of the panel's sheet, at its first slot.
-    game.InvArrowTutorial =
-        tutorialArrow(canvas, "InvArrow", panel_places::kMainGridLeft - panel_places::kSheetMargin);
-    game.ConArrowTutorial = tutorialArrow(canvas, "ConArrow", panel_places::kUseButtonLeft);
+    namespace places = panel_places;
+    // Down onto the main inventory's first slot from the panel's header, inside the sheet: beside
+    // it stand the task card or, for the left hand, the panels' tabs.
+    constexpr float kDown = -1.5707964f;
+    game.InvArrowTutorial = tutorialArrow(
+        canvas, "InvArrow",
+        {places::kMainGridLeft + static_cast<float>(places::kGrid.slotSize) / 2, places::kGridTop},
+        kDown);
+    // Rightwards at the use button, level with the first row.
+    game.ConArrowTutorial =
+        tutorialArrow(canvas, "ConArrow", {places::kUseButtonLeft, places::kFirstRowMiddle}, 0);
 }
 
 }  // namespace

@@ -18,14 +18,13 @@ struct Named {
     std::string_view name;
     Role role;
 };
-constexpr std::array<Named, 7> kRoles = {{
+constexpr std::array<Named, 6> kRoles = {{
     {"Button-Fire", Role::Fire},
     {"MoveStick", Role::Stick},
     {"PickupButton", Role::Beside},
     {"StorageButton", Role::Beside},
     {"ToolButtons", Role::Above},
     {"Button-InevDlg", Role::Above},
-    {"AutoButton", Role::Above},
 }};
 // Canvas units kept between a grown control and the next one.
 constexpr float kGap = 8;

@@ -48,7 +48,7 @@ inline constexpr float kMainGrid = kLeftGrid + kLeftSheet + kSheetMargin;
 // The tabs' column, right of the main inventory: its left edge and width.
 inline constexpr float kTabsLeft =
     kMainGrid + kLeftSheet / 2 + kSheetMargin + kActionColumn + kSheetMargin;
-// It covers the pick-up mode button under it on the phone, whose word needs this room.
+// Two tabs side by side, each wider than a thumb.
 inline constexpr float kTabsWidth = 106;
 // What the tutorial's arrows point at: the main inventory's first slot (its grid starts 4 slots
 // wide) and its use button, at the top of the item buttons' column; their left edges, and the

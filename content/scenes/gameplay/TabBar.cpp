@@ -17,15 +17,25 @@ namespace places = panel_places;
 
 namespace {
 
-// One column of four tabs, a thumb's height each, each its sign alone (the column is too narrow
-// for a word beside it).
-constexpr int kTabs = 4;
-constexpr float kColumnHeight = kTabs * places::kControl + (kTabs - 1) * places::kGap;
+// Two rows of two tabs, each its sign alone, hanging from the band's top: short enough that on the
+// phone the tool buttons under them stay clear, however many tools are held.
+constexpr float kTabWidth = (places::kTabsWidth - places::kGap) / 2;
+constexpr float kGridHeight = 2 * places::kControl + places::kGap;
+
+// Where each tab stands, by its child index: the two panels' tabs on top, the task list and the
+// close tab under them.
+struct TabCell {
+    int column, row;  // row 0 at the top
+};
+constexpr TabCell kCells[] = {{0, 1}, {1, 0}, {1, 1}, {0, 0}};
 
 Area tab(int index) {
+    const TabCell cell = kCells[index];
+    const float left = static_cast<float>(cell.column) * (kTabWidth + places::kGap);
     const float top =
-        1 - static_cast<float>(index) * (places::kControl + places::kGap) / kColumnHeight;
-    return {{0, top - places::kControl / kColumnHeight}, {1, top}};
+        kGridHeight - static_cast<float>(cell.row) * (places::kControl + places::kGap);
+    return {{left / places::kTabsWidth, (top - places::kControl) / kGridHeight},
+            {(left + kTabWidth) / places::kTabsWidth, top / kGridHeight}};
 }
 
 }  // namespace
@@ -33,10 +43,10 @@ Area tab(int index) {
 void buildTabBar(GamePlayParts& parts) {
     GameController& game = parts.game;
     engine::Object& bar = ui_parts::area(parts.canvas, "Tabs", {});
-    // An opaque sheet under the tabs, so what lies behind the column never shows between them.
+    // An opaque sheet under the tabs, so what lies behind them never shows between them.
     theme::dressSheet(bar.add<engine::Image>());
-    places::boxFromTop(bar, {places::kTabsLeft, places::kBandTop - kColumnHeight},
-                       {places::kTabsWidth, kColumnHeight});
+    places::boxFromTop(bar, {places::kTabsLeft, places::kBandTop - kGridHeight},
+                       {places::kTabsWidth, kGridHeight});
     using gameplay_widgets::highlightedButton;
     highlightedButton(bar, "TaskTab", "", tab(0),
                       handlerOf(game, [](GameController& c) { c.TaskDialougFun("Open"); }), false,

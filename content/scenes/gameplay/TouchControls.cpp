@@ -44,20 +44,21 @@ namespace {
 using gameplay_widgets::highlightedButton;
 using gameplay_widgets::Pin;
 
-constexpr float kSide = 44, kBottom = 16;
+constexpr float kSide = gameplay_widgets::kHudSide, kBottom = 16;
 constexpr Pin kFireAt{{1, 0}, {-kSide, kBottom}, {88, 88}};
 constexpr Pin kPickupAt{{1, 0}, {-144, kBottom}, {132, 48}};
 constexpr Pin kStorageAt{{1, 0}, {-144, 66}, {132, 44}};
-constexpr Pin kToolTrayAt{{1, 0}, {-kSide, 114}, {264, 48}};
-// The inventory and pick-up mode buttons stand in a row just above the tools, however tall the
-// screen, so the right thumb finds them all in one corner.
-constexpr float kAboveTools = 172;
-constexpr Pin kInventoryAt{{1, 0}, {-kSide, kAboveTools}, {52, 52}};
-// On the phone it stands under the tab column, edge to edge, so the crafting dialog beside the
-// tabs never covers part of it and the open tabs hide all of it.
-constexpr Pin kAutoPickAt{{1, 0}, {-98, kAboveTools}, {panel_places::kTabsWidth, 48}};
-constexpr Pin kMapButtonAt{{0, 1}, {150, -146}, {48, 48}};
-constexpr float kToolSide = 48;
+// The tools fill a block of two rows of three above the fire control, the inventory button in its
+// upper corner by the screen's edge, however tall the screen: the right thumb finds them all in
+// one corner, and the open panels' sheets and tabs beside and over the block cover none of them.
+constexpr float kToolSide = 48, kToolStep = kToolSide + 6, kToolRowStep = kToolSide + 10;
+constexpr Pin kToolTrayAt{{1, 0}, {-kSide, 114}, {3 * kToolStep - 6, 2 * kToolRowStep - 10}};
+constexpr Pin kInventoryAt{{1, 0}, {-kSide, 114 + kToolRowStep}, {kToolSide, kToolSide}};
+// The pick-up mode is switched now and then, not in a fight: it stands in the top strip left of
+// the bar's toggle, wide enough for its word in every language ("Ramassage : manuel") and clear
+// of the open panels' tabs and the item tooltip over them.
+constexpr Pin kAutoPickAt{{1, 1}, {-98, -8}, {118, 48}};
+constexpr Pin kMapButtonAt{{0, 1}, {150, gameplay_widgets::kMinimapRowTop}, {48, 48}};
 // The tool's wear, a ring round the fire control a little outside its face.
 constexpr float kGaugeOutside = 10;
 
@@ -137,13 +138,18 @@ void buildToolButtons(engine::Object& hud, WeaponsHolder& holder,
     engine::Object& tray = gameplay_widgets::pinnedArea(hud, "ToolButtons", kToolTrayAt);
     auto& tools = tray.add<ToolTray>();
     tools.holder = holder;
-    tools.step = kToolSide + 6;
+    tools.step = kToolStep;
+    tools.places = {{0, 0},
+                    {kToolStep, 0},
+                    {2 * kToolStep, 0},
+                    {kToolStep, kToolRowStep},
+                    {2 * kToolStep, kToolRowStep}};
     for (std::size_t i = 0; i < kTrayWeapons.size(); ++i) {
         const std::string weapon = kTrayWeapons[i];
         engine::Object& button =
             gameplay_widgets::roundButton(tray, weapon + "Button", picturePath(weapon),
                                           handlerOf(tools, [i](ToolTray& t) { t.take(i); }));
-        gameplay_widgets::pin(button, {{1, 0.5f}, {0, 0}, {kToolSide, kToolSide}});
+        gameplay_widgets::pin(button, {{1, 0}, {0, 0}, {kToolSide, kToolSide}});
         engine::Image& frame = gameplay_widgets::highlightRing(button, false);
         const auto shown = pictures.find(weapon);
         tools.entries.push_back(
@@ -192,18 +198,18 @@ void buildHintedControls(engine::Object& hud, GameController& game, HintChain& c
     engine::Object& word = *autoObject.child(1);
     auto& wordRect = *word.get<engine::RectTransform>();
     wordRect.setAnchors({0, 0}, {1, 1});
-    wordRect.setSizeDelta({-40, 0});
-    wordRect.setAnchoredPosition({18, 0});
+    wordRect.setSizeDelta({-38, 0});
+    wordRect.setAnchoredPosition({16, 0});
     word.add<PickUpModeWord>();
     engine::Image& lamp = gameplay_widgets::decoration(autoObject, "Lamp", {}, 1);
     lamp.setSprite(hud.engine().resources().loadSprite(theme::sign("Lamp")));
-    gameplay_widgets::pin(lamp.object(), {{0, 0.5f}, {5, 0}, {34, 34}});
+    gameplay_widgets::pin(lamp.object(), {{0, 0.5f}, {4, 0}, {30, 30}});
     lamp.setColor(engine::Color::white());
     game.AutoImage = lamp;
     gameplay_widgets::drawnDecoration(autoObject, "Picture", {}, theme::sign("Hand"))
         .object()
         .get<engine::RectTransform>();
-    gameplay_widgets::pin(*autoObject.find("Picture"), {{0, 0.5f}, {9, 0}, {26, 26}});
+    gameplay_widgets::pin(*autoObject.find("Picture"), {{0, 0.5f}, {8, 0}, {22, 22}});
     engine::Image& tick = gameplay_widgets::decoration(autoObject, "Tick", {}, 1);
     tick.setSprite(hud.engine().resources().loadSprite(std::string(theme::kTickMark)));
     gameplay_widgets::pin(tick.object(), {{0, 1}, {-4, 4}, {18, 18}});

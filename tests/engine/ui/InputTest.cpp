@@ -54,6 +54,20 @@ TEST_F(InputTest, MouseButtonsReadAsKeysAndUnboundKeysNeverHold) {
     EXPECT_EQ(input().touchCount(), 0u);
 }
 
+// Touches and the mouse's buttons say nothing of a keyboard; the first key down does, for good.
+TEST_F(InputTest, AKeyboardIsSeenFromItsFirstKeyOn) {
+    input().pointerDown(0, PointerButton::Primary, {10, 20});
+    input().pointerDown(Input::kMouse, PointerButton::Primary, {10, 20});
+    input().keyDown(KeyCode::None);
+    frame();
+    EXPECT_FALSE(input().keyboardSeen());
+    input().keyDown(KeyCode::K);
+    input().keyUp(KeyCode::K);
+    frame();
+    frame();
+    EXPECT_TRUE(input().keyboardSeen());
+}
+
 TEST_F(InputTest, TouchesCarryTheirMovementOfTheFrame) {
     input().pointerDown(0, PointerButton::Primary, {100, 100});
     input().pointerDown(1, PointerButton::Secondary, {300, 100});  // touches are always primary

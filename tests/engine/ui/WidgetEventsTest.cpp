@@ -130,6 +130,24 @@ TEST_F(WidgetEventsTest, SliderClampsAndNotifiesOnlyOnChange) {
     EXPECT_EQ(notified.size(), 6u);
 }
 
+// With an end inset the range runs between two points inside the rectangle: a press there reads
+// as the end, a press in the margin beyond it as the end too.
+TEST_F(WidgetEventsTest, SliderEndInsetMovesTheEndsOfTheRange) {
+    Object& object = box(*canvas, "Range", {100, 100}, {200, 20});
+    auto& slider = object.add<Slider>();
+    slider.setEndInset(20);
+    const struct {
+        float x;
+        float value;
+    } cases[] = {{105, 0}, {120, 0}, {200, 0.5f}, {240, 0.75f}, {280, 1}, {298, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        press({c.x, 110});
+        release({c.x, 110});
+        EXPECT_FLOAT_EQ(slider.value(), c.value);
+    }
+}
+
 TEST_F(WidgetEventsTest, DropdownEntriesAreNamedAndChoosingOneSelectsItBeforeNotifying) {
     Object& object = box(*canvas, "Quality", {300, 400}, {200, 30});
     auto& dropdown = object.add<Dropdown>();

@@ -1,0 +1,78 @@
+// The "Current Task" card on the phone, with the longest mission text of every language: its
+// words keep clear of the card's frame, and the tutorial's arrow into the open inventory stands
+// off them and off the panels' tabs, in either hand's layout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/ObjectLookup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/services/localization/Languages.h"
+#include "runner/HeadlessRun.h"
+#include "tests/support/ShippedAssets.h"
+
+namespace {
+
+// Canvas units between the card's frame and its words.
+constexpr float kLeastInset = 8;
+
+engine::Rect rectOf(engine::Engine& engine, const std::string& path) {
+    std::string error;
+    const engine::Object* object = engine::findObjectByPath(engine, path, error);
+    EXPECT_NE(object, nullptr) << error;
+    const auto* rect = object ? object->get<engine::RectTransform>() : nullptr;
+    const auto at = rect ? rect->screenRect() : std::nullopt;
+    return at.value_or(engine::Rect{});
+}
+
+// The square a picture turned about its middle may cover.
+engine::Rect turnedBounds(const engine::Rect& r) {
+    const float side = std::max(r.size.x, r.size.y);
+    const engine::Vec2 middle = r.center();
+    return {{middle.x - side / 2, middle.y - side / 2}, {side, side}};
+}
+
+bool coversPart(const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+TEST(TaskCard, ItsWordsKeepClearOfItsFrameAndOfTheTutorialArrow) {
+    // Mission 18's task is the longest in every language.
+    const std::string play =
+        "pref set Privcy string Yes\npref set Mission int 18\nscene MainMenu\ntap "
+        "ContinueButton\nscene GamePlay\ntap SkipButton\nwait 0.6\ntap Button-InevDlg\n";
+    for (const Language& language : kLanguages)
+        for (const char* hand : {"0", "1"}) {
+            const std::string options = "pref set Language string " + std::string(language.file) +
+                                        "\npref set LeftHanded int " + hand + "\n";
+            SCOPED_TRACE(options);
+            engine::Engine engine;
+            useShippedAssets(engine);
+            HeadlessRun run;
+            run.maxSeconds = 30;
+            run.screen = {{844, 390}, 3};
+            std::ostringstream out, err;
+            ASSERT_EQ(playScript(engine, options + play, run, out, err), kRunPassed) << err.str();
+            std::string error;
+            engine::Object* arrow = engine::findObjectByPath(engine, "InvArrow", error);
+            ASSERT_NE(arrow, nullptr) << error;
+            arrow->setActive(true);
+            engine.frame(1.0 / 60);
+
+            const engine::Rect card = rectOf(engine, "TaskButton");
+            const engine::Rect words = rectOf(engine, "TaskButton/MissionButtonText");
+            EXPECT_GE(words.min.x - card.min.x, kLeastInset - 0.01f);
+            EXPECT_GE(card.max().x - words.max().x, kLeastInset - 0.01f);
+            EXPECT_GT(words.min.y, card.min.y);
+
+            const engine::Rect pointer = turnedBounds(rectOf(engine, "InvArrow"));
+            EXPECT_FALSE(coversPart(pointer, words));
+            for (const char* tab : {"Tabs/#0", "Tabs/#1", "Tabs/#2", "Tabs/#3"})
+                EXPECT_FALSE(coversPart(pointer, rectOf(engine, tab))) << tab;
+        }
+}
+
+}  // namespace
