@@ -6,7 +6,7 @@ namespace render {
 
 namespace {
 
-// The same band of texels from each edge across and down: the slices of a square border.
+// Every texel at least `inset` in from each edge has full alpha.
 bool solidInside(const engine::Sprite& sprite, int inset) {
     if (sprite.width - inset <= inset || sprite.height - inset <= inset)
         return false;
