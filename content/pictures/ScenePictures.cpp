@@ -115,7 +115,10 @@ void drawSunsetIsland(PictureCanvas& canvas) {
     drawSky(canvas, rgb(110, 60, 130), rgb(250, 150, 80));
     drawSun(canvas, {128, 84}, 20, rgb(255, 200, 110));
     drawSea(canvas, 84, rgb(150, 80, 90));
-    canvas.fill(roundedRect({98, 86}, {158, 89}, 1.5f), rgb(255, 190, 120, 0.7f));
+    // The sun's glitter on the water: broken strokes like the waves', so that a plate laid over
+    // the sea never shows it as an empty bar.
+    for (const float left : {100.0f, 120.0f, 140.0f})
+        canvas.fill(segment({left, 87}, {left + 16, 87}, 1.5f), rgb(255, 190, 120, 0.7f));
     const Colour shadow = rgb(50, 30, 40);
     drawIsland(canvas, {60, 110}, 55, 10, darker(kSand, 0.5f));
     drawPalm(canvas, {50, 110}, 60, 0.4f, shadow);

@@ -17,8 +17,9 @@ public:
     float footer = kInventorySheetMargin;
     float margin = kInventorySheetMargin;
     float side = 0;
-    // A larger grid grows to the left only, keeping clear of what stands right of the panel.
-    bool keepsRightEdge = false;
+    // A larger grid grows away from the tab bar (the canvas's child 3) only, keeping clear of it
+    // on either hand's side of the panel.
+    bool keepsEdgeByTabs = false;
 
     // The slot container hangs from the panel's pivot, so the pivot goes where the middle of the
     // grid's top edge belongs: under the header, beside the margin.
@@ -28,5 +29,8 @@ protected:
     void onFrame() override { fit(); }
 
 private:
+    // The tab bar's middle across, from the anchor the panel hangs from.
+    float tabsMiddle() const;
+
     float fittedGridWidth_ = 0;
 };

@@ -13,11 +13,11 @@ public:
     // The full-screen cover with its image; inactive at rest.
     engine::Ref<engine::Object> Loading;
 
-protected:
     // How long after the dialog opens its video step and its cover's end come.
     static constexpr double kVideoDelay = 0.8;
     static constexpr double kCoverSeconds = 2.0;
 
+protected:
     // Shows the cover with one of the pictures "Loading/1" to "Loading/4", drawn at random.
     void showCover();
     void hideCover();

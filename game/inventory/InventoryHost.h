@@ -27,7 +27,7 @@ public:
     engine::Ref<engine::Image> HelpImage, AutoImage;
 
     // ---- What the player gains, for the heads-up display to tell ----
-    enum class Gain { PickedUp, DailyReward, VideoReward };
+    enum class Gain { PickedUp, DailyReward, VideoReward, Made };
     struct GainNote {
         Gain why;
         // The item and its units, or 0 for a reward that is no item (a vital refilled), which
@@ -36,7 +36,8 @@ public:
         int amount = 0;
         std::string words;
     };
-    // Raised as the gain reaches the player: an item picked up, a daily or a video reward.
+    // Raised as the gain reaches the player: an item picked up, a daily or a video reward, an
+    // item a station made.
     engine::CallbackList<const GainNote&> onGained;
 
     virtual ~InventoryHost() = default;

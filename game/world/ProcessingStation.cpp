@@ -165,8 +165,12 @@ void ProcessingStation::additem() {
         return;
     }
     // The producers' add sequence shows the inventory-full notice when there is no room.
-    if (!inventory->addProducedItem(rules_.product, 1) && isFull(*inventory))
+    if (inventory->addProducedItem(rules_.product, 1)) {
+        if (GameController* game = controller())
+            game->onGained.raise({GameController::Gain::Made, rules_.product, 1, {}});
+    } else if (isFull(*inventory)) {
         placeBeside(rules_.product);
+    }
 }
 
 void ProcessingStation::countTowardsGoal() {

@@ -79,6 +79,10 @@ public:
     // Hides the notification dialog and all of its notices.
     void ErrorDlg();
 
+    // For the heads-up display: whether a process of this kind runs and how far it is (0 to 1).
+    bool busy() const { return !*rules_.flag; }
+    float progress() const { return fill_; }
+
 protected:
     explicit ProcessingStation(const StationRules& rules) : rules_(rules) {}
 

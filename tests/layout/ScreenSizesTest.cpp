@@ -137,8 +137,28 @@ std::vector<View> views() {
              "walk-to StorageBox\ntap StorageButton\nwait 0.6\ntap Button-InevDlg\n",
          {}},
         {"play equipment", play, {"Panel - Equipment"}},
+        {"play inventory equipment", play + "tap Button-InevDlg\ntap CharacterImage\n", {}},
+        {"play inventory equipment largest backpack",
+         std::string(kAgreed) +
+             R"(pref set DataInventory string "{\"Items\":[{\"itemID\":5,\"itemValue\":1},)"
+             R"({\"itemID\":45,\"itemValue\":3}]}")"
+             "\nscene MainMenu\ntap ContinueButton\nscene GamePlay\ntap SkipButton\nwait 0.6\n"
+             "tap Button-InevDlg\ntap CharacterImage\n"
+             "drag \"Panel - Inventory(Clone)/Slots - Inventory/#0/Item\" "
+             "\"Panel - Equipment/Slots - Inventory/#7\"\nframes 2\n",
+         {}},
         {"play crafting panel", play, {"Panel - Crafting"}},
         {"play loading", play, {"LoadingImage"}},
+        {"play death", play, {"Fadebackground", "Fadebackground/DeathPlate"}},
+        {"play cooking",
+         std::string(kAgreed) +
+             "pref set Mission int 13\npref set Campfire string Done\n"
+             R"(pref set DataInventory string "{\"Items\":[{\"itemID\":45,\"itemValue\":12},)"
+             R"({\"itemID\":46,\"itemValue\":2}]}")"
+             "\nscene MainMenu\ntap ContinueButton\nscene GamePlay\ntap SkipButton\nwait 0.6\n"
+             "walk-to Campfire\ntap CampfireButton\nwait 0.5\n",
+         {}},
+        {"play pause reward notice", play + "tap PauseButton\nwait 2.2\ntap ThirstReward\n", {}},
     };
 }
 

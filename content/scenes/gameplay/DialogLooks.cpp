@@ -162,6 +162,19 @@ void CraftedLook::onFrame() {
         shown->setSprite(engine().resources().loadSprite(std::string(kRecipePictureFolder) + name));
 }
 
+void ProducedLook::onEnable() {
+    shownAt_ = -1;
+    onFrame();
+}
+
+void ProducedLook::onFrame() {
+    if (shownAt_ == LocalizationManager::loads())
+        return;
+    shownAt_ = LocalizationManager::loads();
+    if (engine::Text* label = words.get())
+        label->setText("+1 " + itemText(item));
+}
+
 void SoundPairLook::onStart() {
     chosen_ = engine().resources().loadSprite(std::string(theme::kWoodFace));
     other_ = engine().resources().loadSprite(std::string(theme::kFieldFace));

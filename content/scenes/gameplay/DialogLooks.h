@@ -77,6 +77,20 @@ private:
     std::string shownFor_;
 };
 
+// A station's done notice names what it made: "+1 Cooked Meat", in the loaded language.
+class ProducedLook : public engine::Behaviour {
+public:
+    std::string item;
+    engine::Ref<engine::Text> words;
+
+protected:
+    void onEnable() override;
+    void onFrame() override;
+
+private:
+    int shownAt_ = -1;
+};
+
 // A pair of buttons that act as a switch (the pause dialog's sound on and off): the one the
 // saved key chooses is filled and ticked.
 class SoundPairLook : public engine::Behaviour {

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 class GameController;
+class Inventory;
 
 namespace engine {
 class Object;
@@ -26,6 +27,10 @@ struct GamePlayParts {
 // screen on top of everything. The hotbar, the heads-up display and the touch controls are canvases
 // of their own below it, so open panels and dialogs cover them.
 void buildItemPanels(GamePlayParts& parts);
+// The close control, the handle that drags the panel about and the panel's restyling, which
+// every free-standing panel has (after the children the rules reach by index). The handle
+// starts at `handleLeft` from the sheet's left edge.
+void addPanelControls(Inventory& panel, float handleLeft);
 void buildCraftDialog(GamePlayParts& parts);
 void buildTabBar(GamePlayParts& parts);
 void buildKitPanels(GamePlayParts& parts);
@@ -43,3 +48,4 @@ void buildLoadingScreen(GamePlayParts& parts);
 void buildPauseOptions(GamePlayParts& parts);
 // The words beside the hint chain's glow, last on the heads-up display.
 void buildHintCallout(GamePlayParts& parts);
+void buildStationProgress(GamePlayParts& parts);

@@ -85,6 +85,7 @@ void buildGamePlay(engine::Scene& scene) {
     buildLoadingScreen(parts);
     buildPauseOptions(parts);
     buildHintCallout(parts);
+    buildStationProgress(parts);
     canvas.add<BandFollowsHand>();
     canvas.add<TaskButtonMakesWay>();
 }

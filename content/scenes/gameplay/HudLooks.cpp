@@ -144,7 +144,8 @@ void GainFeed::onStart() {
             GainFeed* feed = self.get();
             if (!feed)
                 return;
-            if (note.why == GameController::Gain::PickedUp) {
+            if (note.why == GameController::Gain::PickedUp ||
+                note.why == GameController::Gain::Made) {
                 feed->show(note.itemId, note.amount, {}, true);
                 return;
             }

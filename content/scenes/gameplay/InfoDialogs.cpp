@@ -10,12 +10,14 @@
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
+#include "content/scenes/gameplay/NoticePlace.h"
 #include "content/scenes/gameplay/SideFollowsHand.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/ItemIds.h"
 #include "game/gameplay/GameController.h"
 
 using ui_parts::Area;
@@ -103,7 +105,8 @@ void buildTaskDialog(engine::Object& canvas, GameController& game) {
         else
             gameplay_widgets::drawnDecoration(entry, "Icon", icon,
                                               "Icons/" + std::string(kTaskEntries[i].name));
-        gameplay_widgets::highlight(entry, false);
+        // The dialog opens on the mission's page, so its entry starts out chosen.
+        gameplay_widgets::highlight(entry, i == 0);
         ui_parts::label(entry, "Text", kTaskEntries[i].key, {{0.08f + iconShare, 0}, {0.98f, 1}});
     }
     // The mission's page and a resource's help, one above the other beside the entries.
@@ -207,11 +210,17 @@ void buildNotifications(GamePlayParts& parts) {
     GameController& game = parts.game;
     // The dialog is only where the notices stand; each notice is a note of its own with a
     // picture of what it is about. They stand along the top edge between the vitals and the view
-    // controls, over no panel's rows, recipe page or control.
-    engine::Image& holder =
-        gameplay_widgets::decoration(canvas, "Notification", {{0.3f, 0.84f}, {0.7f, 0.99f}}, 0.1f);
+    // controls, over no panel's rows, recipe page or control, and left of where the sheets keep
+    // their close control; over the pause dialog's rewards while it is open.
+    engine::Image& holder = gameplay_widgets::decoration(canvas, "Notification", {}, 0.1f);
     holder.setColor(engine::Color::clear());
     engine::Object& dialog = holder.object();
+    auto& place = dialog.add<NoticePlace>();
+    place.rest = {{0.5f, 1}, {0, -4}, {300, 58}};
+    gameplay_widgets::pin(dialog, place.rest);
+    place.dialog = game.PasueDlg;
+    if (engine::Object* pause = game.PasueDlg.get())
+        place.place = pause->find("NoticePlace");
     dialog.setActive(false);
     // What each notice shows beside its words.
     const std::array<std::string, 7> kNoticePictures = {std::string(theme::kCrossMark),
@@ -235,15 +244,24 @@ void buildNotifications(GamePlayParts& parts) {
             gameplay_widgets::drawnDecoration(notice, "Picture", {}, kNoticePictures[k]);
         gameplay_widgets::pin(picture.object(), {{0, 0.5f}, {12, 0}, {kPicture, kPicture}});
         engine::Object& words = *notice.find("Text");
-        if (k != GameController::ItemCrafted) {
+        const std::string_view product = k == GameController::MeatCooked ? items::kCookedMeat.name
+                                         : k == GameController::LeatherMade ? items::kLeather.name
+                                                                            : std::string_view();
+        if (k != GameController::ItemCrafted && product.empty()) {
             besidePicture(words, kWhole);
             continue;
         }
-        // The crafted notice also names what was made, under its words.
+        // The crafted and the stations' notices also name what was made, under their words.
         besidePicture(words, {{0, 0.5f}, {1, 1}});
         engine::Text& made = gameplay_widgets::valueText(notice, "Gained", {});
         made.setColor(theme::kLeafDeep);
         besidePicture(made.object(), {{0, 0}, {1, 0.5f}});
+        if (!product.empty()) {
+            auto& look = notice.add<ProducedLook>();
+            look.item = std::string(product);
+            look.words = made;
+            continue;
+        }
         auto& look = notice.add<CraftedLook>();
         look.game = game;
         look.words = made;

@@ -37,9 +37,8 @@ void spanHeader(engine::Object& handle, float left) {
     rect.setAnchoredPosition({(left - right) / 2, -kHeaderInset});
 }
 
-// The close control, the handle that drags the panel about and the panel's restyling, which
-// every free-standing panel has (after the children the rules reach by index). The handle
-// starts at `handleLeft` from the sheet's left edge.
+}  // namespace
+
 void addPanelControls(Inventory& panel, float handleLeft) {
     engine::Object& object = panel.object();
     engine::Image& closeFace = ui_parts::picture(object, "CloseButton", {}, 0.6f);
@@ -58,8 +57,6 @@ void addPanelControls(Inventory& panel, float handleLeft) {
     object.add<DesignForInventory>();
 }
 
-}  // namespace
-
 void buildItemPanels(GamePlayParts& parts) {
     GameController& game = parts.game;
     InventoryPanelSetup mainSetup =
@@ -67,8 +64,8 @@ void buildItemPanels(GamePlayParts& parts) {
                           kMainWidth, kMainHeight, "panel.inventory");
     mainSetup.side = places::kSheetMargin + places::kActionColumn;
     Inventory& main = buildInventoryPanel(parts.canvas, mainSetup);
-    // The tabs stand right of it.
-    main.object().get<InventorySheet>()->keepsRightEdge = true;
+    // The tabs stand beside it.
+    main.object().get<InventorySheet>()->keepsEdgeByTabs = true;
     places::placeFromTop(main.object(), {places::kMainGrid, places::kGridTop});
     engine::Object& mainObject = main.object();
     // Children 3 and 4: the item action buttons in a column right of the grid, acting on the

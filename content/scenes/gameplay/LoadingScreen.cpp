@@ -1,7 +1,10 @@
 // On top of everything: the cover the result dialogs show for a moment when they open, and the
 // loading screen of the scene changes with its hint and progress bar.
+#include <string>
+
 #include "content/scenes/SharpLoadingPicture.h"
 #include "content/scenes/Theme.h"
+#include "content/scenes/gameplay/CoverProgress.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
 #include "engine/core/Object.h"
@@ -16,6 +19,24 @@ namespace {
 
 constexpr ui_parts::Area kWhole{{0, 0}, {1, 1}};
 
+// A progress bar's track `name` + "Bar" with its fill `name` + "Fill", which is returned.
+engine::Image& progressBar(engine::Object& parent, const std::string& name, ui_parts::Area at) {
+    engine::Image& track = gameplay_widgets::decoration(parent, name + "Bar", at, 0.3f);
+    theme::dressSliced(track, theme::kTrackFace);
+    return ui_parts::loadingFill(track.object(), name + "Fill", kWhole);
+}
+
+// The dialogs' cover reads as a short wait, not a frozen screen: "Loading..." over a bar that
+// fills in the cover's time. It stays a picture that takes every tap.
+void coverProgress(engine::Object& cover) {
+    engine::Image& plate = ui_parts::textPlate(cover, "TextPlate", {});
+    gameplay_widgets::pin(plate.object(), {{0.5f, 0}, {0, 24}, {360, 72}});
+    ui_parts::label(plate.object(), "LoadingLabel", "loading.text", {{0, 0.5f}, {1, 0.95f}})
+        .setColor(ui_parts::kOnPlateText);
+    auto& fills = cover.add<CoverProgress>();
+    fills.fill = progressBar(plate.object(), "Cover", {{0.06f, 0.12f}, {0.94f, 0.44f}});
+}
+
 void coverDialogs(engine::Object& canvas, GameController& game, engine::Object& cover) {
     for (const engine::Ref<engine::Object>& dialog : {game.TaskDoneDlg, game.PasueDlg})
         dialog->get<PauseCompleteDlg>()->Loading = cover;
@@ -28,6 +49,7 @@ void buildLoadingScreen(GamePlayParts& parts) {
     GameController& game = parts.game;
     engine::Object& cover = ui_parts::picture(parts.canvas, "Loading", kWhole, 1.0f).object();
     cover.add<SharpLoadingPicture>();
+    coverProgress(cover);
     cover.setActive(false);
     coverDialogs(parts.canvas, game, cover);
 
@@ -42,10 +64,7 @@ void buildLoadingScreen(GamePlayParts& parts) {
     game.HintTextLoading = hint;
     ui_parts::label(object, "LoadingLabel", "loading.text", {{0.4f, 0.12f}, {0.6f, 0.18f}})
         .setColor(ui_parts::kOnPlateText);
-    engine::Image& track =
-        gameplay_widgets::decoration(object, "LoadingBar", {{0.1f, 0.05f}, {0.9f, 0.11f}}, 0.3f);
-    theme::dressSliced(track, theme::kTrackFace);
-    engine::Image& fill = ui_parts::loadingFill(track.object(), "LoadingFill", kWhole);
+    engine::Image& fill = progressBar(object, "Loading", {{0.1f, 0.05f}, {0.9f, 0.11f}});
     ui_parts::loadingTitle(object);
     game.LoadingFill = fill;
     game.LoadingImage = screen;

@@ -137,6 +137,10 @@ void buildRewards(engine::Object& dialog, GameController& game) {
             }));
         reward.object().add<VideoRewardLook>();
     }
+    // The rewards' notices ("Internet is Not Available at this moment") stand over the first
+    // two rewards, clear of the dialog's title.
+    ui_parts::area(dialog, "NoticePlace",
+                   at(kSize, kRewardLeft, rowTop(0), kRewardWidth, rowTop(1) + kRow - rowTop(0)));
 }
 
 void buildRateDialog(engine::Object& canvas, GameController& game) {

@@ -96,7 +96,20 @@ void buildResultDialogs(GamePlayParts& parts) {
     engine::Object& fade =
         gameplay_widgets::decoration(parts.canvas, "Fadebackground", {{0, 0}, {1, 1}}, 0.0f)
             .object();
-    fade.add<ScreenFade>();
+    // After a death: what killed the player, and that the mission starts again.
+    engine::Image& plate = ui_parts::textPlate(fade, "DeathPlate", {});
+    gameplay_widgets::pin(plate.object(), {{0.5f, 0.5f}, {0, 0}, {420, 96}});
+    engine::Text& cause =
+        gameplay_widgets::valueText(plate.object(), "Cause", {{0, 0.45f}, {1, 1}});
+    cause.setColor(ui_parts::kOnPlateText);
+    cause.setFontSize(dialog_sheet::kTitleFontSize);
+    ui_parts::label(plate.object(), "Again", "death.again", {{0, 0.08f}, {1, 0.45f}})
+        .setColor(ui_parts::kOnPlateText);
+    plate.object().setActive(false);
+    auto& fading = fade.add<ScreenFade>();
+    fading.game = game;
+    fading.deathPlate = plate.object();
+    fading.cause = cause;
     fade.setActive(false);
     game.Fadebackground = fade;
 }

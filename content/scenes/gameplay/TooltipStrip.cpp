@@ -5,8 +5,9 @@
 
 namespace {
 
-// Canvas units between the strip and the top edge.
-constexpr float kGapToTopEdge = 2;
+// Canvas units between the strip and the top edge: none, so the strip ends where the panels'
+// headers begin (the inventory's portrait there is a control).
+constexpr float kGapToTopEdge = 0;
 
 }  // namespace
 

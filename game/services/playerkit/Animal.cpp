@@ -67,7 +67,7 @@ void Animal::hunt(engine::Vec3 toPlayer, float dt) {
     if (toPlayer.length() <= profile_.biteReach && now >= nextBite_) {
         nextBite_ = now + profile_.biteRecovery;
         if (vitals_)
-            vitals_->takeDamage(profile_.biteDamage);
+            vitals_->takeDamage(profile_.biteDamage, profile_.name);
     }
 }
 

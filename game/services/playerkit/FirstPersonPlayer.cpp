@@ -29,12 +29,12 @@ void FirstPersonPlayer::heal(float amount) {
     hitPoints = std::min(hitPoints + amount, maxHitPoints);
 }
 
-void FirstPersonPlayer::takeDamage(float amount) {
+void FirstPersonPlayer::takeDamage(float amount, std::string_view cause) {
     if (dead_ || !(amount > 0))
         return;
     hitPoints -= amount;
     if (hitPoints <= 0)
-        die();
+        die(cause);
 }
 
 // ---- Saved vitals ----
@@ -91,11 +91,13 @@ void FirstPersonPlayer::onFrame() {
     const float dt = engine().time().deltaTime();
     changeHunger(hungerPerSecond * dt);
     changeThirst(thirstPerSecond * dt);
-    if (hungerPoints >= maxHunger || thirstPoints >= maxThirst)
-        takeDamage(starvingDamage * dt);
+    const bool starving = hungerPoints >= maxHunger, parched = thirstPoints >= maxThirst;
+    if (starving || parched)
+        takeDamage(starvingDamage * dt,
+                   starving ? (parched ? "HungerThirst" : "Hunger") : "Thirst");
     // Hit points may also have been set from outside since the last frame.
     if (!dead_ && hitPoints <= 0)
-        die();
+        die({});
     if (dead_)
         return;
     writeBackChanges();
@@ -112,8 +114,9 @@ void FirstPersonPlayer::showBars() {
     show(thirstBar, maxThirst > 0 ? 1 - thirstPoints / maxThirst : 0);
 }
 
-void FirstPersonPlayer::die() {
+void FirstPersonPlayer::die(std::string_view cause) {
     dead_ = true;
+    causeOfDeath_ = cause;
     hitPoints = 0;
     engine::PrefStore& prefs = engine().prefs();
     saved_keys::write(prefs, saved_keys::Health, 100.0f);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
@@ -47,10 +49,14 @@ public:
     void changeThirst(float amount);
     // Nothing while hit points are below 1; otherwise hit points grow, at most to the maximum.
     void heal(float amount);
-    // An animal's bite or a fall. Hit points reaching 0 kill the player.
-    void takeDamage(float amount);
+    // An animal's bite or a fall, named by `cause` (the animal's name). Hit points reaching 0
+    // kill the player.
+    void takeDamage(float amount, std::string_view cause = {});
 
     bool dead() const { return dead_; }
+    // What killed the player: "Hunger", "Thirst", "HungerThirst", the biting animal's name, or
+    // empty (alive, or hit points set to 0 from outside).
+    const std::string& causeOfDeath() const { return causeOfDeath_; }
     void playJumpSound();
 
 protected:
@@ -61,11 +67,12 @@ private:
     void takeOverSavedVitals();
     void writeBackChanges();
     void showBars();
-    void die();
+    void die(std::string_view cause);
     const VoiceClips& voice() const;
     void playVoice(const engine::SharedAudioClip& clip);
 
     bool dead_ = false;
+    std::string causeOfDeath_;
     // The values last written to the store, so only changes are written.
     float savedHealth_ = -1, savedHunger_ = -1, savedThirst_ = -1;
 };

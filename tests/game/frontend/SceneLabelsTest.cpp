@@ -122,6 +122,13 @@ TEST(SceneLabels, EveryKeyTheCodePicksIsInEveryLanguageFile) {
         "savefile.keptAt",
         "savefile.restoreText",
         "savefile.pickedFile",
+        "death.died",
+        "death.hunger",
+        "death.thirst",
+        "death.hungerThirst",
+        "death.crocodile",
+        "death.bear",
+        "death.wolf",
     };
     for (int outcome = 0; outcome <= static_cast<int>(engine::SaveKitOutcome::Unreadable);
          ++outcome)

@@ -165,3 +165,32 @@ TEST_F(VitalsTest, HitPointsSetToZeroFromOutsideAlsoKill) {
     EXPECT_EQ(handOvers, 1);
     EXPECT_FLOAT_EQ(saved(engine, saved_keys::Health), 100);
 }
+
+TEST_F(VitalsTest, DeathNamesWhatTookTheLastHitPoints) {
+    struct Case {
+        const char* what;
+        float hunger, thirst;
+        void (*hurt)(FirstPersonPlayer&);
+        const char* wantCause;
+    };
+    const auto none = [](FirstPersonPlayer&) {};
+    const Case cases[] = {
+        {"starving", 100, 0, none, "Hunger"},
+        {"parched", 0, 100, none, "Thirst"},
+        {"starving and parched", 100, 100, none, "HungerThirst"},
+        {"bitten", 0, 0, [](FirstPersonPlayer& v) { v.takeDamage(5, "Wolf"); }, "Wolf"},
+        {"set from outside", 0, 0, [](FirstPersonPlayer& v) { v.hitPoints = 0; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load();
+        FirstPersonPlayer& v = vitals();
+        v.hitPoints = 0.01f;
+        v.hungerPoints = c.hunger;
+        v.thirstPoints = c.thirst;
+        c.hurt(v);
+        seconds(0.5);
+        ASSERT_TRUE(v.dead());
+        EXPECT_EQ(v.causeOfDeath(), c.wantCause);
+    }
+}
