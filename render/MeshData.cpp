@@ -1,9 +1,11 @@
 #include "render/MeshData.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -59,6 +61,25 @@ IndexedMesh shareCorners(const MeshData& mesh) {
         shared.indices.push_back(at->second);
     }
     return shared;
+}
+
+bool isClosed(const MeshData& mesh) {
+    // Each edge from one corner to the next as the triangle winds; a closed surface has each one
+    // a second time, the other way, in the triangle next to it.
+    using Corner = std::array<float, 3>;
+    std::map<std::pair<Corner, Corner>, int> edges;
+    const std::vector<MeshVertex>& v = mesh.vertices;
+    for (std::size_t t = 0; t + 2 < v.size(); t += 3) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const MeshVertex& a = v[t + k];
+            const MeshVertex& b = v[t + (k + 1) % 3];
+            const Corner from{a.x, a.y, a.z}, to{b.x, b.y, b.z};
+            ++edges[{from, to}];
+            --edges[{to, from}];
+        }
+    }
+    return !v.empty() &&
+           std::all_of(edges.begin(), edges.end(), [](const auto& e) { return e.second == 0; });
 }
 
 void MeshData::addTriangle(engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, Rgb colour) {

@@ -37,6 +37,10 @@ struct IndexedMesh {
 };
 IndexedMesh shareCorners(const MeshData& mesh);
 
+// Whether the triangles close round their inside, every edge met once each way: then the faces
+// turned away from the eye always lie behind others, and need not be drawn.
+bool isClosed(const MeshData& mesh);
+
 // Generated low-poly solids; `sides` rounds the cylinders and cones (at least 3).
 void addBox(MeshData& mesh, engine::Vec3 centre, engine::Vec3 size, Rgb colour);
 void addCylinder(MeshData& mesh, engine::Vec3 base, float radius, float height, int sides,

@@ -69,20 +69,28 @@ void Renderer::drawFrame(engine::Engine& engine, int widthPixels, int heightPixe
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
         glViewport(0, 0, widthPixels, heightPixels);
     }
+    // The canvases first, to know where their solid pictures will hide the world.
+    state_->ui.prepare(engine, widthPixels, heightPixels);
+    const std::vector<PixelRect>& covered = state_->ui.covered();
     glClearColor(light.sky.r, light.sky.g, light.sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) {
+        if (scaled)
+            state_->scaledWorld.holdOut(covered, widthPixels, heightPixels);
+        else
+            holdOutDepth(covered, {1, 1}, 0);
         const float aspect = static_cast<float>(widthPixels) / static_cast<float>(heightPixels);
         state_->world.draw(engine, *camera, light, quality, aspect);
-        // The stretched world replaces every pixel of the window, which needs no clearing then.
+        // The stretched world replaces every pixel of the window the canvases leave showing,
+        // which needs no clearing then.
         if (scaled) {
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
             glViewport(0, 0, widthPixels, heightPixels);
-            state_->scaledWorld.drawOver();
+            state_->scaledWorld.drawOver(covered, widthPixels, heightPixels);
         }
         labelItemInReach(engine, widthPixels, heightPixels);
     }
-    state_->ui.draw(engine);
+    state_->ui.draw();
 }
 
 }  // namespace render

@@ -7,22 +7,21 @@ namespace render {
 
 namespace {
 
-// The viewport's corners in clip space, as two triangles.
-constexpr GLfloat kSquare[12] = {-1, -1, -1, 1, 1, 1, -1, -1, 1, 1, 1, -1};
+// The texels each side of a window pixel that a filtered read of the stretched picture takes in,
+// with one to spare.
+constexpr int kReadReach = 2;
 
 }  // namespace
 
 ScaledTarget::ScaledTarget(engine::Log& log)
     : copy_(shaders::kCopyVertex, shaders::kCopyFragment, {"aPosition"}, log),
       sampler_(copy_.uniform("uTexture")) {
-    glGenBuffers(1, &square_);
-    glBindBuffer(GL_ARRAY_BUFFER, square_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof kSquare, kSquare, GL_STATIC_DRAW);
+    glGenBuffers(1, &parts_);
 }
 
 ScaledTarget::~ScaledTarget() {
     release();
-    glDeleteBuffers(1, &square_);
+    glDeleteBuffers(1, &parts_);
 }
 
 void ScaledTarget::release() {
@@ -61,8 +60,47 @@ bool ScaledTarget::bind(int width, int height) {
     return true;
 }
 
-void ScaledTarget::drawOver() const {
+void holdOutDepth(const std::vector<PixelRect>& covered, engine::Vec2 scale, int margin) {
+    if (covered.empty())
+        return;
+    // Nothing of the world is nearer than a depth of 0, so it fails its depth test there.
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(0);
+    for (const PixelRect& r : covered) {
+        const engine::Rect window{{static_cast<float>(r.x), static_cast<float>(r.y)},
+                                  {static_cast<float>(r.width), static_cast<float>(r.height)}};
+        if (const auto held = pixelsInside(window, scale, margin)) {
+            glScissor(held->x, held->y, held->width, held->height);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+    }
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ScaledTarget::holdOut(const std::vector<PixelRect>& covered, int windowWidth,
+                           int windowHeight) const {
+    if (windowWidth > 0 && windowHeight > 0)
+        holdOutDepth(covered,
+                     {static_cast<float>(width_) / static_cast<float>(windowWidth),
+                      static_cast<float>(height_) / static_cast<float>(windowHeight)},
+                     kReadReach);
+}
+
+void ScaledTarget::drawOver(const std::vector<PixelRect>& covered, int windowWidth,
+                            int windowHeight) {
     if (!texture_)
+        return;
+    // The picture's corners in clip space, so each part reads the picture where the whole would.
+    corners_.clear();
+    const auto clipX = [windowWidth](int x) { return 2.0f * x / windowWidth - 1; };
+    const auto clipY = [windowHeight](int y) { return 2.0f * y / windowHeight - 1; };
+    for (const PixelRect& r : uncoveredParts(windowWidth, windowHeight, covered)) {
+        const GLfloat x0 = clipX(r.x), x1 = clipX(r.x + r.width);
+        const GLfloat y0 = clipY(r.y), y1 = clipY(r.y + r.height);
+        corners_.insert(corners_.end(), {x0, y0, x0, y1, x1, y1, x0, y0, x1, y1, x1, y0});
+    }
+    if (corners_.empty())
         return;
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
@@ -70,10 +108,12 @@ void ScaledTarget::drawOver() const {
     glUniform1i(sampler_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glBindBuffer(GL_ARRAY_BUFFER, square_);
+    glBindBuffer(GL_ARRAY_BUFFER, parts_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners_.size() * sizeof(GLfloat)),
+                 corners_.data(), GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size() / 2));
     glDisableVertexAttribArray(0);
 }
 

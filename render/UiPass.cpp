@@ -52,19 +52,16 @@ UiPass::~UiPass() {
         glDeleteTextures(1, &island_);
 }
 
-void UiPass::draw(const engine::Engine& engine) {
+void UiPass::prepare(const engine::Engine& engine, int widthPixels, int heightPixels) {
+    stepCount_ = 0;
+    covered_.clear();
     if (!program_.valid())
         return;
     std::vector<engine::Canvas*> roots = engine.findAllOfType<engine::Canvas>();
     std::erase_if(roots, [](const engine::Canvas* c) { return !c->isRoot(); });
-    program_.use();
-    glUniform1i(sampler_, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (GLuint i = 0; i < 3; ++i)
-        glEnableVertexAttribArray(i);
-    glGetIntegerv(GL_VIEWPORT, viewport_);
+    viewport_[0] = viewport_[1] = 0;
+    viewport_[2] = widthPixels;
+    viewport_[3] = heightPixels;
     for (const engine::Canvas* canvas : engine::inDrawOrder(roots)) {
         const engine::Vec2 screen = canvas->screenSize();
         if (screen.x <= 0 || screen.y <= 0)
@@ -72,18 +69,70 @@ void UiPass::draw(const engine::Engine& engine) {
         canvasSize_ = screen;
         textScale_ = canvas->textScale();
         highContrast_ = canvas->highContrast();
-        glUniformMatrix4fv(projection_, 1, GL_FALSE,
-                           Mat4::orthographic(0, screen.x, 0, screen.y).data());
         drawTree(canvas->object());
         flush();
+    }
+}
+
+void UiPass::draw() {
+    if (program_.valid())
+        send(0);
+    pictures_.dropUnused();
+    opaque_.dropUnused();
+    dropUnseenTexts();
+    // The frame's draws come in the same order every frame.
+    nextBatch_ = 0;
+}
+
+void UiPass::send(std::size_t firstStep) {
+    if (firstStep >= stepCount_)
+        return;
+    program_.use();
+    glUniform1i(sampler_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (GLuint i = 0; i < 3; ++i)
+        glEnableVertexAttribArray(i);
+    engine::Vec2 projected{-1, -1};
+    for (std::size_t i = firstStep; i < stepCount_; ++i) {
+        Step& step = steps_[i];
+        if (step.canvas.x != projected.x || step.canvas.y != projected.y) {
+            projected = step.canvas;
+            glUniformMatrix4fv(projection_, 1, GL_FALSE,
+                               Mat4::orthographic(0, projected.x, 0, projected.y).data());
+        }
+        if (step.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(step.clip->x, step.clip->y, step.clip->width, step.clip->height);
+        }
+        glBindTexture(GL_TEXTURE_2D, step.texture);
+        if (nextBatch_ == sent_.size()) {
+            sent_.emplace_back();
+            glGenBuffers(1, &sent_.back().buffer);
+        }
+        SentBatch& sent = sent_[nextBatch_++];
+        glBindBuffer(GL_ARRAY_BUFFER, sent.buffer);
+        const std::size_t bytes = step.vertices.size() * sizeof(Vertex);
+        if (sent.vertices.size() != step.vertices.size() ||
+            std::memcmp(sent.vertices.data(), step.vertices.data(), bytes) != 0) {
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), step.vertices.data(),
+                         GL_DYNAMIC_DRAW);
+            sent.vertices.swap(step.vertices);
+        }
+        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(Vertex, u)));
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(Vertex, r)));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(bytes / sizeof(Vertex)));
+        if (step.clip)
+            glDisable(GL_SCISSOR_TEST);
     }
     for (GLuint i = 0; i < 3; ++i)
         glDisableVertexAttribArray(i);
     glDisable(GL_BLEND);
-    pictures_.dropUnused();
-    dropUnseenTexts();
-    // The frame's draws come in the same order every frame.
-    nextBatch_ = 0;
 }
 
 namespace {
@@ -97,7 +146,6 @@ float luminance(engine::Color c) {
 void UiPass::drawLabel(const std::string& text, engine::Vec2 centre, float fontPixels) {
     if (!program_.valid() || !font_.texture || text.empty())
         return;
-    glGetIntegerv(GL_VIEWPORT, viewport_);
     const engine::Rect line{{centre.x - fontPixels * 8, centre.y - fontPixels},
                             {fontPixels * 16, fontPixels * 2}};
     const std::vector<GlyphQuad> glyphs =
@@ -120,23 +168,16 @@ void UiPass::drawLabel(const std::string& text, engine::Vec2 centre, float fontP
     const float pad = fontPixels * 0.35f;
     const engine::Vec2 p0{lo.x - pad, lo.y - pad}, p1{hi.x + pad, hi.y + pad};
     const UiCorner a{p0, {0, 0}}, b{{p0.x, p1.y}, {0, 1}}, c{p1, {1, 1}}, d{{p1.x, p0.y}, {1, 0}};
-    program_.use();
-    glUniform1i(sampler_, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glUniformMatrix4fv(
-        projection_, 1, GL_FALSE,
-        Mat4::orthographic(0, static_cast<float>(viewport_[2]), 0, static_cast<float>(viewport_[3]))
-            .data());
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (GLuint i = 0; i < 3; ++i)
-        glEnableVertexAttribArray(i);
+    // After the prepared canvases' draws, sent at once and let go.
+    const std::size_t prepared = stepCount_;
+    const engine::Vec2 canvas = canvasSize_;
+    canvasSize_ = {static_cast<float>(viewport_[2]), static_cast<float>(viewport_[3])};
     addCorners({a, b, c, a, c, d}, {0.17f, 0.13f, 0.09f, 0.72f}, white_);
     addCorners(corners, {1.0f, 0.97f, 0.91f, 1}, font_);
     flush();
-    for (GLuint i = 0; i < 3; ++i)
-        glDisableVertexAttribArray(i);
-    glDisable(GL_BLEND);
+    send(prepared);
+    stepCount_ = prepared;
+    canvasSize_ = canvas;
 }
 
 void UiPass::drawTree(const engine::Object& object) {
@@ -180,8 +221,12 @@ void UiPass::addImage(const engine::Image& image, const engine::RectTransform& r
         std::vector<UiCorner> corners = slicedTriangles(screen, border, image.fillCenter());
         mirrorCorners(corners, screen, frame->scale);
         addCorners(corners, colour, picture);
+        if (image.fillCenter())
+            noteCovered(image, screen, colour, &border);
         return;
     }
+    if (image.type() != engine::ImageType::Filled)
+        noteCovered(image, screen, colour, nullptr);
     std::vector<UiCorner> corners =
         imageTriangles(screen, image.type(), image.fillMethod(), image.fillAmount());
     mirrorCorners(corners, screen, frame->scale);
@@ -255,28 +300,34 @@ void UiPass::bindTexture(GLuint texture) {
 void UiPass::flush() {
     if (batch_.empty())
         return;
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    if (nextBatch_ == sent_.size()) {
-        sent_.emplace_back();
-        glGenBuffers(1, &sent_.back().buffer);
-    }
-    SentBatch& sent = sent_[nextBatch_++];
-    glBindBuffer(GL_ARRAY_BUFFER, sent.buffer);
-    const std::size_t bytes = batch_.size() * sizeof(Vertex);
-    if (sent.vertices.size() != batch_.size() ||
-        std::memcmp(sent.vertices.data(), batch_.data(), bytes) != 0) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), batch_.data(),
-                     GL_DYNAMIC_DRAW);
-        sent.vertices = batch_;
-    }
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    if (stepCount_ == steps_.size())
+        steps_.emplace_back();
+    Step& step = steps_[stepCount_++];
+    step.texture = batchTexture_;
+    step.canvas = canvasSize_;
+    step.clip = clip_;
+    step.vertices.swap(batch_);
     batch_.clear();
+}
+
+void UiPass::noteCovered(const engine::Image& image, const engine::Rect& screen,
+                         engine::Color colour, const SliceBorder* slices) {
+    if (colour.a * alpha_ < 1 || image.rotation() != 0 || clip_)
+        return;
+    if (image.sprite() && !opaque_.solid(image.sprite(), slices != nullptr))
+        return;
+    engine::Rect solid = screen;
+    if (slices) {
+        const float side =
+            std::max(0.0f, std::min({slices->screen, screen.size.x / 2, screen.size.y / 2}));
+        solid = {{screen.min.x + side, screen.min.y + side},
+                 {screen.size.x - 2 * side, screen.size.y - 2 * side}};
+    }
+    // A pixel in from the edge, against rounding where the picture's edge crosses a pixel.
+    const engine::Vec2 scale{static_cast<float>(viewport_[2]) / canvasSize_.x,
+                             static_cast<float>(viewport_[3]) / canvasSize_.y};
+    if (const auto pixels = pixelsInside(solid, scale, 1))
+        covered_.push_back(*pixels);
 }
 
 }  // namespace render

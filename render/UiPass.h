@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "render/CoveredPixels.h"
 #include "render/FontAtlas.h"
 #include "render/GlProgram.h"
 #include "render/ImageGeometry.h"
+#include "render/OpaqueSprites.h"
 #include "render/PictureAtlas.h"
 
 namespace engine {
@@ -31,6 +34,8 @@ namespace render {
 // Every root canvas in draw order, each walked in hierarchy order (later siblings on top),
 // skipping inactive objects and disabled widgets. Quads that share a texture go out in one draw.
 // A minimap picture gets the island and its markers drawn over it, inside its rectangle.
+// The canvases are walked before the world is drawn, so that the world need not be drawn where
+// solid pictures will cover it.
 class UiPass {
 public:
     UiPass(engine::Log& log, const std::vector<std::string>& fontFiles);
@@ -38,8 +43,13 @@ public:
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
 
-    // Over whatever the framebuffer holds; the canvases' screens stretch to the viewport.
-    void draw(const engine::Engine& engine);
+    // Walks the canvases for a window of this size (their screens stretch over it) and lays out
+    // what they show, ready to draw.
+    void prepare(const engine::Engine& engine, int widthPixels, int heightPixels);
+    // The window's pixels that the prepared canvases paint over with solid pictures.
+    const std::vector<PixelRect>& covered() const { return covered_; }
+    // The prepared canvases over whatever the framebuffer holds.
+    void draw();
     // A short name on a dark plate, centred on a point of the viewport (pixels from its lower
     // left), for what the world marks (the item in reach).
     void drawLabel(const std::string& text, engine::Vec2 centre, float fontPixels);
@@ -59,6 +69,14 @@ private:
         std::vector<UiCorner> corners;
         bool seen = false;
     };
+    // A draw as the walk prepares it: its pictures' texture, the canvas whose screen it is in
+    // (stretched over the window), the scissor box it is kept inside, if any.
+    struct Step {
+        GLuint texture = 0;
+        engine::Vec2 canvas;
+        std::optional<PixelRect> clip;
+        std::vector<Vertex> vertices;
+    };
     // One draw's vertices as last sent: a draw whose vertices are the same as the frame before
     // draws from the buffer as it stands.
     struct SentBatch {
@@ -77,15 +95,27 @@ private:
     void addMinimap(const MinimapView& view, const engine::RectTransform& rect);
     // The terrain the minimap shows; its picture is made when a terrain is first seen.
     const engine::Terrain* islandTerrain(const engine::Engine& engine);
-    // Limits what is drawn next to a rectangle of the current canvas.
+    // Limits what is drawn next to a rectangle of the current canvas, or lifts the limit.
     void clipTo(const engine::Rect& canvasRect);
+    void unclip();
+    // The window's pixels that a picture drawn in full over this rectangle makes solid.
+    void noteCovered(const engine::Image& image, const engine::Rect& screen, engine::Color colour,
+                     const SliceBorder* slices);
     void addCorners(const std::vector<UiCorner>& corners, engine::Color colour,
                     const AtlasRegion& picture);
     void bindTexture(GLuint texture);
+    // Ends the draw being gathered.
     void flush();
+    // Sends the prepared draws from this one on.
+    void send(std::size_t firstStep);
 
     GlProgram program_;
     GLint projection_, sampler_;
+    std::vector<Step> steps_;
+    std::size_t stepCount_ = 0;
+    std::optional<PixelRect> clip_;
+    std::vector<PixelRect> covered_;
+    OpaqueSprites opaque_;
     std::vector<SentBatch> sent_;
     std::size_t nextBatch_ = 0;
     std::unordered_map<const engine::Text*, LaidText> texts_;

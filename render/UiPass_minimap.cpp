@@ -61,8 +61,11 @@ void UiPass::clipTo(const engine::Rect& canvasRect) {
     const auto y = static_cast<GLint>(std::floor(canvasRect.min.y * sy)) + viewport_[1];
     const auto w = static_cast<GLsizei>(std::ceil(canvasRect.size.x * sx));
     const auto h = static_cast<GLsizei>(std::ceil(canvasRect.size.y * sy));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    clip_ = PixelRect{x, y, w, h};
+}
+
+void UiPass::unclip() {
+    clip_.reset();
 }
 
 void UiPass::addMinimap(const MinimapView& view, const engine::RectTransform& rect) {
@@ -104,7 +107,7 @@ void UiPass::addMinimap(const MinimapView& view, const engine::RectTransform& re
         addCorners(headingTriangle(spot, heading, side * kPlayerMark), kPlayerColour, white_);
     }
     flush();
-    glDisable(GL_SCISSOR_TEST);
+    unclip();
 }
 
 }  // namespace render

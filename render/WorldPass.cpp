@@ -47,6 +47,13 @@ float largestScale(const Mat4& placement) {
     return largest;
 }
 
+bool mirrors(const Mat4& m) {
+    const float det = m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
+                      m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
+                      m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
+    return det < 0;
+}
+
 }  // namespace
 
 WorldPass::WorldPass(engine::Log& log)
@@ -106,8 +113,11 @@ const WorldPass::GpuMesh& WorldPass::modelMesh(Model model, int sides) {
         modelSides_ = sides;
     }
     GpuMesh& mesh = models_[static_cast<std::size_t>(model)];
-    if (!mesh.vertices)
-        mesh = upload(buildModel(model, sides));
+    if (!mesh.vertices) {
+        const MeshData shape = buildModel(model, sides);
+        mesh = upload(shape);
+        mesh.backHidden = isClosed(shape);
+    }
     return mesh;
 }
 
@@ -183,6 +193,13 @@ void WorldPass::drawMesh(const GpuMesh& mesh, const Mat4& placement, Rgb tint) c
                           reinterpret_cast<const void*>(offsetof(MeshVertex, nx)));
     glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(MeshVertex, r)));
+    // Faces are wound clockwise seen from their front; a mirroring placement turns that round.
+    if (mesh.backHidden) {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(mirrors(placement) ? GL_CCW : GL_CW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
     glUniformMatrix4fv(model_, 1, GL_FALSE, placement.data());
     glUniform3f(tint_, tint.r, tint.g, tint.b);
     glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_SHORT, nullptr);
@@ -270,6 +287,7 @@ void WorldPass::draw(engine::Engine& engine, const SceneCamera& camera, const Li
     }
     for (GLuint i = 0; i < 3; ++i)
         glDisableVertexAttribArray(i);
+    glDisable(GL_CULL_FACE);
     // The sea and the tool in hand are never culled: the sea reaches past every edge of the view
     // and the tool stands right before the eye.
     if (water) {
@@ -289,6 +307,8 @@ void WorldPass::draw(engine::Engine& engine, const SceneCamera& camera, const Li
             glDisableVertexAttribArray(i);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glDisable(GL_DEPTH_TEST);
 }
 

@@ -48,6 +48,10 @@ private:
         GLsizei count = 0;
         // How far the shape reaches from its origin, to tell whether it may be in view.
         float reach = 0;
+        // Its faces turned away from the eye always lie behind others (a closed solid), so they
+        // are dropped before they are binned and drawn. Not so the ground: where chunks of
+        // different detail meet, a far slope shows past the near one's ridge.
+        bool backHidden = false;
     };
     // One chunk of the terrain, cut at each detail level (the finest first).
     struct TerrainChunk {
