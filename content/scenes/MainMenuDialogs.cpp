@@ -210,7 +210,7 @@ void buildLoadingScreen(engine::Object& canvas, MainMenuController& m) {
     m.LoadingImage = screen;
 
     // The hint and the progress stand on a plate, to read over any of the pictures.
-    ui_parts::textPlate(loading, "TextPlate", {{0.04f, 0.03f}, {0.96f, 0.42f}});
+    ui_parts::loadingPlate(loading, "TextPlate", {{0.04f, 0.03f}, {0.96f, 0.42f}});
     ui_parts::loadingTitle(loading);
     constexpr Area kBar{{0.1f, 0.06f}, {0.9f, 0.12f}};
     engine::Image& track = ui_parts::picture(loading, "LoadingTrack", kBar, 0.3f);

@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kControlGrey = 0.85f;
 constexpr engine::Color kPlateColour{0.16f, 0.11f, 0.07f, 0.72f};
+// Solid: a loading picture's dark shapes must not show through the words and the bar.
+constexpr float kLoadingPlateAlpha = 1;
 constexpr Area kWhole{{0, 0}, {1, 1}};
 constexpr Area kLeftHalf{{0, 0}, {0.5f, 1}};
 constexpr Area kRightHalf{{0.5f, 0}, {1, 1}};
@@ -85,6 +87,12 @@ engine::Image& textPlate(engine::Object& parent, std::string name, Area at) {
     theme::dressSliced(plate, theme::kTrackFace);
     plate.setColor(kPlateColour);
     plate.setRaycastTarget(false);
+    return plate;
+}
+
+engine::Image& loadingPlate(engine::Object& parent, std::string name, Area at) {
+    engine::Image& plate = textPlate(parent, std::move(name), at);
+    plate.setColor(theme::withAlpha(kPlateColour, kLoadingPlateAlpha));
     return plate;
 }
 

@@ -39,6 +39,8 @@ inline constexpr float kPanelGrey = 0.95f;
 // labels on it take kOnPlateText.
 engine::Image& textPlate(engine::Object& parent, std::string name, Area at);
 inline constexpr engine::Color kOnPlateText{1, 1, 1, 1};
+// The plate under a loading screen's words and bar, the same but opaque.
+engine::Image& loadingPlate(engine::Object& parent, std::string name, Area at);
 // A rectangle with a picture of one colour; it takes the pointer, so taps on it stop there.
 engine::Image& picture(engine::Object& parent, std::string name, Area at, float grey);
 // A full picture (a scene, a card) from the resources at `path`; without one it stays `grey`.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenScale.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/services/localization/Languages.h"
 #include "platform/shared/FolderSaveKit.h"
@@ -239,7 +241,8 @@ private:
                 image && image->isActiveAndEnabled() &&
                 (image->type() != engine::ImageType::Filled || image->fillAmount() > 0))
                 drawn_.push_back(layerOf(*image, rect));
-            if (const auto* text = o.get<engine::Text>(); text && !text->text().empty()) {
+            if (const auto* text = o.get<engine::Text>();
+                text && text->isActiveAndEnabled() && !text->text().empty()) {
                 checkText(o, *text);
                 checkTextStands(o, *text, units->size);
                 checkPadding(o, *text, *units);
@@ -275,18 +278,69 @@ private:
                         whole(size.y * points_) + " pt");
     }
 
-    // The words of a control's label, at the size the renderer draws them in the player's text
-    // size, keep off the control's left and right rims.
+    // The words of a label, at the size the renderer draws them in the player's text size:
+    // a control's label keeps off its control's left and right rims, and every label keeps off
+    // the controls standing beside it (a panel's title off its close control).
     void checkPadding(const engine::Object& o, const engine::Text& text,
                       const engine::Rect& units) {
+        const auto words = wordsOf(text, units);
+        if (!words)
+            return;
         const engine::Object* control = o.parent();
         if (control && !isControl(*control))
             control = control->parent();
         const auto* controlRect = control ? control->get<engine::RectTransform>() : nullptr;
-        const auto face =
-            controlRect && isControl(*control) ? controlRect->screenRect() : std::nullopt;
-        if (!face)
-            return;
+        if (const auto face =
+                controlRect && isControl(*control) ? controlRect->screenRect() : std::nullopt)
+            checkRims(o, text, *words, *face, "its control's");
+        const engine::Object* parent = o.parent();
+        // A plate drawn under the label, as a sibling before it.
+        for (std::size_t i = 0; parent && i < parent->childCount() && parent->child(i) != &o; ++i) {
+            const engine::Object& under = *parent->child(i);
+            const auto* plate = under.get<engine::Image>();
+            const auto* plateRect = under.get<engine::RectTransform>();
+            const auto rect = plate && plate->isActiveAndEnabled() && plateRect
+                                  ? plateRect->screenRect()
+                                  : std::nullopt;
+            if (rect && contains(*rect, units))
+                checkRims(o, text, *words, *rect, "its plate's");
+        }
+        for (std::size_t i = 0; parent && i < parent->childCount(); ++i) {
+            const engine::Object& beside = *parent->child(i);
+            const auto* besideRect = beside.get<engine::RectTransform>();
+            const auto rect = besideRect && beside.activeInHierarchy() && isControl(beside)
+                                  ? besideRect->screenRect()
+                                  : std::nullopt;
+            // A header the words stand on, and a slider whose value stands at its end, are
+            // theirs to touch.
+            if (&beside == &o || !rect || contains(*rect, *words) || beside.get<engine::Slider>())
+                continue;
+            const float margin = (kLabelPadding - kTolerance) / points_;
+            const bool near = words->min.x - margin < rect->max().x &&
+                              rect->min.x < words->max().x + margin &&
+                              words->min.y < rect->max().y && rect->min.y < words->max().y;
+            if (near)
+                fail(o, "\"" + text.text() + "\" within " + whole(kLabelPadding) + " pt of " +
+                            beside.name());
+        }
+    }
+
+    void checkRims(const engine::Object& o, const engine::Text& text, const engine::Rect& words,
+                   const engine::Rect& face, const char* whose) {
+        const float gap =
+            std::min(words.min.x - face.min.x, face.max().x - words.max().x) * points_;
+        if (gap + kTolerance < kLabelPadding)
+            fail(o, "\"" + text.text() + "\" " + whole(gap) + " pt from " + whose + " rim, needs " +
+                        whole(kLabelPadding));
+    }
+
+    static bool contains(const engine::Rect& outer, const engine::Rect& inner) {
+        return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y &&
+               inner.max().x <= outer.max().x && inner.max().y <= outer.max().y;
+    }
+
+    // Where the renderer draws a label's words, in canvas units.
+    std::optional<engine::Rect> wordsOf(const engine::Text& text, const engine::Rect& units) const {
         const auto own = static_cast<float>(text.fontSize());
         const float least = std::min(own, static_cast<float>(engine::kSmallestFontSize));
         const render::FontAtlas& font = gameFont();
@@ -294,16 +348,13 @@ private:
             render::fittedFontSize(text.text(), units.size, own * textScale_, least, font);
         const auto glyphs = render::layoutText(text.text(), units, size, text.alignment(), font);
         if (glyphs.empty())
-            return;
-        float left = glyphs.front().screen.min.x, right = glyphs.front().screen.max().x;
+            return std::nullopt;
+        engine::Vec2 min = glyphs.front().screen.min, max = glyphs.front().screen.max();
         for (const render::GlyphQuad& glyph : glyphs) {
-            left = std::min(left, glyph.screen.min.x);
-            right = std::max(right, glyph.screen.max().x);
+            min = {std::min(min.x, glyph.screen.min.x), std::min(min.y, glyph.screen.min.y)};
+            max = {std::max(max.x, glyph.screen.max().x), std::max(max.y, glyph.screen.max().y)};
         }
-        const float gap = std::min(left - face->min.x, face->max().x - right) * points_;
-        if (gap + kTolerance < kLabelPadding)
-            fail(o, "\"" + text.text() + "\" " + whole(gap) + " pt from its control's rim, needs " +
-                        whole(kLabelPadding));
+        return engine::Rect{min, max - min};
     }
 
     contrast::Layer layerOf(const engine::Image& image, const engine::Rect& rect) const {

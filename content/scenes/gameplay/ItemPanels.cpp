@@ -3,6 +3,7 @@
 #include "content/scenes/Handlers.h"
 #include "content/scenes/InventorySheet.h"
 #include "content/scenes/Theme.h"
+#include "content/scenes/UiParts.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
 #include "content/scenes/gameplay/GamePlayPictures.h"
 #include "content/scenes/gameplay/GamePlayWidgets.h"
@@ -54,6 +55,11 @@ void addPanelControls(Inventory& panel, float handleLeft) {
     handle.setColor({1, 1, 1, 0});
     spanHeader(handle.object(), handleLeft);
     handle.object().add<DragInventory>();
+    // The title keeps to the handle's stretch, the label margin clear of what stands left of it
+    // (the portrait, the edge) and of the close control, so long titles never run under them.
+    engine::Object& title = *object.child(2);
+    ui_parts::clearLabelLeft(title, handleLeft - ui_parts::kLabelInset);
+    ui_parts::clearLabelRight(title, places::kSheetMargin + places::kControl);
     object.add<DesignForInventory>();
 }
 

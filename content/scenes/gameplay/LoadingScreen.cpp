@@ -29,7 +29,7 @@ engine::Image& progressBar(engine::Object& parent, const std::string& name, ui_p
 // The dialogs' cover reads as a short wait, not a frozen screen: "Loading..." over a bar that
 // fills in the cover's time. It stays a picture that takes every tap.
 void coverProgress(engine::Object& cover) {
-    engine::Image& plate = ui_parts::textPlate(cover, "TextPlate", {});
+    engine::Image& plate = ui_parts::loadingPlate(cover, "TextPlate", {});
     gameplay_widgets::pin(plate.object(), {{0.5f, 0}, {0, 24}, {360, 72}});
     ui_parts::label(plate.object(), "LoadingLabel", "loading.text", {{0, 0.5f}, {1, 0.95f}})
         .setColor(ui_parts::kOnPlateText);
@@ -57,7 +57,7 @@ void buildLoadingScreen(GamePlayParts& parts) {
     engine::Object& object = screen.object();
     object.add<SharpLoadingPicture>();
     // The hint and the progress stand on a plate, to read over any of the pictures.
-    ui_parts::textPlate(object, "TextPlate", {{0.06f, 0.03f}, {0.94f, 0.35f}});
+    ui_parts::loadingPlate(object, "TextPlate", {{0.06f, 0.03f}, {0.94f, 0.35f}});
     // The hint drawn for this loading: its key is picked by the label's name when shown.
     engine::Text& hint = ui_parts::label(object, "HintText", "", {{0.1f, 0.2f}, {0.9f, 0.32f}});
     hint.setColor(ui_parts::kOnPlateText);

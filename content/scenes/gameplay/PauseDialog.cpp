@@ -110,7 +110,8 @@ void buildSettings(engine::Object& dialog, GameController& game) {
     for (engine::Button* half : {&on, &off}) {
         engine::Image& tick = gameplay_widgets::decoration(half->object(), "Tick", {}, 1);
         tick.setSprite(dialog.engine().resources().loadSprite(std::string(theme::kTickMark)));
-        gameplay_widgets::pin(tick.object(), {{1, 1}, {-3, -3}, {16, 16}});
+        // On the sign's corner, as the crafting lock sits on its hammer's: clear of the word.
+        gameplay_widgets::pin(tick.object(), {{0, 1}, {3, -3}, {16, 16}});
         tick.object().setActive(false);
     }
     auto& pair = dialog.add<SoundPairLook>();

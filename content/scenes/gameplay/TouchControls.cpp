@@ -288,6 +288,9 @@ void buildHintCallout(GamePlayParts& parts) {
     ui_parts::textPlate(callout, "Plate", {{0, 0}, {1, 1}});
     engine::Text& text = ui_parts::label(callout, "Text", "hint.nextRight", {{0, 0}, {1, 1}});
     text.setColor(ui_parts::kOnPlateText);
+    // Long words at the largest text keep the label margin off the plate's ends.
+    ui_parts::clearLabelLeft(text.object(), 0);
+    ui_parts::clearLabelRight(text.object(), 0);
     auto& words = hud.add<HintCallout>();
     words.callout = callout;
     words.words = *text.object().get<LocalizedText>();
