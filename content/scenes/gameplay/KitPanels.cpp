@@ -148,7 +148,14 @@ void makePortraitOpenEquipment(Inventory& main, Inventory& equipment) {
                         {kPortraitBadgeIn, kPortraitBadgeIn});
     gameplay_widgets::drawnDecoration(badge.object(), "Picture", {{0.1f, 0.1f}, {0.9f, 0.9f}},
                                       kPortraitBadgeSign);
-    beside.lit = gameplay_widgets::highlight(*portrait, false, false).object();
+    engine::Object& lit = gameplay_widgets::highlight(*portrait, false, false).object();
+    // The portrait stands at the sheet's top edge: its ring keeps its top there too, and rings
+    // the other three sides.
+    auto& ring = *lit.get<engine::RectTransform>();
+    const engine::Vec2 out = ring.sizeDelta();
+    ring.setSizeDelta({out.x, out.y / 2});
+    ring.setAnchoredPosition({0, -out.y / 4});
+    beside.lit = lit;
 }
 
 // Child 3 is the result slot; the arrows page through the possible results.
