@@ -2,7 +2,6 @@
 #include "content/scenes/gameplay/StationProgress.h"
 
 #include <string>
-#include <string_view>
 
 #include "content/scenes/Theme.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
