@@ -1,6 +1,6 @@
 // The "Current Task" card on the phone, with the longest mission text of every language: its
 // words keep clear of the card's frame, and the tutorial's arrow into the open inventory stands
-// off them and off the panels' tabs, in either hand's layout.
+// off them, off the panels' tabs and off the portrait, in either hand's layout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,8 +70,10 @@ TEST(TaskCard, ItsWordsKeepClearOfItsFrameAndOfTheTutorialArrow) {
 
             const engine::Rect pointer = turnedBounds(rectOf(engine, "InvArrow"));
             EXPECT_FALSE(coversPart(pointer, words));
-            for (const char* tab : {"Tabs/#0", "Tabs/#1", "Tabs/#2", "Tabs/#3"})
-                EXPECT_FALSE(coversPart(pointer, rectOf(engine, tab))) << tab;
+            // The tabs, and the portrait that opens the equipment.
+            for (const char* control :
+                 {"Tabs/#0", "Tabs/#1", "Tabs/#2", "Tabs/#3", "CharacterImage"})
+                EXPECT_FALSE(coversPart(pointer, rectOf(engine, control))) << control;
         }
 }
 

@@ -174,16 +174,24 @@ void buildGatheringNotices(engine::Object& hud, GameController& game) {
 
 void buildArrows(engine::Object& canvas, GameController& game) {
     namespace places = panel_places;
-    // Down onto the main inventory's first slot from the panel's header, inside the sheet: beside
-    // it stand the task card or, for the left hand, the panels' tabs.
-    constexpr float kDown = -1.5707964f;
+    // Down and leftwards into the main inventory's first slot from the panel's header, inside the
+    // sheet and right of the portrait that opens the equipment: beside the sheet stand the task
+    // card or, for the left hand, the panels' tabs.
+    // Its tip at the slot's top right corner, so that it points across the slot.
+    constexpr float kDownLeft = -2.3561945f;
+    constexpr engine::Vec2 kIntoSlot{2, 6};
     game.InvArrowTutorial = tutorialArrow(
         canvas, "InvArrow",
-        {places::kMainGridLeft + static_cast<float>(places::kGrid.slotSize) / 2, places::kGridTop},
-        kDown);
-    // Rightwards at the use button, level with the first row.
-    game.ConArrowTutorial =
-        tutorialArrow(canvas, "ConArrow", {places::kUseButtonLeft, places::kFirstRowMiddle}, 0);
+        {places::kMainGridLeft + static_cast<float>(places::kGrid.slotSize) - kIntoSlot.x,
+         places::kGridTop - kIntoSlot.y},
+        kDownLeft);
+    // Down onto the use button from the header above it, near the button's left end: from
+    // beside it the arrow would cover the first row's last slot, and the button shows only once
+    // a stack is pressed.
+    constexpr float kDown = -1.5707964f;
+    constexpr float kAlongButton = 24;
+    game.ConArrowTutorial = tutorialArrow(
+        canvas, "ConArrow", {places::kUseButtonLeft + kAlongButton, places::kGridTop}, kDown);
 }
 
 }  // namespace
