@@ -40,8 +40,7 @@ bool overlaps(const engine::Object& a, const engine::Object& b) {
         return false;
     const engine::Rect sa = ra->screenRect().value_or(engine::Rect{});
     const engine::Rect sb = rb->screenRect().value_or(engine::Rect{});
-    return sa.min.x < sb.max().x && sb.min.x < sa.max().x && sa.min.y < sb.max().y &&
-           sb.min.y < sa.max().y;
+    return sa.overlaps(sb);
 }
 
 }  // namespace
