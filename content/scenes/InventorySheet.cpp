@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "game/inventory/CanvasChildren.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ float sheetMiddleAcross(const engine::RectTransform& rect) {
 
 float InventorySheet::tabsMiddle() const {
     const engine::Object* canvas = object().parent();
-    const engine::Object* tabs = canvas ? canvas->child(3) : nullptr;
+    const engine::Object* tabs = canvas ? canvas->child(canvas_children::kTabBar) : nullptr;
     const auto* rect = tabs ? tabs->get<engine::RectTransform>() : nullptr;
     // The panels and the tabs hang from the same anchor.
     return rect ? sheetMiddleAcross(*rect) : 0;

@@ -17,8 +17,8 @@ public:
     float footer = kInventorySheetMargin;
     float margin = kInventorySheetMargin;
     float side = 0;
-    // A larger grid grows away from the tab bar (the canvas's child 3) only, keeping clear of it
-    // on either hand's side of the panel.
+    // A larger grid grows away from the tab bar (canvas_children::kTabBar) only, keeping clear of
+    // it on either hand's side of the panel.
     bool keepsEdgeByTabs = false;
 
     // The slot container hangs from the panel's pivot, so the pivot goes where the middle of the

@@ -29,7 +29,7 @@ std::string wordsOf(std::string_view key) {
 
 void KeyBindingRows::waitForKey(std::size_t action) {
     // On a touch-only device no key will come: say so rather than wait for one.
-    if (!keyboardSeen()) {
+    if (!keyboardAtHand()) {
         say("options.noKeyboard");
         return;
     }
@@ -37,17 +37,23 @@ void KeyBindingRows::waitForKey(std::size_t action) {
     say("options.pressKey");
 }
 
-bool KeyBindingRows::keyboardSeen() const {
+bool KeyBindingRows::keyboardAtHand() const {
     const auto* events = engine::EventSystem::find(engine());
-    return events && events->input().keyboardSeen();
+    return events && events->input().keyboardAtHand();
 }
 
 void KeyBindingRows::onEnable() {
-    say(keyboardSeen() ? "options.keyHelp" : "options.keyboardOnly");
+    showKeyboardState();
+}
+
+void KeyBindingRows::showKeyboardState() {
+    shownAtHand_ = keyboardAtHand();
+    say(*shownAtHand_ ? "options.keyHelp" : "options.keyboardOnly");
 }
 
 void KeyBindingRows::onDisable() {
     waiting_.reset();
+    shownAtHand_.reset();
 }
 
 void KeyBindingRows::say(const char* key) {
@@ -64,6 +70,9 @@ void KeyBindingRows::onFrame() {
         return;
     if (waiting_)
         takeKey();
+    // A keyboard found while the page is open (its first key) changes what the page says.
+    else if (shownAtHand_ != keyboardAtHand())
+        showKeyboardState();
     for (std::size_t i = 0; i < keyLabels.size() && i < key_bindings::kActions.size(); ++i) {
         engine::Text* label = keyLabels[i].get();
         if (!label)

@@ -14,8 +14,9 @@ class Text;
 
 // The options page's key rows: each button shows its action's key; a tap waits for the next key
 // pressed (Escape gives up) and binds it, or, when another action has that key, leaves the
-// binding and says so. Until a keyboard has been used in this run the page says that keys are
-// changed with one, and a tap says no keyboard was found instead of waiting.
+// binding and says so. Until the platform tells of a keyboard, or one has been used in this run,
+// the page says that keys are changed with one, and a tap says no keyboard was found instead of
+// waiting; the page's words follow as soon as a keyboard is known.
 class KeyBindingRows : public engine::Behaviour {
 public:
     // One for each of key_bindings::kActions, in its order.
@@ -30,9 +31,12 @@ protected:
     void onDisable() override;
 
 private:
-    bool keyboardSeen() const;
+    bool keyboardAtHand() const;
+    void showKeyboardState();
     void say(const char* key);
     void takeKey();
 
     std::optional<std::size_t> waiting_;
+    // Whether the words shown are for a keyboard at hand; empty while the page is closed.
+    std::optional<bool> shownAtHand_;
 };

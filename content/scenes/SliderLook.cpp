@@ -60,7 +60,7 @@ void SliderLook::onDisable() {
     held_ = false;
 }
 
-void SliderLook::showKnob(float share) {
+void SliderLook::showKnob(const engine::Slider& slider, float share) {
     if (auto* beyond = rest.get()) {
         auto& rect = *beyond->object().get<engine::RectTransform>();
         rect.setAnchors({share, 0}, {1, 1});
@@ -69,9 +69,11 @@ void SliderLook::showKnob(float share) {
     const auto* sliderRect = object().get<engine::RectTransform>();
     if (!shown || !sliderRect)
         return;
-    const float travel = std::max(0.0f, sliderRect->size().x - 2 * knobInset);
+    const float width = sliderRect->size().x;
+    const float inset = slider.endInsetFor(width);
+    const float travel = std::max(0.0f, width - 2 * inset);
     auto& rect = *shown->object().get<engine::RectTransform>();
-    rect.setAnchoredPosition({knobInset + share * travel, 0});
+    rect.setAnchoredPosition({inset + share * travel, 0});
     const auto& face = held_ ? knobPressed_ : knobFace_;
     if (face && shown->sprite() != face)
         shown->setSprite(face);
@@ -84,7 +86,7 @@ void SliderLook::onFrame() {
     const float share = slider->normalizedValue();
     if (auto* bar = fill.get())
         bar->setFillAmount(share);
-    showKnob(share);
+    showKnob(*slider, share);
     const bool rightChosen = share >= 0.5f;
     if (auto* half = leftHalf.get())
         showChosenHalf(*half, !rightChosen, chosenFace_, otherFace_);

@@ -8,6 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 
+namespace engine {
+class Slider;
+}  // namespace engine
+
 // Shows the value of the slider on its object every frame (a saved setting is restored without
 // notice, so the look cannot wait for a change): a two-position switch fills and ticks its chosen
 // half, so the choice never rests on a shade alone; a range slider fills its groove up to the
@@ -20,8 +24,6 @@ public:
     // The groove's part beyond the value, a child of the fill.
     engine::Ref<engine::Image> rest;
     engine::Ref<engine::Image> knob;
-    // Where the knob's centre stands at either end, in from the slider's edges.
-    float knobInset = 0;
     engine::Ref<engine::Image> leftHalf, rightHalf;
 
     void onPointerDown(const engine::PointerEvent& event) override;
@@ -33,7 +35,8 @@ protected:
     void onDisable() override;
 
 private:
-    void showKnob(float share);
+    // The knob's centre stands at the slider's range ends (its end inset).
+    void showKnob(const engine::Slider& slider, float share);
 
     std::shared_ptr<const engine::Sprite> chosenFace_, otherFace_;
     std::shared_ptr<const engine::Sprite> knobFace_, knobPressed_;

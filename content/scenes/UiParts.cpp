@@ -305,7 +305,6 @@ engine::Slider& rangeSlider(engine::Object& parent, std::string name, Area at) {
     look.fill = fill;
     look.rest = rest;
     look.knob = knob;
-    look.knobInset = kRangeEndInset;
     return slider;
 }
 

@@ -43,7 +43,7 @@ const std::vector<PointerInput>& Input::beginFrame() {
     for (const KeyEvent& key : keyQueue_) {
         // The mouse's buttons come as pointer events, never through here.
         if (key.down && key.code != KeyCode::None && index(key.code) < kKeyCodeCount)
-            keyboardSeen_ = true;
+            keyboardAtHand_ = true;
         applyKey(key.code, key.down);
     }
     keyQueue_.clear();

@@ -54,9 +54,12 @@ public:
     bool keyHeld(KeyCode code) const { return test(held_, code); }
     bool keyWentDown(KeyCode code) const { return test(wentDown_, code); }
     bool keyWentUp(KeyCode code) const { return test(wentUp_, code); }
-    // Whether a key of a keyboard has gone down since the run began (a touch-only device never
-    // sends one; the mouse's buttons do not count).
-    bool keyboardSeen() const { return keyboardSeen_; }
+    // Whether keys can be waited for: the platform said a keyboard is at hand, or a key of one
+    // has gone down since the run began (a touch-only device never sends one; the mouse's
+    // buttons do not count). Once true it stays true.
+    bool keyboardAtHand() const { return keyboardAtHand_; }
+    // From the platform, when it knows a keyboard is there before any key is pressed.
+    void reportKeyboard() { keyboardAtHand_ = true; }
 
     std::size_t touchCount() const { return touches_.size(); }
     const Touch& touch(std::size_t i) const { return touches_[i]; }
@@ -86,7 +89,7 @@ private:
     KeyBits wentUp_;
     std::vector<Touch> touches_;
     Vec2 mousePosition_;
-    bool keyboardSeen_ = false;
+    bool keyboardAtHand_ = false;
 };
 
 }  // namespace engine

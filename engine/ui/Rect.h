@@ -22,6 +22,12 @@ struct Rect {
     bool contains(Vec2 p) const {
         return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y;
     }
+    // Whether the rectangles share some area, or come closer than `gap`; touching edges do not
+    // overlap.
+    bool overlaps(const Rect& other, float gap = 0) const {
+        return min.x < other.max().x + gap && other.min.x < max().x + gap &&
+               min.y < other.max().y + gap && other.min.y < max().y + gap;
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -61,8 +61,7 @@ void Slider::setFromPointer(const PointerEvent& event) {
     const auto frame = rect ? rect->screenFrame() : std::nullopt;
     if (!frame)
         return;
-    // An inset that leaves no travel is ignored.
-    const float inset = 2 * endInset_ < frame->local.size.x ? endInset_ : 0;
+    const float inset = endInsetFor(frame->local.size.x);
     const float travel = frame->local.size.x - 2 * inset;
     if (travel <= 0)
         return;

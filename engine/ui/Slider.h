@@ -17,6 +17,9 @@ public:
     // Where the ends of the range stand in from the rectangle's left and right edges, in its
     // units: a knob drawn at the value then sits under the finger that drags it.
     void setEndInset(float units) { endInset_ = units; }
+    // The end inset in effect on a rectangle `width` units wide: the one set, or none where it
+    // would leave no travel. Looks that stand a knob at the value take it from here.
+    float endInsetFor(float width) const { return 2 * endInset_ < width ? endInset_ : 0; }
 
     float value() const { return value_; }
     void setValue(float value);

@@ -42,4 +42,13 @@ constexpr std::int32_t idOf(std::string_view name) {
     return 0;
 }
 
+// The name of an item the rules name, or "" for an id they do not know.
+constexpr std::string_view nameOf(std::int32_t id) {
+    for (const ItemId& item : kNamed) {
+        if (item.id == id)
+            return item.name;
+    }
+    return {};
+}
+
 }  // namespace items

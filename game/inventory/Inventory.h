@@ -77,6 +77,9 @@ public:
     std::vector<std::shared_ptr<Item>> LoadInventoryList, LoadStorageList;
     // The shared save lists "InventoryStorage" and "PlayerStorage": one object each for the run.
     std::shared_ptr<ItemDataBaseList> inventStroage, PlayerStroage;
+    // Saved units the last restore or box fill found no slot for. They stay in every save of
+    // this panel until the next restore or fill places them.
+    std::vector<std::shared_ptr<Item>> unplacedSaved;
 
     // ---- Layout (set in the scene, or by setDefaultSettings) ----
     std::int32_t height = 0, width = 0;
@@ -137,6 +140,10 @@ public:
     void updateItemIndex();
     // The items of the occupied slots in slot order, as a new list.
     std::vector<std::shared_ptr<Item>> getItemList() const;
+    // What this panel saves: getItemList with unplacedSaved added to the last stack of the same
+    // item (a copy, over the limit; placeSavedStack splits it again) or after the rest, so the
+    // list stays within the slots it is read back into whenever it can.
+    std::vector<std::shared_ptr<Item>> savedItems() const;
     // The icon showing this very item, or null.
     engine::Object* getItemGameObject(const Item& item) const;
     // The first icon whose item has this item's name (exact), or null.
@@ -150,7 +157,7 @@ public:
     void deleteItemFromInventory(const Item& item);
     // Removes the item from ItemsInInventory and destroys its icon.
     void deleteItemFromInventoryWithGameObject(const Item& item);
-    // Destroys every icon; ItemsInInventory is left as it is.
+    // Destroys every icon and forgets unplacedSaved; ItemsInInventory is left as it is.
     void deleteAllItems();
     // Moves every icon to the front slots, keeping their order; the list is not rebuilt.
     void sortItems();
@@ -204,13 +211,13 @@ public:
     void FetchDataBaseStroage();
     void FetchFromdata();
     // Places a saved stack, split into full stacks and a rest when it holds more than the item's
-    // maxStack (an older save, an edited file), so no unit is lost while slots are free. Returns
-    // the units left without a slot, for reportUnplaced.
+    // maxStack (an older save, an edited file). The units left without a slot are kept in
+    // unplacedSaved, so the next save still holds them, and returned for reportUnplaced.
     std::int32_t placeSavedStack(std::int32_t itemID, std::int32_t value);
     // Logs and reports (the inventory-full notice) saved units that found no slot.
     void reportUnplaced(std::int32_t units);
-    // Rebuilds the inventory save list from this panel's slots, checks the mission goals and
-    // saves.
+    // Rebuilds the inventory save list from this panel (savedItems), checks the mission goals
+    // with the slots' stacks and saves.
     void updateDataBaseStroage();
     // Rebuilds and saves the storage list while its panel is open, and the inventory list.
     void PlayerStorageUpdateList();

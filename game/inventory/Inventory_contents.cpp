@@ -87,6 +87,7 @@ void Inventory::deleteAllItems() {
         if (engine::Object* icon = slot_icons::iconIn(*slot))
             engine().destroy(*icon);
     }
+    unplacedSaved.clear();
 }
 
 void Inventory::sortItems() {

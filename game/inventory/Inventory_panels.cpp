@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/SavedKeys.h"
+#include "game/inventory/CanvasChildren.h"
 #include "game/inventory/DragItem.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryHost.h"
@@ -46,7 +47,8 @@ void Inventory::openInventory() {
 
 void Inventory::closeInventory() {
     if (engine::Object* mainPanel = InventoryPannel.get()) {
-        deactivate(mainPanel->parent() ? mainPanel->parent()->child(3) : nullptr);
+        deactivate(mainPanel->parent() ? mainPanel->parent()->child(canvas_children::kTabBar)
+                                       : nullptr);
         deactivate(mainPanel->child(3));
         deactivate(mainPanel->child(4));
         deactivate(mainPanel->find(kSplitButtonName));

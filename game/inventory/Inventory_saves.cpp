@@ -54,15 +54,41 @@ std::int32_t Inventory::placeSavedStack(std::int32_t itemID, std::int32_t value)
         return 0;
     }
     const std::int32_t full = std::max(record->maxStack, 1);
-    if (value <= full)
-        return addItemToInventory(itemID, value) ? 0 : std::max(value, 0);
-    while (value > 0 && firstEmptySlot(std::nullopt)) {
-        const std::int32_t part = std::min(value, full);
-        if (!addItemToInventory(itemID, part))
-            break;
-        value -= part;
+    if (value <= full) {
+        if (addItemToInventory(itemID, value))
+            return 0;
+    } else {
+        while (value > 0 && firstEmptySlot(std::nullopt)) {
+            const std::int32_t part = std::min(value, full);
+            if (!addItemToInventory(itemID, part))
+                break;
+            value -= part;
+        }
     }
-    return value;
+    if (value > 0) {
+        record->itemValue = value;
+        unplacedSaved.push_back(record);
+    }
+    return std::max(value, 0);
+}
+
+std::vector<std::shared_ptr<Item>> Inventory::savedItems() const {
+    auto items = getItemList();
+    for (const auto& kept : unplacedSaved) {
+        const auto same = std::find_if(items.rbegin(), items.rend(), [&kept](const auto& item) {
+            return item->itemID == kept->itemID;
+        });
+        if (same == items.rend()) {
+            items.push_back(std::make_shared<Item>(kept->getCopy()));
+            continue;
+        }
+        // A copy: the icon's own stack keeps its shown amount. The grown stack is split again
+        // when it is placed.
+        auto grown = std::make_shared<Item>((*same)->getCopy());
+        grown->itemValue += kept->itemValue;
+        *same = std::move(grown);
+    }
+    return items;
 }
 
 void Inventory::reportUnplaced(std::int32_t units) {
@@ -90,14 +116,12 @@ void Inventory::FetchFromdata() {
 void Inventory::updateDataBaseStroage() {
     ItemDataBaseList& list =
         save_lists::ensureLoaded(engine(), inventStroage, save_lists::kInventory);
-    list.itemList.clear();
     stackableSettings();
     for (const engine::Object* slot : slots()) {
-        if (auto item = slot_icons::itemIn(*slot)) {
-            list.itemList.push_back(item);
+        if (auto item = slot_icons::itemIn(*slot))
             countTowardsGoal(*item);
-        }
     }
+    list.itemList = savedItems();
     SaveInventoryData();
 }
 

@@ -26,7 +26,11 @@ ItemDataBaseList& ensureLoaded(engine::Engine& engine, std::shared_ptr<ItemDataB
 }
 
 void refill(ItemDataBaseList& list, const engine::Object* container) {
-    list.itemList = slot_icons::itemsOfSlots(container);
+    const engine::Object* panel = container ? container->parent() : nullptr;
+    const Inventory* owner = panel ? panel->get<Inventory>() : nullptr;
+    list.itemList = owner && owner->SlotContainer.get() == container
+                        ? owner->savedItems()
+                        : slot_icons::itemsOfSlots(container);
 }
 
 bool restoreRunning(const engine::Engine& engine) {

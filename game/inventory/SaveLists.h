@@ -33,7 +33,8 @@ inline constexpr SavedList kStorage{"PlayerStorage", saved_keys::DataStorage};
 // The list, loaded into the field on first need; a missing asset gives an empty list (logged).
 ItemDataBaseList& ensureLoaded(engine::Engine& engine, std::shared_ptr<ItemDataBaseList>& field,
                                const SavedList& list);
-// The list becomes the items of the container's occupied slots, in slot order.
+// The list becomes the items of the container's occupied slots, in slot order; for a panel's
+// slot container, what the panel saves (Inventory::savedItems).
 void refill(ItemDataBaseList& list, const engine::Object* container);
 // Stores the list's JSON text under its key and flushes the store. The inventory list is not
 // written while the main inventory restores its saved text (isFetch): the text being restored

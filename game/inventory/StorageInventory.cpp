@@ -92,7 +92,7 @@ void StorageInventory::addItemsToInventory() {
 void StorageInventory::setListofStorage() {
     storageItems.clear();
     if (Inventory* panel = inv.get())
-        storageItems = panel->getItemList();
+        storageItems = panel->savedItems();
 }
 
 void StorageInventory::setImportantVariables() {

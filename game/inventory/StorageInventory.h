@@ -19,7 +19,8 @@ class Tooltip;
 // A storage box in the world. While the player stands near it, its storage button shows; a press
 // opens the shared storage panel after a short wait and fills it with the box's items, a second
 // press (or walking away) closes the panel and takes its items back. The box's items live in
-// storageItems while the panel is closed and in the panel's icons while it is open.
+// storageItems while the panel is closed and in the panel (its icons and the units that found no
+// slot) while it is open.
 class StorageInventory : public engine::Behaviour {
 public:
     // False while a box fills its panel: the panel's adds then save nothing.
@@ -51,7 +52,7 @@ public:
     engine::Task OpenInventoryWithTimer();
     // Fills the storage panel from storageItems (nothing is saved meanwhile).
     void addItemsToInventory();
-    // storageItems becomes the items of the panel's occupied slots.
+    // storageItems becomes what the panel saves: its stacks and the units that found no slot.
     void setListofStorage();
     // Puts units of an item straight into the box and saves the storage list.
     void addItemToStorage(std::int32_t id, std::int32_t value);

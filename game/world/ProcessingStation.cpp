@@ -157,20 +157,27 @@ engine::Task ProcessingStation::CraftButtonFill() {
 
 void ProcessingStation::additem() {
     countTowardsGoal();
+    handout_ = handOut();
+    // After the hand-out, so the notice can say where the product went.
     showNotice(rules_.productNotice);
+}
+
+ProcessingStation::Handout ProcessingStation::handOut() {
     Inventory* inventory = _inventory.get();
     if (!inventory) {
         engine().log().warning(world::kWorldLog,
                                "no main inventory; the product is not handed out");
-        return;
+        return Handout::Lost;
     }
     // The producers' add sequence shows the inventory-full notice when there is no room.
-    if (inventory->addProducedItem(rules_.product, 1)) {
+    if (inventory->addProducedItem(rules_.product, kProductAmount)) {
         if (GameController* game = controller())
-            game->onGained.raise({GameController::Gain::Made, rules_.product, 1, {}});
-    } else if (isFull(*inventory)) {
-        placeBeside(rules_.product);
+            game->onGained.raise({GameController::Gain::Made, rules_.product, kProductAmount, {}});
+        return Handout::Inventory;
     }
+    if (isFull(*inventory) && placeBeside(rules_.product))
+        return Handout::Beside;
+    return Handout::Lost;
 }
 
 void ProcessingStation::countTowardsGoal() {
@@ -186,16 +193,17 @@ void ProcessingStation::countTowardsGoal() {
     saved_keys::write(prefs, saved_keys::AllCounter, 0);
 }
 
-void ProcessingStation::placeBeside(std::int32_t itemID) {
+bool ProcessingStation::placeBeside(std::int32_t itemID) {
     auto item = itemDatabase ? itemDatabase->getItemByID(itemID) : nullptr;
     if (!item) {
         engine().log().warning(world::kWorldLog,
                                "item " + std::to_string(itemID) + " is not in the database; lost");
-        return;
+        return false;
     }
     engine::Object& product = object().scene().createObject(item->itemName);
     product.transform().setPosition(object().transform().position() + kBesideStation);
     product.add<PickUpItem>().item = std::move(item);
+    return true;
 }
 
 // ---- Notices ----

@@ -72,7 +72,7 @@ public:
     void CookedItem();
     // The fill, one step at the end of every frame until it is full.
     engine::Task CraftButtonFill();
-    // Hands out the product.
+    // Hands out the product, then shows the done notice.
     void additem();
     // Saves the main inventory after the materials were taken.
     void SaveDataAfterDel();
@@ -82,6 +82,14 @@ public:
     // For the heads-up display: whether a process of this kind runs and how far it is (0 to 1).
     bool busy() const { return !*rules_.flag; }
     float progress() const { return fill_; }
+
+    // Units of the product one process makes.
+    static constexpr std::int32_t kProductAmount = 1;
+    // Where the last product went, for the done notice.
+    enum class Handout { None, Inventory, Beside, Lost };
+    std::int32_t product() const { return rules_.product; }
+    std::size_t productNotice() const { return rules_.productNotice; }
+    Handout lastHandout() const { return handout_; }
 
 protected:
     explicit ProcessingStation(const StationRules& rules) : rules_(rules) {}
@@ -99,9 +107,13 @@ private:
     void countTowardsGoal();
     // Sets the product down beside the station, as an item to pick up, when the main inventory
     // has no room for it: the materials are gone already.
-    void placeBeside(std::int32_t itemID);
+    // False, with the product lost (logged), when the database does not hold it.
+    bool placeBeside(std::int32_t itemID);
+    // Gives the product to the main inventory, or beside the station when it is full.
+    Handout handOut();
 
     const StationRules& rules_;
     // The progress; cookfill shows it.
     float fill_ = 0;
+    Handout handout_ = Handout::None;
 };

@@ -98,6 +98,9 @@ bool SdlPlatform::pollEvents(engine::Engine& engine) {
     engine::fitCanvasesToScreen(engine, {width * points, height * points},
                                 static_cast<float>(pixelsWide) / (width * points));
     const ScreenMapping mapping = screenMapping(engine);
+    // A desktop has a keyboard: key changes need not wait for a first key.
+    if (events)
+        events->input().reportKeyboard();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         // Whatever came (input, the window uncovered or resized) is shown by a fresh frame.

@@ -1,5 +1,7 @@
 #include "platform/web/WebInput.h"
 
+#include <emscripten.h>
+
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -39,6 +41,13 @@ void onGesture() {
     askToNotifyOnGesture();
 }
 
+// JavaScript, kept as written.
+// clang-format off
+EM_JS(int, page_pointer_fine, (), {
+    return window.matchMedia && window.matchMedia('(pointer: fine)').matches ? 1 : 0;
+});
+// clang-format on
+
 engine::Input* inputOf(engine::Engine& engine) {
     auto* events = engine::EventSystem::find(engine);
     return events ? &events->input() : nullptr;
@@ -61,6 +70,12 @@ WebInput::WebInput(engine::Engine& engine, const char* canvasSelector)
 
 WebInput::~WebInput() {
     emscripten_html5_remove_all_event_listeners();
+}
+
+void WebInput::reportKeyboard() {
+    engine::Input* input = inputOf(engine_);
+    if (input && !input->keyboardAtHand() && page_pointer_fine())
+        input->reportKeyboard();
 }
 
 EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {

@@ -21,6 +21,10 @@ public:
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
 
+    // Tells the engine's input of a keyboard when the page's primary pointer is fine (a mouse or
+    // a trackpad, as on a desktop); on a touch screen only a pressed key tells of one.
+    void reportKeyboard();
+
 private:
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self);

@@ -136,6 +136,7 @@ void WebPlatform::checkEverySecond(engine::Engine& engine) {
     nextCheck_ = now + kCheckIntervalMs;
     autosave_.tick(engine.prefs(), now / 1000.0);
     engine.app().reportNetwork(browserOnline());
+    input_.reportKeyboard();
     deliverDueReminders(engine);
     files_.sync();
 }

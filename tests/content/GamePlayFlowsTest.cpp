@@ -242,4 +242,34 @@ TEST_F(GamePlayFlows, TheStorageBoxButtonShowsNearTheBoxAndOpensItsSavedItems) {
     EXPECT_EQ(kept[0]->itemValue, 7);
 }
 
+TEST_F(GamePlayFlows, ThePortraitClosesWhicheverBoxIsOpenAndOpensTheEquipment) {
+    saved_keys::write(prefs(), saved_keys::Storagebox, "Done");
+    load();
+    tap("SkipButton");
+    ASSERT_TRUE(controller().StorageBox->activeSelf());
+    // A random chest at the player's feet, found after the island's own box.
+    engine::Object& chest = engine.activeScene().createObject("Chest");
+    chest.setActive(false);
+    auto& second = chest.add<StorageInventory>();
+    second.inventory = &named("Panel - Storage");
+    second.distanceToOpenStorage = 3;
+    chest.transform().setPosition(named("Player").transform().position());
+    chest.setActive(true);
+    auto wood = std::make_shared<Item>(*inventory().itemDatabase->getItemByID(kWood));
+    wood->itemValue = 7;
+    second.storageItems = {wood};
+    second.openstorage();
+    frames(2);
+    tap("Button-InevDlg");
+    ASSERT_TRUE(named("Panel - Storage").activeSelf());
+
+    tap("CharacterImage");
+    frames(2);
+    EXPECT_TRUE(named("Panel - Equipment").activeSelf());
+    EXPECT_FALSE(named("Panel - Storage").activeSelf());
+    EXPECT_FALSE(second.showStorage);
+    ASSERT_EQ(second.storageItems.size(), 1u);
+    EXPECT_EQ(second.storageItems[0]->itemValue, 7);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/inventory/PickUpItem.h"
+#include "game/world/ProcessingStation.h"
 #include "tests/content/GamePlayFixture.h"
 
 namespace {
@@ -64,6 +65,35 @@ TEST_F(GamePlayLook, ADailyRewardInPlaySaysWhatWasGained) {
     EXPECT_EQ(feed.notes(), 1u);
     EXPECT_EQ(named("GainNote").find("Text")->get<engine::Text>()->text(),
               "Daily reward: +1 Apple");
+}
+
+TEST_F(GamePlayLook, AStationsDoneNoticeSaysWhereTheProductWent) {
+    enum class Bag { Room, Full, None };
+    const struct {
+        Bag bag;
+        const char* said;
+    } rows[] = {{Bag::Room, "+1 Cooked Meat"}, {Bag::Full, "Set down beside it"}, {Bag::None, ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.said);
+        prefs().deleteAll();
+        prefs().setString("Campfire", "Done");
+        startPlay();
+        auto& campfire = *named("Campfire").get<ProcessingStation>();
+        // Single straw hats into every free slot.
+        for (int i = 0; row.bag == Bag::Full && i < 100 &&
+                        inventory().ItemsInInventory.size() < inventory().capacity();
+             ++i)
+            give(6, 1);
+        if (row.bag == Bag::None)
+            campfire._inventory = {};
+        campfire.additem();
+        frames(1);
+        const std::string notice = "Notice" + std::to_string(GameController::MeatCooked);
+        engine::Object* said = named("Notification").find(notice + "/Gained");
+        ASSERT_NE(said, nullptr);
+        EXPECT_TRUE(said->activeInHierarchy());
+        EXPECT_EQ(said->get<engine::Text>()->text(), row.said);
+    }
 }
 
 TEST_F(GamePlayLook, TheStorySheetFitsItsText) {

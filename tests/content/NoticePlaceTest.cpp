@@ -9,10 +9,6 @@ struct NoticePlaceTest : GamePlayFixture {
         EXPECT_TRUE(screen) << object.path();
         return screen.value_or(engine::Rect{});
     }
-    static bool overlap(const engine::Rect& a, const engine::Rect& b) {
-        return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y &&
-               b.min.y < a.max().y;
-    }
 };
 
 struct Screen {
@@ -37,7 +33,7 @@ TEST_F(NoticePlaceTest, TheCraftNoticeLeavesTheSheetsCloseControlFree) {
         tap("CraftItemButton");
         engine::Object& notice = named("Notification");
         ASSERT_TRUE(notice.activeInHierarchy());
-        EXPECT_FALSE(overlap(rectOf(notice), rectOf(named("CloseCraft"))));
+        EXPECT_FALSE(rectOf(notice).overlaps(rectOf(named("CloseCraft"))));
         tap("CloseCraft");
     }
 }
@@ -58,12 +54,12 @@ TEST_F(NoticePlaceTest, ARewardsNoticeLeavesThePauseTitleFree) {
         ASSERT_TRUE(notice.activeInHierarchy());
         EXPECT_EQ(controller().NotifcationText->text(), "Internet is Not Available at this moment");
         const engine::Object& pause = *controller().PasueDlg;
-        EXPECT_FALSE(overlap(rectOf(notice), rectOf(*pause.find("Title"))));
-        EXPECT_TRUE(overlap(rectOf(notice), rectOf(named("ThirstReward"))));
+        EXPECT_FALSE(rectOf(notice).overlaps(rectOf(*pause.find("Title"))));
+        EXPECT_TRUE(rectOf(notice).overlaps(rectOf(named("ThirstReward"))));
         tap("ResumeButton");
         controller().InventoryFullDialoug();
         frames(1);
-        EXPECT_FALSE(overlap(rectOf(notice), rectOf(named("ThirstReward"))));
+        EXPECT_FALSE(rectOf(notice).overlaps(rectOf(named("ThirstReward"))));
     }
 }
 

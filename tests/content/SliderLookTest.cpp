@@ -65,4 +65,17 @@ TEST(SliderLookTest, TheKnobFollowsTheFingerAndShowsItIsHeld) {
     EXPECT_NEAR(knobX(), 22, 0.5f);
 }
 
+// On a slider too narrow for its end inset the range runs edge to edge, and the knob with it.
+TEST(SliderLookTest, OnANarrowSliderTheKnobStillStandsAtTheValue) {
+    engine::test::UiScene ui;
+    theme::registerPictures(ui.engine.resources());
+    engine::Slider& range = ui_parts::rangeSlider(*ui.canvas, "Range", {{0, 0.5f}, {0.04f, 0.6f}});
+    ui.frame();
+    const float y = engine::test::UiScene::centreOf(range.object()).y;
+    ui.press({8, y});
+    ui.frame();
+    EXPECT_NEAR(range.value(), 0.25f, 1e-3f);
+    EXPECT_NEAR(engine::test::UiScene::centreOf(*range.object().find("SliderKnob")).x, 8, 0.5f);
+}
+
 }  // namespace

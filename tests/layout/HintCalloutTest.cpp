@@ -12,6 +12,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "runner/HeadlessRun.h"
+#include "tests/layout/ScreenRectAt.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace {
@@ -26,10 +27,6 @@ bool isControl(const engine::Object& o) {
     return false;
 }
 
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
-}
-
 // Every shown control the plate lies over, by name.
 void collectCovered(const engine::Object& o, const engine::Rect& plate, float screenArea,
                     std::string& covered) {
@@ -37,7 +34,7 @@ void collectCovered(const engine::Object& o, const engine::Rect& plate, float sc
         return;
     const auto* rect = o.get<engine::RectTransform>();
     const auto at = rect ? rect->screenRect() : std::nullopt;
-    if (at && isControl(o) && at->size.x * at->size.y < 0.25f * screenArea && overlap(*at, plate))
+    if (at && isControl(o) && at->size.x * at->size.y < 0.25f * screenArea && at->overlaps(plate))
         covered += o.path() + " ";
     for (std::size_t i = 0; i < o.childCount(); ++i)
         collectCovered(*o.child(i), plate, screenArea, covered);
@@ -72,7 +69,7 @@ TEST(HintCallout, ThePlateCoversNoOtherControlOnThePhone) {
         const engine::Object* plate = engine::findObjectByPath(engine, "HintCallout", error);
         ASSERT_NE(plate, nullptr) << error;
         ASSERT_TRUE(plate->activeInHierarchy());
-        const engine::Rect at = *plate->get<engine::RectTransform>()->screenRect();
+        const engine::Rect at = screenRectAt(engine, "HintCallout");
         std::string covered;
         const auto* events = engine::EventSystem::find(engine);
         for (const engine::Canvas* canvas : events->canvasesBottomFirst()) {

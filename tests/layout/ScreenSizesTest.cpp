@@ -154,7 +154,13 @@ std::vector<View> views() {
          {}},
         {"play crafting panel", play, {"Panel - Crafting"}},
         {"play loading", play, {"LoadingImage"}},
-        {"play death", play, {"Fadebackground", "Fadebackground/DeathPlate"}},
+        // Starving and parched: the longest words a death plate shows.
+        {"play death",
+         std::string(kAgreed) +
+             "pref set Health float 0.5\npref set Hunger float 0\npref set Thirst float 0\n"
+             "scene MainMenu\ntap ContinueButton\nscene GamePlay\ntap SkipButton\nwait 1\n"
+             "expect active Fadebackground/DeathPlate true\n",
+         {}},
         {"play cooking",
          std::string(kAgreed) +
              "pref set Mission int 13\npref set Campfire string Done\n"

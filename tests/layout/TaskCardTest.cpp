@@ -9,9 +9,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectLookup.h"
-#include "engine/ui/RectTransform.h"
 #include "game/services/localization/Languages.h"
 #include "runner/HeadlessRun.h"
+#include "tests/layout/ScreenRectAt.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace {
@@ -19,24 +19,11 @@ namespace {
 // Canvas units between the card's frame and its words.
 constexpr float kLeastInset = 8;
 
-engine::Rect rectOf(engine::Engine& engine, const std::string& path) {
-    std::string error;
-    const engine::Object* object = engine::findObjectByPath(engine, path, error);
-    EXPECT_NE(object, nullptr) << error;
-    const auto* rect = object ? object->get<engine::RectTransform>() : nullptr;
-    const auto at = rect ? rect->screenRect() : std::nullopt;
-    return at.value_or(engine::Rect{});
-}
-
 // The square a picture turned about its middle may cover.
 engine::Rect turnedBounds(const engine::Rect& r) {
     const float side = std::max(r.size.x, r.size.y);
     const engine::Vec2 middle = r.center();
     return {{middle.x - side / 2, middle.y - side / 2}, {side, side}};
-}
-
-bool coversPart(const engine::Rect& a, const engine::Rect& b) {
-    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
 }
 
 TEST(TaskCard, ItsWordsKeepClearOfItsFrameAndOfTheTutorialArrow) {
@@ -62,18 +49,18 @@ TEST(TaskCard, ItsWordsKeepClearOfItsFrameAndOfTheTutorialArrow) {
             arrow->setActive(true);
             engine.frame(1.0 / 60);
 
-            const engine::Rect card = rectOf(engine, "TaskButton");
-            const engine::Rect words = rectOf(engine, "TaskButton/MissionButtonText");
+            const engine::Rect card = screenRectAt(engine, "TaskButton");
+            const engine::Rect words = screenRectAt(engine, "TaskButton/MissionButtonText");
             EXPECT_GE(words.min.x - card.min.x, kLeastInset - 0.01f);
             EXPECT_GE(card.max().x - words.max().x, kLeastInset - 0.01f);
             EXPECT_GT(words.min.y, card.min.y);
 
-            const engine::Rect pointer = turnedBounds(rectOf(engine, "InvArrow"));
-            EXPECT_FALSE(coversPart(pointer, words));
+            const engine::Rect pointer = turnedBounds(screenRectAt(engine, "InvArrow"));
+            EXPECT_FALSE(pointer.overlaps(words));
             // The tabs, and the portrait that opens the equipment.
             for (const char* control :
                  {"Tabs/#0", "Tabs/#1", "Tabs/#2", "Tabs/#3", "CharacterImage"})
-                EXPECT_FALSE(coversPart(pointer, rectOf(engine, control))) << control;
+                EXPECT_FALSE(pointer.overlaps(screenRectAt(engine, control))) << control;
         }
 }
 

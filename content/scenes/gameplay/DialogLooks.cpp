@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/ItemIds.h"
 #include "game/core/MissionTable.h"
 #include "game/core/SavedKeys.h"
 #include "game/gameplay/GameController.h"
@@ -168,11 +169,23 @@ void ProducedLook::onEnable() {
 }
 
 void ProducedLook::onFrame() {
-    if (shownAt_ == LocalizationManager::loads())
+    const ProcessingStation* made = station.get();
+    const auto handout = made ? made->lastHandout() : ProcessingStation::Handout::None;
+    if (shownAt_ == LocalizationManager::loads() && shownFor_ == handout)
         return;
     shownAt_ = LocalizationManager::loads();
-    if (engine::Text* label = words.get())
-        label->setText("+1 " + itemText(item));
+    shownFor_ = handout;
+    engine::Text* label = words.get();
+    if (!label)
+        return;
+    if (handout == ProcessingStation::Handout::Inventory) {
+        label->setText("+" + std::to_string(ProcessingStation::kProductAmount) + " " +
+                       itemText(items::nameOf(made->product())));
+    } else if (handout == ProcessingStation::Handout::Beside) {
+        label->setText(LocalizationManager::textOr("notice.productBeside", "Set down beside it"));
+    } else {
+        label->setText("");
+    }
 }
 
 void SoundPairLook::onStart() {

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
+#include "game/world/ProcessingStation.h"
 
 class GameController;
 
@@ -77,10 +78,12 @@ private:
     std::string shownFor_;
 };
 
-// A station's done notice names what it made: "+1 Cooked Meat", in the loaded language.
+// A station's done notice says where the product went: "+1 Cooked Meat" when it is in the
+// inventory, that it was set down beside the station, or nothing when it was lost; in the loaded
+// language.
 class ProducedLook : public engine::Behaviour {
 public:
-    std::string item;
+    engine::Ref<ProcessingStation> station;
     engine::Ref<engine::Text> words;
 
 protected:
@@ -89,6 +92,7 @@ protected:
 
 private:
     int shownAt_ = -1;
+    ProcessingStation::Handout shownFor_ = ProcessingStation::Handout::None;
 };
 
 // A pair of buttons that act as a switch (the pause dialog's sound on and off): the one the

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/inventory/CanvasChildren.h"
 #include "game/inventory/Inventory.h"
 #include "game/inventory/StorageInventory.h"
 #include "game/inventory/Tooltip.h"
@@ -39,8 +40,7 @@ bool overlaps(const engine::Object& a, const engine::Object& b) {
         return false;
     const engine::Rect sa = ra->screenRect().value_or(engine::Rect{});
     const engine::Rect sb = rb->screenRect().value_or(engine::Rect{});
-    return sa.min.x < sb.max().x && sb.min.x < sa.max().x && sa.min.y < sb.max().y &&
-           sb.min.y < sa.max().y;
+    return sa.overlaps(sb);
 }
 
 }  // namespace
@@ -54,8 +54,11 @@ void EquipmentBesideInventory::toggle() {
     if (!object().activeSelf()) {
         // The storage box's panel stands in the same column: it closes as its own button closes
         // it, saving the box.
-        if (auto* box = engine().findOfType<StorageInventory>(); box && box->showStorage)
-            box->openstorage();
+        // Random chests are boxes too: the one wanted open may be any of them.
+        for (StorageInventory* box : engine().findAllOfType<StorageInventory>()) {
+            if (box->showStorage)
+                box->openstorage();
+        }
         panel->openInventory();
         return;
     }
@@ -66,9 +69,12 @@ void EquipmentBesideInventory::toggle() {
 }
 
 bool EquipmentBesideInventory::storageShown() const {
-    const auto* box = engine().findOfType<StorageInventory>();
-    const Inventory* panel = box ? box->inv.get() : nullptr;
-    return panel && panel->object().activeInHierarchy();
+    for (const StorageInventory* box : engine().findAllOfType<StorageInventory>()) {
+        const Inventory* panel = box->inv.get();
+        if (panel && panel->object().activeInHierarchy())
+            return true;
+    }
+    return false;
 }
 
 bool EquipmentBesideInventory::mainShown() const {
@@ -141,11 +147,10 @@ void EquipmentBesideInventory::onDisable() {
     if (engine::Object* light = lit.get())
         light->setActive(false);
     drawArrow(true);
-    // The tab bar is the canvas's child 3, beside the sheet.
     if (!mainShown())
         return;
     engine::Object* canvas = main->object().parent();
-    if (engine::Object* tabs = canvas ? canvas->child(3) : nullptr)
+    if (engine::Object* tabs = canvas ? canvas->child(canvas_children::kTabBar) : nullptr)
         tabs->setActive(true);
 }
 

@@ -185,9 +185,13 @@ void buildArrows(engine::Object& canvas, GameController& game) {
         {places::kMainGridLeft + static_cast<float>(places::kGrid.slotSize) - kIntoSlot.x,
          places::kGridTop - kIntoSlot.y},
         kDownLeft);
-    // Rightwards at the use button, level with the first row.
-    game.ConArrowTutorial =
-        tutorialArrow(canvas, "ConArrow", {places::kUseButtonLeft, places::kFirstRowMiddle}, 0);
+    // Down onto the use button from the header above it, near the button's left end: from
+    // beside it the arrow would cover the first row's last slot, and the button shows only once
+    // a stack is pressed.
+    constexpr float kDown = -1.5707964f;
+    constexpr float kAlongButton = 24;
+    game.ConArrowTutorial = tutorialArrow(
+        canvas, "ConArrow", {places::kUseButtonLeft + kAlongButton, places::kGridTop}, kDown);
 }
 
 }  // namespace

@@ -43,12 +43,6 @@ engine::Rect rectIn(const RectPlace& place, engine::Vec2 size) {
             place.size};
 }
 
-// Whether the rectangles come closer than kGap.
-bool crowds(const engine::Rect& a, const engine::Rect& b) {
-    return a.min.x < b.max().x + kGap && b.min.x < a.max().x + kGap && a.min.y < b.max().y + kGap &&
-           b.min.y < a.max().y + kGap;
-}
-
 }  // namespace
 
 void HudOptionsView::onStart() {
@@ -151,7 +145,7 @@ void HudOptionsView::apply(const Chosen& chosen) {
                 break;
             case Role::Above:
                 place.position.y += rise;
-                if (const engine::Rect at = rectIn(place, chosen.canvas); crowds(at, fire))
+                if (const engine::Rect at = rectIn(place, chosen.canvas); at.overlaps(fire, kGap))
                     place.position.x -= at.max().x - (fire.min.x - kGap);
                 break;
             case Role::Fixed:

@@ -17,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/ItemIds.h"
 #include "game/gameplay/GameController.h"
+#include "game/world/ProcessingStation.h"
 
 using ui_parts::Area;
 
@@ -202,6 +202,17 @@ void buildHelpDialog(engine::Object& canvas, GameController& game) {
     game.HelpDialoug = help;
 }
 
+// The station whose done notice this is, or null.
+ProcessingStation* stationOfDoneNotice(const GamePlayParts& parts, std::size_t notice) {
+    for (const engine::Object* object :
+         {parts.island.campfire.get(), parts.island.tanningRack.get()}) {
+        auto* station = object ? object->get<ProcessingStation>() : nullptr;
+        if (station && station->productNotice() == notice)
+            return station;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void buildInfoDialogs(GamePlayParts& parts) {
@@ -249,10 +260,8 @@ void buildNotifications(GamePlayParts& parts) {
             gameplay_widgets::drawnDecoration(notice, "Picture", {}, kNoticePictures[k]);
         gameplay_widgets::pin(picture.object(), {{0, 0.5f}, {12, 0}, {kPicture, kPicture}});
         engine::Object& words = *notice.find("Text");
-        const std::string_view product = k == GameController::MeatCooked ? items::kCookedMeat.name
-                                         : k == GameController::LeatherMade ? items::kLeather.name
-                                                                            : std::string_view();
-        if (k != GameController::ItemCrafted && product.empty()) {
+        ProcessingStation* station = stationOfDoneNotice(parts, k);
+        if (k != GameController::ItemCrafted && !station) {
             besidePicture(words, kWhole);
             continue;
         }
@@ -261,9 +270,9 @@ void buildNotifications(GamePlayParts& parts) {
         engine::Text& made = gameplay_widgets::valueText(notice, "Gained", {});
         made.setColor(theme::kLeafDeep);
         besidePicture(made.object(), {{0, 0}, {1, 0.5f}});
-        if (!product.empty()) {
+        if (station) {
             auto& look = notice.add<ProducedLook>();
-            look.item = std::string(product);
+            look.station = station;
             look.words = made;
             continue;
         }

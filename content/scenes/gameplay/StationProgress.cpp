@@ -2,7 +2,6 @@
 #include "content/scenes/gameplay/StationProgress.h"
 
 #include <string>
-#include <string_view>
 
 #include "content/scenes/Theme.h"
 #include "content/scenes/gameplay/GamePlayParts.h"
@@ -26,13 +25,13 @@ constexpr float kCardGap = 6;
 constexpr float kProductSide = 30;
 
 StationProgress::Card stationCard(engine::Object& holder, ProcessingStation& station,
-                                  std::string name, const char* key, std::string_view product) {
+                                  std::string name, const char* key) {
     engine::Image& plate = gameplay_widgets::decoration(holder, std::move(name), {}, 1);
     theme::dressSliced(plate, theme::kPillFace);
     engine::Object& card = plate.object();
     gameplay_widgets::pin(card, Pin{{0.5f, 0}, {0, 0}, kCardSize});
-    engine::Image& picture =
-        gameplay_widgets::drawnDecoration(card, "Picture", {}, "Icons/" + std::string(product));
+    engine::Image& picture = gameplay_widgets::drawnDecoration(
+        card, "Picture", {}, "Icons/" + std::string(items::nameOf(station.product())));
     gameplay_widgets::pin(picture.object(), Pin{{0, 0.5f}, {8, 0}, {kProductSide, kProductSide}});
     const float left = 8 + kProductSide + 8;
     engine::Text& words = ui_parts::label(card, "Text", key, {{0, 0.42f}, {1, 1}});
@@ -85,15 +84,12 @@ void buildStationProgress(GamePlayParts& parts) {
         const engine::Ref<engine::Object>& station;
         const char* name;
         const char* key;
-        std::string_view product;
     };
-    for (const Kind& kind :
-         {Kind{parts.island.campfire, "Cooking", "station.cooking", items::kCookedMeat.name},
-          Kind{parts.island.tanningRack, "Tanning", "station.tanning", items::kLeather.name}}) {
+    for (const Kind& kind : {Kind{parts.island.campfire, "Cooking", "station.cooking"},
+                             Kind{parts.island.tanningRack, "Tanning", "station.tanning"}}) {
         engine::Object* object = kind.station.get();
         auto* station = object ? object->get<ProcessingStation>() : nullptr;
         if (station)
-            progress.cards.push_back(
-                stationCard(holder, *station, kind.name, kind.key, kind.product));
+            progress.cards.push_back(stationCard(holder, *station, kind.name, kind.key));
     }
 }

@@ -1,5 +1,6 @@
-// The tab bar (canvas child 3), shown while the inventory or the crafting dialog is open. The
-// controller lights tabs 1 (crafting) and 3 (inventory) through their highlights (child 0).
+// The tab bar (`canvas_children::kTabBar`), shown while the inventory or the crafting dialog is
+// open. The controller lights tabs 1 (crafting) and 3 (inventory) through their highlights
+// (child 0).
 #include "content/InventoryTemplates.h"
 #include "content/scenes/Handlers.h"
 #include "content/scenes/Theme.h"

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "game/core/PlayerOptions.h"
 #include "game/core/SavedKeys.h"
+#include "game/services/playerkit/DeathCauses.h"
 
 // ---- Vitals rules ----
 
@@ -94,7 +95,7 @@ void FirstPersonPlayer::onFrame() {
     const bool starving = hungerPoints >= maxHunger, parched = thirstPoints >= maxThirst;
     if (starving || parched)
         takeDamage(starvingDamage * dt,
-                   starving ? (parched ? "HungerThirst" : "Hunger") : "Thirst");
+                   (starving ? (parched ? kStarvedAndParched : kStarved) : kParched).name);
     // Hit points may also have been set from outside since the last frame.
     if (!dead_ && hitPoints <= 0)
         die({});

@@ -54,8 +54,8 @@ public:
     void takeDamage(float amount, std::string_view cause = {});
 
     bool dead() const { return dead_; }
-    // What killed the player: "Hunger", "Thirst", "HungerThirst", the biting animal's name, or
-    // empty (alive, or hit points set to 0 from outside).
+    // What killed the player: a name of kVitalDeaths ("Hunger", "Thirst", "HungerThirst"), the
+    // biting animal's name, or empty (alive, or hit points set to 0 from outside).
     const std::string& causeOfDeath() const { return causeOfDeath_; }
     void playJumpSound();
 

@@ -55,17 +55,24 @@ TEST_F(InputTest, MouseButtonsReadAsKeysAndUnboundKeysNeverHold) {
 }
 
 // Touches and the mouse's buttons say nothing of a keyboard; the first key down does, for good.
-TEST_F(InputTest, AKeyboardIsSeenFromItsFirstKeyOn) {
+TEST_F(InputTest, AKeyboardIsAtHandFromItsFirstKeyOn) {
     input().pointerDown(0, PointerButton::Primary, {10, 20});
     input().pointerDown(Input::kMouse, PointerButton::Primary, {10, 20});
     input().keyDown(KeyCode::None);
     frame();
-    EXPECT_FALSE(input().keyboardSeen());
+    EXPECT_FALSE(input().keyboardAtHand());
     input().keyDown(KeyCode::K);
     input().keyUp(KeyCode::K);
     frame();
     frame();
-    EXPECT_TRUE(input().keyboardSeen());
+    EXPECT_TRUE(input().keyboardAtHand());
+}
+
+// A platform that knows of a keyboard says so before any key is pressed.
+TEST_F(InputTest, APlatformMayReportAKeyboardBeforeAnyKey) {
+    input().reportKeyboard();
+    frame();
+    EXPECT_TRUE(input().keyboardAtHand());
 }
 
 TEST_F(InputTest, TouchesCarryTheirMovementOfTheFrame) {

@@ -20,6 +20,7 @@
 #include "game/services/localization/LocalizationFile.h"
 #include "game/services/localization/LocalizedText.h"
 #include "game/services/localization/RunTimeKeys.h"
+#include "game/services/playerkit/DeathCauses.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace {
@@ -122,14 +123,13 @@ TEST(SceneLabels, EveryKeyTheCodePicksIsInEveryLanguageFile) {
         "savefile.keptAt",
         "savefile.restoreText",
         "savefile.pickedFile",
-        "death.died",
-        "death.hunger",
-        "death.thirst",
-        "death.hungerThirst",
-        "death.crocodile",
-        "death.bear",
-        "death.wolf",
     };
+    // The words of every death, so a new or renamed cause cannot show a bare key.
+    keys.emplace_back(kUnnamedDeathKey);
+    for (const DeathCause& death : kVitalDeaths)
+        keys.emplace_back(death.wordsKey);
+    for (const AnimalProfile& animal : kAnimalProfiles)
+        keys.emplace_back(deathWordsKey(animal.name));
     for (int outcome = 0; outcome <= static_cast<int>(engine::SaveKitOutcome::Unreadable);
          ++outcome)
         keys.emplace_back(SaveFileDialog::outcomeKey(static_cast<engine::SaveKitOutcome>(outcome)));

@@ -15,6 +15,14 @@ std::string savedStack(ItemId id, std::int32_t amount) {
     return R"({"itemID":)" + std::to_string(id) + R"(,"itemValue":)" + std::to_string(amount) + "}";
 }
 
+std::int32_t unitsIn(const std::string& saved) {
+    const auto json = nlohmann::json::parse(saved);
+    std::int32_t units = 0;
+    for (const auto& item : json["Items"])
+        units += item["itemValue"].get<std::int32_t>();
+    return units;
+}
+
 struct InventorySavesTest : ::testing::Test {
     InventoryScene scene;
     Inventory& main() { return *scene.main; }
@@ -87,36 +95,47 @@ TEST_F(InventorySavesTest, RestoreTakesIdsAndAmountsFromWhateverWroteTheText) {
         std::string label;
         std::string text;
         Stacks restored;
+        // In the next save: the units restored, those that found no slot included.
+        std::int32_t units;
     } rows[] = {
         {"another writer: pretty-printed, members reordered and missing",
          "{\n  \"Items\": [\n    {\n      \"itemValue\": 9,\n      \"rarity\": 3,\n      "
          "\"itemID\": "
          "45,\n      \"itemName\": \"Log\"\n    },\n    {\"extra\": [1, 2], \"itemID\": 43}\n  "
          "]\n}\n",
-         {"Wood:9", "Stone:1"}},
-        {"within the stack limit", "{\"Items\":[" + savedStack(Leather, 17) + "]}", {"Leather:17"}},
-        {"exactly the stack limit", "{\"Items\":[" + savedStack(Rope, 10) + "]}", {"Rope:10"}},
+         {"Wood:9", "Stone:1"},
+         10},
+        {"within the stack limit",
+         "{\"Items\":[" + savedStack(Leather, 17) + "]}",
+         {"Leather:17"},
+         17},
+        {"exactly the stack limit", "{\"Items\":[" + savedStack(Rope, 10) + "]}", {"Rope:10"}, 10},
         {"one over the stack limit: a full stack and the rest",
          "{\"Items\":[" + savedStack(Leather, 21) + "," + savedStack(Axe, 2) + "]}",
-         {"Leather:20", "Leather:1", "Axe:1", "Axe:1"}},
+         {"Leather:20", "Leather:1", "Axe:1", "Axe:1"},
+         23},
         {"several stacks' worth, order kept",
          "{\"Items\":[" + savedStack(Rope, 35) + "," + savedStack(Wood, 2) + "]}",
-         {"Rope:10", "Rope:10", "Rope:10", "Rope:5", "Wood:2"}},
-        {"no room for the rest", almostFull + "," + savedStack(Rope, 25) + "]}", fullAfter},
+         {"Rope:10", "Rope:10", "Rope:10", "Rope:5", "Wood:2"},
+         37},
+        {"no room for the rest", almostFull + "," + savedStack(Rope, 25) + "]}", fullAfter, 49},
         {"no units",
          "{\"Items\":[" + savedStack(Wood, 0) + "," + savedStack(Stone, -4) + "]}",
-         {"Wood:1", "Stone:1"}},
+         {"Wood:1", "Stone:1"},
+         2},
         {"an id the database does not hold",
          "{\"Items\":[" + savedStack(Wood, 2) + "," + savedStack(ItemId{777}, 5) + "," +
              savedStack(Rope, 3) + "]}",
-         {"Wood:2", "Rope:3"}},
+         {"Wood:2", "Rope:3"},
+         5},
         {"elements that are not items",
          R"({"Items":[7,"x",null,{"itemID":48,"itemValue":5}]})",
-         {"Screw:5"}},
-        {"more stacks than slots", tooMany, firstTwentyFive},
-        {"no Items", R"({"Things":[]})", {}},
-        {"not a text of this format", "[1,2,3]", {}},
-        {"damaged", R"({"Items":[{"itemID":45,"itemValue":3},)", {}},
+         {"Screw:5"},
+         5},
+        {"more stacks than slots", tooMany, firstTwentyFive, 325},
+        {"no Items", R"({"Things":[]})", {}, 0},
+        {"not a text of this format", "[1,2,3]", {}, 0},
+        {"damaged", R"({"Items":[{"itemID":45,"itemValue":3},)", {}, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
@@ -126,6 +145,15 @@ TEST_F(InventorySavesTest, RestoreTakesIdsAndAmountsFromWhateverWroteTheText) {
         // The restore itself never writes: a damaged text stays until the next real save.
         EXPECT_EQ(fresh.prefs().getString("DataInventory"), row.text);
         EXPECT_FALSE(fresh.main->isFetch);
+        // A save and a reload lose no unit.
+        fresh.main->updateDataBaseStroage();
+        const std::string resaved = fresh.prefs().getString("DataInventory");
+        EXPECT_EQ(unitsIn(resaved), row.units);
+        InventoryScene reloaded;
+        restoreInto(reloaded, resaved);
+        EXPECT_EQ(InventoryScene::stacksOf(*reloaded.main), row.restored);
+        reloaded.main->updateDataBaseStroage();
+        EXPECT_EQ(unitsIn(reloaded.prefs().getString("DataInventory")), row.units);
     }
 }
 

@@ -38,6 +38,12 @@ struct StorageInventoryTest : ::testing::Test {
             names.push_back(item->itemName + ":" + std::to_string(item->itemValue));
         return names;
     }
+    static std::int32_t unitsIn(const std::vector<std::shared_ptr<Item>>& items) {
+        std::int32_t units = 0;
+        for (const auto& item : items)
+            units += item->itemValue;
+        return units;
+    }
     void walkTo(float x) {
         scene.player->transform().setPosition({x, 0, 0});
         scene.frame();
@@ -155,13 +161,20 @@ TEST_F(StorageInventoryTest, StoredStacksOverTheLimitComeOutInFullStacks) {
         auto rope = scene.main->itemDatabase->getItemByID(Rope);
         rope->itemValue = row.amount;
         box().storageItems = {rope};
-        box().openstorage();
-        wait(1.1);
-        EXPECT_EQ(shown(), row.shown);
-        EXPECT_EQ(scene.engine.log().contains(engine::LogLevel::Warning, "10 saved units"),
-                  row.told);
-        box().openstorage();
-        wait(0.1);
+        // Closing and opening again loses no unit: those without a slot stay in the box.
+        for (int opening = 0; opening < 2; ++opening) {
+            box().openstorage();
+            wait(1.1);
+            EXPECT_EQ(shown(), row.shown);
+            EXPECT_EQ(scene.engine.log().contains(engine::LogLevel::Warning, "10 saved units"),
+                      row.told);
+            box().openstorage();
+            wait(0.1);
+            EXPECT_EQ(unitsIn(box().storageItems), row.amount);
+            EXPECT_EQ(unitsIn(*JsonHelper::FromJson(scene.prefs().getString("DataStorage"),
+                                                    scene.engine.log())),
+                      row.amount);
+        }
     }
 }
 

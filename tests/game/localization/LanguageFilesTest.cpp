@@ -71,6 +71,14 @@ TEST_F(LanguageFilesTest, EveryLanguageTranslatesEveryEnglishKey) {
     }
 }
 
+// These languages put a space between a number and "%"; a plain one lets the wrapper leave "%"
+// alone on the next line, so it must be a no-break space.
+TEST_F(LanguageFilesTest, PercentSignStaysWithItsNumber) {
+    for (std::string_view language : {"French", "Russian", "Spanish"})
+        for (const auto& [key, text] : read(language))
+            EXPECT_EQ(text.find(" %"), std::string::npos) << language << ": " << key;
+}
+
 TEST(LanguageListTest, PositionsAndNamesMapBothWays) {
     for (int position = 0; position < static_cast<int>(kLanguageFiles.size()); ++position)
         EXPECT_EQ(languagePosition(languageAt(position).value()), position);

@@ -153,6 +153,29 @@ TEST_F(StationTest, ProductWithoutRoomIsSetDownBesideTheStation) {
     EXPECT_LT(engine::distance(dropped->transform().position(), kTanningRackAt), 3.0f);
 }
 
+TEST_F(StationTest, TheDoneNoticeFollowsTheHandOutAndKnowsWhereTheProductWent) {
+    using Handout = ProcessingStation::Handout;
+    struct Case {
+        bool full, withInventory;
+        Handout went;
+    };
+    for (const Case c : {Case{false, true, Handout::Inventory}, Case{true, true, Handout::Beside},
+                         Case{false, false, Handout::Lost}}) {
+        SCOPED_TRACE(static_cast<int>(c.went));
+        freshRun();
+        load();
+        if (c.full)
+            fillInventory();
+        if (!c.withInventory)
+            campfire()._inventory = {};
+        EXPECT_EQ(campfire().lastHandout(), Handout::None);
+        campfire().additem();
+        EXPECT_EQ(campfire().lastHandout(), c.went);
+        EXPECT_TRUE(noticeShown(GameController::MeatCooked));
+        EXPECT_EQ(count("CookedMeat"), c.went == Handout::Inventory ? 1 : 0);
+    }
+}
+
 TEST_F(StationTest, ButtonShowsWithinThreeUnitsAndHidesBetweenThreeAndFour) {
     load();  // the player starts beside the campfire
     engine::Object& button = stationButton(1);
