@@ -89,8 +89,9 @@ constexpr Color kBlockerColour{0, 0, 0, 0.25f};
 constexpr float kEntryInset = 12;
 constexpr float kMarkSide = 20;
 
-// Room a list keeps from the canvas's edges, so its last entry does not sit on the screen's rim.
-constexpr float kEdgeRoom = 16;
+// Room a list keeps from the canvas's edges, so its last entry does not sit on the screen's rim,
+// nor run past the frame of a sheet as tall as the screen allows (16 units in, its rim inside).
+constexpr float kEdgeRoom = 24;
 
 // The top edge of a list `height` tall for a drop-down spanning `bottom` to `top`, inside
 // `bounds` (canvas units, y up): below the drop-down when it fits there, else above it, else
