@@ -247,10 +247,11 @@ void buildNotifications(GamePlayParts& parts) {
                                                         "Icons/Leather",
                                                         std::string(theme::kLockMark)};
     constexpr float kPicture = 36;
-    const auto besidePicture = [](engine::Object& label, ui_parts::Area area) {
+    // `rim` units kept off the note's top and bottom edges.
+    const auto besidePicture = [](engine::Object& label, ui_parts::Area area, float rim) {
         auto& rect = *label.get<engine::RectTransform>();
         rect.setAnchors(area.min, area.max);
-        rect.setSizeDelta({-(kPicture + 24), 0});
+        rect.setSizeDelta({-(kPicture + 24), -2 * rim});
         rect.setAnchoredPosition({(kPicture + 8) / 2, 0});
     };
     for (std::size_t k = 0; k < kNoticeKeys.size(); ++k) {
@@ -262,14 +263,15 @@ void buildNotifications(GamePlayParts& parts) {
         engine::Object& words = *notice.find("Text");
         ProcessingStation* station = stationOfDoneNotice(parts, k);
         if (k != GameController::ItemCrafted && !station) {
-            besidePicture(words, kWhole);
+            // Two lines of the largest text keep the label margin off the note's edges.
+            besidePicture(words, kWhole, ui_parts::kLabelInset);
             continue;
         }
         // The crafted and the stations' notices also name what was made, under their words.
-        besidePicture(words, {{0, 0.5f}, {1, 1}});
+        besidePicture(words, {{0, 0.5f}, {1, 1}}, 0);
         engine::Text& made = gameplay_widgets::valueText(notice, "Gained", {});
         made.setColor(theme::kLeafDeep);
-        besidePicture(made.object(), {{0, 0}, {1, 0.5f}});
+        besidePicture(made.object(), {{0, 0}, {1, 0.5f}}, 0);
         if (station) {
             auto& look = notice.add<ProducedLook>();
             look.station = station;

@@ -217,7 +217,7 @@ TEST_F(WidgetEventsTest, DropdownOptionTextsAreShownWhileTheEntriesKeepTheirName
 
 TEST_F(WidgetEventsTest, AnOpenListStaysOnTheCanvasNearestItsDropdown) {
     // Seven entries of 50 units make a list 350 tall on the 800 x 600 canvas; moved, it keeps
-    // 16 units off the bottom edge.
+    // 24 units off the bottom edge.
     struct Case {
         const char* where;
         Vec2 at;
@@ -226,7 +226,7 @@ TEST_F(WidgetEventsTest, AnOpenListStaysOnTheCanvasNearestItsDropdown) {
     const Case cases[] = {
         {"room below", {100, 400}, {{100, 50}, {200, 350}}},
         {"room only above", {100, 100}, {{100, 150}, {200, 350}}},
-        {"room on neither side", {100, 250}, {{100, 16}, {200, 350}}},
+        {"room on neither side", {100, 250}, {{100, 24}, {200, 350}}},
         {"at the right edge", {700, 400}, {{600, 50}, {200, 350}}},
     };
     for (const Case& c : cases) {
