@@ -180,6 +180,14 @@ void clearLabelRight(engine::Object& label, float clear) {
     setLabelGaps(rect, {labelGaps(rect).left, clear + kLabelInset});
 }
 
+void clearLabelTopBottom(engine::Object& label) {
+    auto& rect = rectOf(label);
+    rect.setAnchors({rect.anchorMin().x, 0}, {rect.anchorMax().x, 1});
+    rect.setPivot({rect.pivot().x, 0.5f});
+    rect.setSizeDelta({rect.sizeDelta().x, -2 * kLabelInset});
+    rect.setAnchoredPosition({rect.anchoredPosition().x, 0});
+}
+
 engine::Button& button(engine::Object& parent, std::string name, std::string_view key, Area at,
                        std::function<void()> onClick) {
     return iconButton(parent, std::move(name), key, {}, at, std::move(onClick));

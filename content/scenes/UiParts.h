@@ -66,6 +66,8 @@ engine::Text& faceLabel(engine::Object& control, std::string_view key);
 inline constexpr float kLabelInset = 6;
 void clearLabelLeft(engine::Object& label, float clear);
 void clearLabelRight(engine::Object& label, float clear);
+// A label of two lines on a low plate keeps kLabelInset off its top and bottom rims too.
+void clearLabelTopBottom(engine::Object& label);
 // Fills a label with its key's text at once, when a language is loaded: its own start step
 // comes too late for a panel shown during the frame steps, which is drawn in that frame before
 // the start steps of its labels run. Labels that pick their key at start are left to it.

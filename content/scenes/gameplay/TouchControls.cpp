@@ -199,6 +199,7 @@ void buildHintedControls(engine::Object& hud, GameController& game, HintChain& c
     // Clear of the lamp at the left end.
     ui_parts::clearLabelLeft(word, 29);
     ui_parts::clearLabelRight(word, 0);
+    ui_parts::clearLabelTopBottom(word);
     word.add<PickUpModeWord>();
     engine::Image& lamp = gameplay_widgets::decoration(autoObject, "Lamp", {}, 1);
     lamp.setSprite(hud.engine().resources().loadSprite(theme::sign("Lamp")));
