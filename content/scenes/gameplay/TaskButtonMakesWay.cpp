@@ -12,8 +12,9 @@ struct MakesWay {
     std::string_view control;
     std::array<std::string_view, 2> panels;
 };
-constexpr std::array<MakesWay, 3> kMakesWay = {{
+constexpr std::array<MakesWay, 4> kMakesWay = {{
     {"TaskButton", {"Panel - Storage", "Panel - Equipment"}},
+    {"MoveStick", {"Panel - Storage", {}}},
     {"Minimap", {"Panel - Equipment", {}}},
     {"MapButton", {"Panel - Equipment", {}}},
 }};
