@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/ItemAssets.h"
+#include "game/services/localization/LocalizationManager.h"
 #include "game/services/localization/LocalizedText.h"
 
 namespace {
@@ -162,7 +163,8 @@ void OptionsPage::onFrame() {
     for (const Control& control : controls) {
         const engine::Slider* slider = control.slider.get();
         if (engine::Text* value = control.value.get(); value && slider)
-            value->setText(std::to_string(static_cast<int>(slider->value())) + "%");
+            value->setText(fillIn(LocalizationManager::textOr("options.percent", "{0}%"),
+                                  {std::to_string(static_cast<int>(slider->value()))}));
     }
     for (const Tab& tab : tabs) {
         const engine::Object* page = tab.page.get();

@@ -123,6 +123,7 @@ TEST(SceneLabels, EveryKeyTheCodePicksIsInEveryLanguageFile) {
         "savefile.keptAt",
         "savefile.restoreText",
         "savefile.pickedFile",
+        "options.percent",
     };
     // The words of every death, so a new or renamed cause cannot show a bare key.
     keys.emplace_back(kUnnamedDeathKey);
