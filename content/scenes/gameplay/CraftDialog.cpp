@@ -273,9 +273,9 @@ void buildCraftDialog(GamePlayParts& parts) {
     lockRect.setAnchoredPosition({4, -4});
     check.craftLock = lock.object();
 
-    engine::Button& close =
-        ui_parts::iconButton(dialog, "CloseCraft", "", "Close", {},
-                             handlerOf(game, [](GameController& c) { c.CraftPanelDisable(); }));
+    engine::Button& close = ui_parts::iconButton(
+        dialog, "CloseCraft", "", "Close", {},
+        handlerOf(game, [](GameController& c) { c.CraftPanelDisable(); }), theme::Face::Round);
     places::pinToCorner(close.object(), {1, 1}, {places::kControl, places::kControl},
                         {kInset, (kHeader - places::kControl) / 2});
     dialog.setActive(false);

@@ -131,7 +131,8 @@ void buildTaskDialog(engine::Object& canvas, GameController& game) {
     game.MissionTextDescription->setColor(theme::kInk);
     game.TaskTextDescription->setColor(theme::kInk);
     ui_parts::iconButton(dialog, "CloseTask", "", "Close", closeCorner(size),
-                         handlerOf(game, [](GameController& c) { c.TaskDialougFun("Close"); }));
+                         handlerOf(game, [](GameController& c) { c.TaskDialougFun("Close"); }),
+                         theme::Face::Round);
 }
 
 // Pins `child` to the sheet's top (or bottom) edge: `size` units, `inset` in from that edge's
@@ -196,7 +197,7 @@ void buildHelpDialog(engine::Object& canvas, GameController& game) {
     game.HelpText->setColor(theme::kInk);
     // The sheet reaches under the task button's corner: the close control keeps to the other.
     ui_parts::iconButton(help, "CloseHelp", "", "Close", closeCorner(size),
-                         gameplay_widgets::hide(help))
+                         gameplay_widgets::hide(help), theme::Face::Round)
         .object()
         .add<SideFollowsHand>();
     game.HelpDialoug = help;
