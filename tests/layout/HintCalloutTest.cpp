@@ -2,7 +2,6 @@
 // whatever the hand and the size of the thumb controls.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -11,9 +10,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
-#include "runner/HeadlessRun.h"
+#include "tests/layout/PhoneRun.h"
 #include "tests/layout/ScreenRectAt.h"
-#include "tests/support/ShippedAssets.h"
 
 namespace {
 
@@ -56,15 +54,9 @@ TEST(HintCallout, ThePlateCoversNoOtherControlOnThePhone) {
     for (const std::string& options : cases) {
         SCOPED_TRACE(options);
         engine::Engine engine;
-        useShippedAssets(engine);
-        HeadlessRun run;
-        run.maxSeconds = 30;
-        run.screen = {{844, 390}, 3};
-        std::ostringstream out, err;
         const std::string walk =
             options.find("Storagebox") != std::string::npos ? "walk-to StorageBox\nwait 0.5\n" : "";
-        ASSERT_EQ(playScript(engine, options + play + walk, run, out, err), kRunPassed)
-            << err.str();
+        ASSERT_NO_FATAL_FAILURE(playOnThePhone(engine, options + play + walk));
         std::string error;
         const engine::Object* plate = engine::findObjectByPath(engine, "HintCallout", error);
         ASSERT_NE(plate, nullptr) << error;

@@ -4,15 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectLookup.h"
 #include "game/services/localization/Languages.h"
-#include "runner/HeadlessRun.h"
+#include "tests/layout/PhoneRun.h"
 #include "tests/layout/ScreenRectAt.h"
-#include "tests/support/ShippedAssets.h"
 
 namespace {
 
@@ -37,12 +35,7 @@ TEST(TaskCard, ItsWordsKeepClearOfItsFrameAndOfTheTutorialArrow) {
                                         "\npref set LeftHanded int " + hand + "\n";
             SCOPED_TRACE(options);
             engine::Engine engine;
-            useShippedAssets(engine);
-            HeadlessRun run;
-            run.maxSeconds = 30;
-            run.screen = {{844, 390}, 3};
-            std::ostringstream out, err;
-            ASSERT_EQ(playScript(engine, options + play, run, out, err), kRunPassed) << err.str();
+            ASSERT_NO_FATAL_FAILURE(playOnThePhone(engine, options + play));
             std::string error;
             engine::Object* arrow = engine::findObjectByPath(engine, "InvArrow", error);
             ASSERT_NE(arrow, nullptr) << error;
