@@ -10,6 +10,9 @@
 
 void StorageInventory::onCreate() {
     engine::Engine& e = engine();
+    // Random chests make boxes at any time: the equipment panel finds the open one without a
+    // scan of the scene.
+    e.signedIn().add(typeid(StorageInventory), *this);
     if (!inputManagerDatabase)
         inputManagerDatabase = e.resources().loadData<InputManager>("InputManager");
     player = e.findByTag("Player");
@@ -24,6 +27,10 @@ void StorageInventory::onCreate() {
     }
     if (engine::Object* shown = e.findByTag("Tooltip"))
         tooltip = shown->get<Tooltip>();
+}
+
+void StorageInventory::onDestroy() {
+    engine().signedIn().remove(typeid(StorageInventory), *this);
 }
 
 void StorageInventory::onFrame() {

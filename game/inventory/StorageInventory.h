@@ -61,6 +61,7 @@ public:
 
 protected:
     void onCreate() override;
+    void onDestroy() override;
     void onFrame() override;
 
 private:

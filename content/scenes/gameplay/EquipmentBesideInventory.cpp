@@ -55,7 +55,7 @@ void EquipmentBesideInventory::toggle() {
         // The storage box's panel stands in the same column: it closes as its own button closes
         // it, saving the box.
         // Random chests are boxes too: the one wanted open may be any of them.
-        for (StorageInventory* box : engine().findAllOfType<StorageInventory>()) {
+        for (StorageInventory* box : engine().findAllSignedIn<StorageInventory>()) {
             if (box->showStorage)
                 box->openstorage();
         }
@@ -69,7 +69,7 @@ void EquipmentBesideInventory::toggle() {
 }
 
 bool EquipmentBesideInventory::storageShown() const {
-    for (const StorageInventory* box : engine().findAllOfType<StorageInventory>()) {
+    for (const StorageInventory* box : engine().findAllSignedIn<StorageInventory>()) {
         const Inventory* panel = box->inv.get();
         if (panel && panel->object().activeInHierarchy())
             return true;
